@@ -1,0 +1,23 @@
+// The launcher's command table: which dialog each of its buttons opens.
+// It builds the dialog object; the launcher runs it.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+
+namespace tb {
+
+class Dialog;
+
+// The dialog of launcher control `control`, built with `parent` and its
+// resource number; nullptr for a control that opens none.
+std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent);
+
+// The resource number that control `control` opens, 0 for none.
+int LauncherDialogResource(int control);
+
+// Every control of the table, in the launcher's order.
+const int* LauncherCommands(int* count);
+
+}  // namespace tb

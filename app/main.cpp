@@ -1,0 +1,32 @@
+// Tallybrook: a personal-finance calculator. The program takes no arguments.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/quenlo_app.h"
+
+namespace {
+
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fputs(
+        "Tallybrook is a desktop program and needs a graphical display, but none was found\n"
+        "(DISPLAY and WAYLAND_DISPLAY are not set). Start it from a desktop session, or give\n"
+        "it a virtual display:  xvfb-run -a tallybrook\n",
+        stderr);
+    return 1;
+  }
+  QApplication application(argc, argv);
+  tb::QuenloApp app("Tallybrook 1.6");
+  return app.Run();
+}

@@ -1,0 +1,37 @@
+// The application object: creates the main frame with the launcher and runs
+// the program until the launcher is closed. Its name is also the frame's title.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace tb {
+
+class SDIDecFrame;
+
+inline constexpr int kShowHidden = 0;
+inline constexpr int kShowNormal = 1;
+inline constexpr int kShowMinNoActive = 7;
+
+// The show command the frame is shown with: hidden stays hidden, minimised
+// without activation stays so, everything else becomes normal.
+int AdjustShowCommand(int showCommand);
+
+class QuenloApp {
+ public:
+  explicit QuenloApp(QString name);
+  ~QuenloApp();
+
+  const QString& Name() const { return name_; }
+  // Creates and shows the main window (the splash runs during its set-up).
+  void InitMainWindow(int showCommand = kShowNormal);
+  SDIDecFrame* MainWindow() { return frame_.get(); }
+  // InitMainWindow, then the message loop; the program's exit code.
+  int Run(int showCommand = kShowNormal);
+
+ private:
+  QString name_;
+  std::unique_ptr<SDIDecFrame> frame_;
+};
+
+}  // namespace tb

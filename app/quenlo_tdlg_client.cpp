@@ -1,0 +1,60 @@
+#include "app/quenlo_tdlg_client.h"
+
+#include "app/clock_text.h"
+#include "app/launcher_commands.h"
+#include "app/splash.h"
+#include "platform/list_box.h"
+#include "platform/seams.h"
+
+namespace tb {
+
+QuenloTDLGClientXfer& LauncherXfer() {
+  static QuenloTDLGClientXfer xfer;
+  return xfer;
+}
+
+QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
+    : Dialog(parent, resourceId),
+      qualifier_(this, 123, 25, 26, 27),
+      enterData_(this, 122, 31, 32, 33),
+      displaySchedule_(this, 121, 34, 35, 36),
+      help_(this, 111, 1, 2, 3),
+      about_(this, 112, 4, 5, 6),
+      exit_(this, 1, 10, 11, 12) {
+  int count = 0;
+  const int* controls = LauncherCommands(&count);
+  for (int i = 0; i < count; ++i) {
+    const int control = controls[i];
+    OnCommand(control, [this, control] { RunCommand(control); });
+  }
+}
+
+QuenloTDLGClient::~QuenloTDLGClient() = default;
+
+void QuenloTDLGClient::SetupWindow() {
+  {
+    splash window(this, 13);
+    window.Execute();
+  }
+  SetTimer(kClockTimer, kClockMilliseconds);
+  ShowClock();
+}
+
+void QuenloTDLGClient::EvTimer(int) { ShowClock(); }
+
+void QuenloTDLGClient::CleanupWindow() { KillTimer(kClockTimer); }
+
+void QuenloTDLGClient::ShowClock() {
+  if (ListBox* clock = ListBoxControl(kClockList)) {
+    clock->ClearList();
+    clock->AddString(ClockText(Now()));
+  }
+}
+
+void QuenloTDLGClient::RunCommand(int control) {
+  // The frame is the parent of every dialog that the launcher opens.
+  std::unique_ptr<Dialog> dialog = MakeLauncherDialog(control, window());
+  if (dialog) dialog->Execute();
+}
+
+}  // namespace tb

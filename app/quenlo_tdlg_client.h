@@ -1,0 +1,41 @@
+// The launcher: the dialog that fills the main frame, with the live clock in
+// list box 120 and one button per calculator dialog. Each button runs its
+// dialog modally and returns here; Exit (control 1) and Escape end the program.
+#pragma once
+
+#include <memory>
+
+#include "controls/help_but.h"
+#include "platform/dialog.h"
+
+namespace tb {
+
+// The launcher's transfer record: the data of list box 120. It stays empty;
+// the clock is written into the list box directly.
+struct QuenloTDLGClientXfer {};
+QuenloTDLGClientXfer& LauncherXfer();
+
+class QuenloTDLGClient : public Dialog {
+ public:
+  static constexpr int kClockTimer = 3;
+  static constexpr int kClockMilliseconds = 3000;
+  static constexpr int kClockList = 120;
+
+  QuenloTDLGClient(QWidget* parent, int resourceId);
+  ~QuenloTDLGClient() override;
+
+  // Writes the clock text as the list box's only item.
+  void ShowClock();
+
+ protected:
+  void SetupWindow() override;
+  void EvTimer(int id) override;
+  void CleanupWindow() override;
+
+ private:
+  void RunCommand(int control);
+
+  HelpBut qualifier_, enterData_, displaySchedule_, help_, about_, exit_;
+};
+
+}  // namespace tb

@@ -1,0 +1,46 @@
+#include "app/sdi_dec_frame.h"
+
+#include <QCloseEvent>
+
+#include "app/quenlo_tdlg_client.h"
+#include "controls/placement.h"
+#include "platform/look.h"
+#include "platform/seams.h"
+#include "resources/bitmaps.h"
+
+namespace tb {
+
+SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
+  setWindowTitle(title);
+  setWindowIcon(LoadIconResource(1));
+  client_ = std::make_unique<QuenloTDLGClient>(this, 2000);
+  // Caption, sizing frame, minimise and maximise boxes; no system menu.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMinMaxButtonsHint);
+  setWindowIcon(LoadIconResource(1001));
+  setPalette(GrayPalette(palette()));
+  setAutoFillBackground(true);
+  connect(client_.get(), &QDialog::finished, this, [this] { close(); });
+}
+
+SDIDecFrame::~SDIDecFrame() = default;
+
+void SDIDecFrame::SetupWindow() {
+  client_->Create();
+  client_->move(0, 0);
+  client_->show();
+  resize(client_->size());  // shrink to the client
+  const QRect desktop = DesktopRect();
+  const QPoint p = CentredPosition(desktop, frameGeometry().size(), 0, -15);
+  move(p);
+}
+
+void SDIDecFrame::closeEvent(QCloseEvent* event) {
+  if (client_->Result() == 0) {
+    // Closed from outside (the window manager): end the launcher first.
+    client_->Command(kIdCancel);
+  }
+  event->accept();
+}
+
+}  // namespace tb

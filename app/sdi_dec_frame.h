@@ -1,0 +1,31 @@
+// The main frame: a window with caption, sizing frame and minimise and
+// maximise boxes, no menu and no system menu, whose only client is the
+// launcher. It shrinks around the launcher and stands 15 pixels above the
+// centre of the desktop; it closes when the launcher ends.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace tb {
+
+class QuenloTDLGClient;
+
+class SDIDecFrame : public QWidget {
+ public:
+  explicit SDIDecFrame(const QString& title);
+  ~SDIDecFrame() override;
+
+  QuenloTDLGClient& Client() { return *client_; }
+  // Creates the launcher (its set-up runs the splash), shrinks the frame
+  // around it and centres the frame.
+  void SetupWindow();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::unique_ptr<QuenloTDLGClient> client_;
+};
+
+}  // namespace tb

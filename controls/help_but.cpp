@@ -1,0 +1,40 @@
+#include "controls/help_but.h"
+
+#include <QPainter>
+
+#include "platform/dialog.h"
+#include "resources/bitmaps.h"
+
+namespace tb {
+namespace {
+int livePictures = 0;
+}
+
+HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus)
+    : pictures_{LoadBitmapResource(idle), LoadBitmapResource(pressed), LoadBitmapResource(focus)} {
+  livePictures += 3;
+  if (parent) parent->DeclareOwnerDrawButton(id, this);
+}
+
+HelpBut::~HelpBut() { livePictures -= 3; }
+
+int HelpBut::LivePictures() { return livePictures; }
+
+Picture HelpBut::PictureFor(DrawAction action, bool state) {
+  switch (action) {
+    case DrawAction::Entire: return Picture::Idle;
+    case DrawAction::Focus: return state ? Picture::Focus : Picture::Idle;
+    case DrawAction::Select: return state ? Picture::Pressed : Picture::Focus;
+  }
+  return Picture::Idle;
+}
+
+const QPixmap& HelpBut::PictureOf(Picture p) const { return pictures_[static_cast<int>(p)]; }
+
+void HelpBut::DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) {
+  // A plain copy at the picture's own size from its origin: no stretching.
+  const QPixmap& picture = PictureOf(PictureFor(action, state));
+  painter.drawPixmap(item.topLeft(), picture);
+}
+
+}  // namespace tb

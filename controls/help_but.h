@@ -1,0 +1,38 @@
+// The three-picture bitmap button: it draws its idle, pressed or focus
+// picture on each draw event of its owner-drawn button. It loads the three
+// pictures when it is built and releases them with itself; it handles no
+// command (the button sends its dialog the command of its control id).
+#pragma once
+
+#include <QPixmap>
+
+#include "platform/owner_draw_button.h"
+
+namespace tb {
+
+class Dialog;
+
+enum class Picture { Idle, Pressed, Focus };
+
+class HelpBut : public OwnerDrawClient {
+ public:
+  // Binds to owner-drawn button `id` of `parent`'s template.
+  HelpBut(Dialog* parent, int id, int idle, int pressed, int focus);
+  ~HelpBut() override;
+  HelpBut(const HelpBut&) = delete;
+  HelpBut& operator=(const HelpBut&) = delete;
+
+  // Which picture a draw event shows.
+  static Picture PictureFor(DrawAction action, bool state);
+  const QPixmap& PictureOf(Picture p) const;
+
+  void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
+
+  // Pictures held by every HelpBut alive: none once all dialogs are gone.
+  static int LivePictures();
+
+ private:
+  QPixmap pictures_[3];
+};
+
+}  // namespace tb

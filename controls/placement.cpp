@@ -1,0 +1,21 @@
+#include "controls/placement.h"
+
+#include <cstdint>
+
+#include "platform/dialog.h"
+#include "platform/seams.h"
+
+namespace tb {
+
+QPoint CentredPosition(const QRect& desktop, const QSize& window, int dx, int dy) {
+  auto half = [](int v) { return static_cast<int16_t>(static_cast<int16_t>(v) / 2); };
+  return QPoint(half(desktop.width()) - half(window.width()) + dx,
+                half(desktop.height()) - half(window.height()) + dy);
+}
+
+void PlaceOnDesktop(Dialog& dialog, int dx, int dy) {
+  const QPoint p = CentredPosition(DesktopRect(), dialog.WindowRect().size(), dx, dy);
+  dialog.MoveWindow(p.x(), p.y());
+}
+
+}  // namespace tb

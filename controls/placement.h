@@ -1,0 +1,19 @@
+// Where a dialog stands on the desktop: centred, shifted by a fixed offset.
+// The halves are 16-bit integer divisions that truncate toward zero, so a
+// window larger than the desktop gets a negative edge. It moves; it sizes nothing.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace tb {
+
+class Dialog;
+
+// The top-left corner for a window of size `window` on `desktop`.
+QPoint CentredPosition(const QRect& desktop, const QSize& window, int dx, int dy);
+
+// Moves `dialog` (its size kept) to its centred position plus (dx, dy).
+void PlaceOnDesktop(Dialog& dialog, int dx, int dy);
+
+}  // namespace tb

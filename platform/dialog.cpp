@@ -1,0 +1,277 @@
+#include "platform/dialog.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "platform/edit.h"
+#include "platform/list_box.h"
+#include "platform/look.h"
+#include "platform/owner_draw_button.h"
+#include "platform/seams.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+Dialog::Dialog(QWidget* parent, int resourceId, TransferRecord* transfer)
+    : QDialog(parent), resourceId_(resourceId), template_(FindDialogTemplate(resourceId)),
+      transfer_(transfer) {
+  if (!template_) throw std::runtime_error("no dialog template " + std::to_string(resourceId));
+  const QFont font = DialogQFont(template_->font);
+  setFont(font);
+  const QFontMetrics fm(font);
+  // The average width of the letters, rounded as the dialog manager does.
+  const int letters = fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  baseX_ = (letters / 26 + 1) / 2;
+  baseY_ = fm.height();
+}
+
+Dialog::~Dialog() {
+  if (created_ && !cleanedUp_) CleanupWindow();
+}
+
+QRect Dialog::DialogUnitsToPixels(int x, int y, int w, int h) const {
+  return QRect(x * baseX_ / 4, y * baseY_ / 8, w * baseX_ / 4, h * baseY_ / 8);
+}
+
+void Dialog::DeclareEdit(int id, int bufferSize, const std::string& filter) {
+  edits_.push_back({id, bufferSize, filter});
+}
+
+void Dialog::DeclareOwnerDrawButton(int id, OwnerDrawClient* client) { ownerDraw_[id] = client; }
+
+void Dialog::OnCommand(int id, std::function<void()> handler) { handlers_[id] = std::move(handler); }
+
+QWidget* Dialog::MakeControl(const ControlTemplate& c) {
+  QWidget* w = nullptr;
+  switch (c.kind) {
+    case ControlKind::PushButton: {
+      auto* b = new QPushButton(QString::fromStdString(c.text), this);
+      b->setAutoDefault(false);
+      connect(b, &QPushButton::clicked, this, [this, id = c.id] { Command(id); });
+      w = b;
+      break;
+    }
+    case ControlKind::BitmapButton: {
+      auto* b = new OwnerDrawButton(this, c.id);
+      auto it = ownerDraw_.find(c.id);
+      if (it != ownerDraw_.end()) b->SetClient(it->second);
+      connect(b, &QAbstractButton::clicked, this, [this, id = c.id] { Command(id); });
+      w = b;
+      break;
+    }
+    case ControlKind::Edit: {
+      int size = kDefaultEditBuffer;
+      std::string filter;
+      for (const auto& e : edits_)
+        if (e.id == c.id) size = e.bufferSize, filter = e.filter;
+      w = new Edit(this, c.id, size, filter);
+      break;
+    }
+    case ControlKind::ListBox:
+    case ControlKind::OneLineList:
+      w = new ListBox(this, c.id, baseX_, c.kind == ControlKind::OneLineList);
+      break;
+    case ControlKind::Text:
+    case ControlKind::CenteredText:
+    case ControlKind::RightText: {
+      auto* l = new QLabel(QString::fromStdString(c.text), this);
+      l->setWordWrap(true);
+      Qt::Alignment h = c.kind == ControlKind::CenteredText ? Qt::AlignHCenter
+                        : c.kind == ControlKind::RightText  ? Qt::AlignRight
+                                                            : Qt::AlignLeft;
+      l->setAlignment(h | Qt::AlignTop);
+      w = l;
+      break;
+    }
+    case ControlKind::Shade: {
+      auto* f = new QFrame(this);
+      f->setFrameShape(c.w < c.h ? QFrame::VLine : QFrame::HLine);
+      f->setFrameShadow(QFrame::Sunken);
+      f->setLineWidth(1);
+      f->setMidLineWidth(1);
+      w = f;
+      break;
+    }
+    case ControlKind::GroupBox:
+      w = new QGroupBox(QString::fromStdString(c.text), this);
+      w->lower();
+      break;
+  }
+  w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  if (c.disabled) w->setEnabled(false);
+  if (c.id >= 0) controls_[c.id] = w;
+  return w;
+}
+
+void Dialog::BuildControls() {
+  setWindowTitle(QString::fromStdString(template_->caption));
+  setPalette(GrayPalette(palette()));
+  setAutoFillBackground(true);
+  if (template_->child) {
+    setWindowFlags(Qt::Widget);
+  } else if (!template_->hasCaption) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  } else {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+  }
+  const QRect size = DialogUnitsToPixels(template_->x, template_->y, template_->w, template_->h);
+  setFixedSize(size.size());
+  if (QWidget* p = parentWidget(); p && !template_->child) {
+    const QPoint origin = p->mapToGlobal(QPoint(0, 0));
+    move(origin + size.topLeft());
+  } else {
+    move(size.topLeft());
+  }
+  for (const auto& c : template_->controls) MakeControl(c);
+}
+
+void Dialog::Create() {
+  if (created_) return;
+  created_ = true;
+  BuildControls();
+  if (transfer_) {
+    for (std::size_t i = 0; i < edits_.size() && i < transfer_->Size(); ++i)
+      if (Edit* e = EditControl(edits_[i].id)) e->SetText(transfer_->Text(i));
+  }
+  SetupWindow();
+}
+
+int Dialog::Execute() { return RunModal(*this); }
+
+int Dialog::ExecuteModal() {
+  Create();
+  if (result_ != 0) return result_;  // ended during its own set-up
+  setWindowModality(Qt::ApplicationModal);
+  exec();
+  return result_ == 0 ? kIdCancel : result_;
+}
+
+void Dialog::Command(int id) {
+  auto it = handlers_.find(id);
+  if (it != handlers_.end()) return it->second();
+  if (id == kIdOk) return CmOk();
+  if (id == kIdCancel) return CmCancel();
+}
+
+bool Dialog::CanClose() {
+  for (const auto& e : edits_) {
+    Edit* edit = EditControl(e.id);
+    if (edit && !edit->IsValid()) {
+      ShowMessage("This box holds a character that it does not accept. Please correct it.");
+      edit->setFocus();
+      edit->selectAll();
+      return false;
+    }
+  }
+  return true;
+}
+
+void Dialog::CmOk() {
+  if (!CanClose()) return;
+  if (transfer_) {
+    for (std::size_t i = 0; i < edits_.size() && i < transfer_->Size(); ++i)
+      if (Edit* e = EditControl(edits_[i].id)) transfer_->SetText(i, e->Text());
+  }
+  EndDialog(kIdOk);
+}
+
+void Dialog::CmCancel() { EndDialog(kIdCancel); }
+
+void Dialog::EndDialog(int result) {
+  if (!cleanedUp_ && created_) {
+    cleanedUp_ = true;
+    CleanupWindow();
+  }
+  for (auto& [id, timer] : timers_) timer->stop();
+  result_ = result;
+  QDialog::done(result);
+}
+
+void Dialog::done(int result) {
+  // Every way out of the window goes through the commands.
+  Command(result == QDialog::Accepted ? kIdOk : kIdCancel);
+}
+
+void Dialog::reject() { Command(kIdCancel); }
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      Command(kIdCancel);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled()) {
+        b->click();
+      } else {
+        Command(kIdOk);
+      }
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+QWidget* Dialog::Control(int id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+Edit* Dialog::EditControl(int id) const { return dynamic_cast<Edit*>(Control(id)); }
+ListBox* Dialog::ListBoxControl(int id) const { return dynamic_cast<ListBox*>(Control(id)); }
+OwnerDrawButton* Dialog::OwnerDrawControl(int id) const {
+  return dynamic_cast<OwnerDrawButton*>(Control(id));
+}
+
+std::string Dialog::EditText(int id) const {
+  Edit* e = EditControl(id);
+  return e ? e->Text() : std::string();
+}
+
+void Dialog::SetEditText(int id, const std::string& text) {
+  if (Edit* e = EditControl(id)) e->SetText(text);
+}
+
+std::vector<std::string> Dialog::EditTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& e : edits_) texts.push_back(EditText(e.id));
+  return texts;
+}
+
+void Dialog::SetEditTexts(const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < edits_.size() && i < texts.size(); ++i)
+    SetEditText(edits_[i].id, texts[i]);
+}
+
+QRect Dialog::WindowRect() const { return isVisible() ? frameGeometry() : geometry(); }
+
+void Dialog::MoveWindow(int left, int top) { move(left, top); }
+
+void Dialog::ShowMessage(const std::string& text) { tb::ShowMessage(this, text); }
+
+void Dialog::SetTimer(int id, int milliseconds) {
+  QTimer*& timer = timers_[id];
+  if (!timer) {
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [this, id] { EvTimer(id); });
+  }
+  timer->start(milliseconds);
+}
+
+void Dialog::KillTimer(int id) {
+  auto it = timers_.find(id);
+  if (it != timers_.end()) it->second->stop();
+}
+
+void Dialog::PostCloseRequest() {
+  QMetaObject::invokeMethod(this, [this] { Command(kIdCancel); }, Qt::QueuedConnection);
+}
+
+}  // namespace tb

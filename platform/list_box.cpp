@@ -1,0 +1,109 @@
+#include "platform/list_box.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace tb {
+namespace {
+
+std::vector<QString> SplitTabs(const QString& text) {
+  std::vector<QString> pieces;
+  for (const QString& p : text.split(QLatin1Char('\t'))) pieces.push_back(p);
+  return pieces;
+}
+
+// Draws an item's pieces at the list box's column starts.
+class TabbedDelegate : public QStyledItemDelegate {
+ public:
+  explicit TabbedDelegate(ListBox* box) : QStyledItemDelegate(box), box_(box) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    QStyle* style = box_->style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, box_);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                        : QPalette::Text));
+    const std::vector<QString> pieces = SplitTabs(text);
+    const std::vector<int> starts = box_->ColumnStarts(text.toStdString());
+    const int left = opt.rect.left() + 2;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      QRect r(left + starts[i], opt.rect.top(), opt.rect.width(), opt.rect.height());
+      painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
+    }
+    painter->restore();
+  }
+
+ private:
+  ListBox* box_;
+};
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent, int id, int baseX, bool oneLine)
+    : QListWidget(parent), id_(id), baseX_(baseX) {
+  setItemDelegate(new TabbedDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setTextElideMode(Qt::ElideNone);
+  if (oneLine) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  }
+}
+
+void ListBox::SetTabStops(std::vector<int> dialogUnits) {
+  tabStops_ = std::move(dialogUnits);
+  viewport()->update();
+}
+
+void ListBox::AddString(const std::string& item) {
+  addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+}
+
+void ListBox::ClearList() { clear(); }
+
+std::string ListBox::GetString(int index) const {
+  const QListWidgetItem* it = item(index);
+  return it ? it->text().toLatin1().toStdString() : std::string();
+}
+
+std::vector<std::string> ListBox::Items() const {
+  std::vector<std::string> items;
+  for (int i = 0; i < count(); ++i) items.push_back(GetString(i));
+  return items;
+}
+
+std::vector<int> ListBox::ColumnStarts(const std::string& item) const {
+  const QFontMetrics fm(font());
+  const std::vector<QString> pieces = SplitTabs(QString::fromLatin1(item.c_str()));
+  // Without tab stops of its own a list box stops every 32 dialog units.
+  auto stopAfter = [&](int x) {
+    for (int du : tabStops_) {
+      int px = du * baseX_ / 4;
+      if (px > x) return px;
+    }
+    int step = 32 * baseX_ / 4;
+    int last = tabStops_.empty() ? 0 : tabStops_.back() * baseX_ / 4;
+    if (x < last) return last;
+    return tabStops_.empty() ? (x / step + 1) * step : x + fm.horizontalAdvance(QLatin1Char(' '));
+  };
+  std::vector<int> starts;
+  int x = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (i > 0) x = stopAfter(x);
+    starts.push_back(x);
+    x += fm.horizontalAdvance(pieces[i]);
+  }
+  return starts;
+}
+
+}  // namespace tb

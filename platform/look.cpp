@@ -1,0 +1,48 @@
+#include "platform/look.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <clocale>
+
+namespace tb {
+
+QFont DialogQFont(DialogFont font) {
+  QFont f;
+  if (font == DialogFont::TimesNewRoman10) {
+    f.setFamilies({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
+    f.setPointSize(10);
+  } else {
+    f.setFamilies({"Liberation Sans", "MS Sans Serif", "DejaVu Sans"});
+    f.setPointSize(8);
+  }
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+QPalette GrayPalette(const QPalette& base) {
+  QPalette p = base;
+  p.setColor(QPalette::Window, kDialogGray);
+  p.setColor(QPalette::Button, kDialogGray);
+  p.setColor(QPalette::WindowText, Qt::black);
+  p.setColor(QPalette::ButtonText, Qt::black);
+  p.setColor(QPalette::Base, Qt::white);
+  p.setColor(QPalette::Text, Qt::black);
+  p.setColor(QPalette::Light, Qt::white);
+  p.setColor(QPalette::Midlight, QColor(223, 223, 223));
+  p.setColor(QPalette::Mid, QColor(160, 160, 160));
+  p.setColor(QPalette::Dark, QColor(128, 128, 128));
+  p.setColor(QPalette::Shadow, Qt::black);
+  p.setColor(QPalette::Highlight, QColor(0, 0, 128));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  return p;
+}
+
+void ApplyApplicationLook() {
+  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QApplication::setPalette(GrayPalette(QApplication::palette()));
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace tb

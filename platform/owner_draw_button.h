@@ -1,0 +1,44 @@
+// A button that draws nothing itself: on each draw event (the whole item, a
+// focus change, a selection change) it asks its client to paint the item.
+// It sends its dialog the button command with its control id when clicked.
+#pragma once
+
+#include <QAbstractButton>
+
+namespace tb {
+
+enum class DrawAction { Entire, Focus, Select };
+
+class OwnerDrawClient {
+ public:
+  virtual ~OwnerDrawClient() = default;
+  // `state` is whether the button now has the focus (Focus) or is now
+  // pressed (Select); it is unused for Entire.
+  virtual void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) = 0;
+};
+
+class OwnerDrawButton : public QAbstractButton {
+ public:
+  OwnerDrawButton(QWidget* parent, int id);
+
+  int Id() const { return id_; }
+  void SetClient(OwnerDrawClient* client) { client_ = client; }
+  DrawAction LastAction() const { return action_; }
+  bool LastState() const { return state_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void Draw(DrawAction action, bool state);
+
+  int id_;
+  OwnerDrawClient* client_ = nullptr;
+  DrawAction action_ = DrawAction::Entire;
+  bool state_ = false;
+};
+
+}  // namespace tb

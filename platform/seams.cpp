@@ -1,0 +1,57 @@
+#include "platform/seams.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "platform/dialog.h"
+
+namespace tb {
+namespace {
+
+MessageSink& Sink() {
+  static MessageSink sink;
+  return sink;
+}
+ModalRunner& Runner() {
+  static ModalRunner runner;
+  return runner;
+}
+ClockSource& Clock() {
+  static ClockSource clock;
+  return clock;
+}
+DesktopSource& Desktop() {
+  static DesktopSource desktop;
+  return desktop;
+}
+
+}  // namespace
+
+void ShowMessage(QWidget* parent, const std::string& text) {
+  if (Sink()) return Sink()(parent, text);
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                  QString::fromStdString(text), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+int RunModal(Dialog& dialog) {
+  if (Runner()) return Runner()(dialog);
+  return dialog.ExecuteModal();
+}
+
+std::time_t Now() { return Clock() ? Clock()() : std::time(nullptr); }
+
+QRect DesktopRect() {
+  if (Desktop()) return Desktop()();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->geometry();
+  return QRect(0, 0, 640, 480);
+}
+
+void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+void SetClockSource(ClockSource clock) { Clock() = std::move(clock); }
+void SetDesktopSource(DesktopSource desktop) { Desktop() = std::move(desktop); }
+
+}  // namespace tb

@@ -1,0 +1,36 @@
+// The points where tests take the place of the desktop: the message box, the
+// modal run of a dialog, the clock and the desktop rectangle. Each has the
+// real behaviour as its default; a test installs its own and restores it.
+#pragma once
+
+#include <QRect>
+#include <ctime>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace tb {
+
+class Dialog;
+
+// Shows a message: the text alone, the application's name as title, one OK
+// button, no icon. Returns when the user has dismissed it.
+using MessageSink = std::function<void(QWidget* parent, const std::string& text)>;
+// Runs a dialog modally and returns 1 (OK) or 2 (Cancel).
+using ModalRunner = std::function<int(Dialog& dialog)>;
+using ClockSource = std::function<std::time_t()>;
+using DesktopSource = std::function<QRect()>;
+
+void ShowMessage(QWidget* parent, const std::string& text);
+int RunModal(Dialog& dialog);
+std::time_t Now();
+QRect DesktopRect();
+
+// Installers; an empty function restores the real behaviour.
+void SetMessageSink(MessageSink sink);
+void SetModalRunner(ModalRunner runner);
+void SetClockSource(ClockSource clock);
+void SetDesktopSource(DesktopSource desktop);
+
+}  // namespace tb

@@ -1,0 +1,84 @@
+// The declaration of an input dialog's figures: its edit boxes (id, label,
+// filter, limit, command-line flag), the bound checks of its OK, and the lines
+// of its stored input file. The dialogs and the command line both read these
+// tables; nothing here touches a window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// How a check or a stored-file line reads an edit box.
+enum class FigureKind {
+  Money,   // text to double, stored as float ("%.2f" in a file)
+  Double,  // text to double, kept as double ("%.2f" in a file)
+  Count,   // text to int16_t ("%d" in a file)
+  Text,    // the box text itself ("%s" in a file, at most 14 characters)
+};
+
+inline constexpr int kLongLimit = 255;   // buffer size of most edit boxes
+inline constexpr int kShortLimit = 25;   // buffer size of the short boxes
+inline constexpr std::size_t kStoredTextChars = 14;
+
+struct FieldSpec {
+  int id;              // edit control id
+  const char* label;   // the label beside it in the dialog
+  const char* filter;  // admitted characters, e.g. "0-9."
+  int limit;           // buffer size, terminating zero included
+  const char* flag;    // command-line flag without the dashes
+};
+
+// A figure that must not exceed `bound`; `message` is shown when it does.
+struct BoundCheck {
+  std::size_t field;  // index into InputForm::fields
+  FigureKind kind;
+  double bound;
+  const char* message;
+};
+
+struct StoredLine {
+  std::size_t field;  // index into InputForm::fields
+  FigureKind kind;
+};
+
+struct InputForm {
+  const char* storedFile;  // e.g. "savedat.dll", in the working directory
+  std::vector<FieldSpec> fields;
+  std::vector<BoundCheck> bounds;  // in the order the messages appear
+  std::vector<StoredLine> lines;   // in file order
+
+  std::vector<int> BufferSizes() const;
+  int FieldIndex(int id) const;  // -1 when the form has no such box
+};
+
+// The messages of the bound checks whose figure (from the first 9 characters
+// of its box) exceeds its bound, in the form's order.
+std::vector<std::string> CheckBounds(const InputForm& form, const std::vector<std::string>& texts);
+
+// The bytes of the stored input file for these box texts: each line formatted
+// by its kind from the figure as a check parses it.
+std::string StoredFileText(const InputForm& form, const std::vector<std::string>& texts);
+
+// Writes the stored input file (through a temporary file and a rename, so a
+// failure leaves the old file whole). Returns false when it could not; the
+// dialogs ignore that and show nothing.
+bool StoreInputs(const InputForm& form, const std::vector<std::string>& texts);
+
+// Reads the stored input file into `texts` (one entry per field): line i
+// replaces the text of the field of the form's line i. Fields without a line
+// in the file keep their texts. Returns false when there is no readable file.
+bool LoadStoredInputs(const InputForm& form, std::vector<std::string>& texts);
+
+// The same reading from the bytes of a file (used by LoadStoredInputs).
+void ApplyStoredFileText(const InputForm& form, const std::string& bytes,
+                         std::vector<std::string>& texts);
+
+// Replaces the file `path` with `bytes` through a temporary file beside it and
+// a rename. On failure returns false and, when `why` is given, says why.
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* why = nullptr);
+
+}  // namespace tb
