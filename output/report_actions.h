@@ -1,0 +1,30 @@
+// Print and Save of a schedule, in the fixed order of steps that every
+// schedule shares. The calculator gives the report's bytes; these functions
+// ask the user, open the printer or the file, write and close. They never
+// read the list boxes.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tb {
+
+class Dialog;
+
+// Print (control 109): the print confirmation (dialog 27); unless it ends
+// with OK nothing is printed. Then the printer device "PRN": when it cannot
+// be opened, "Printer is not online or unavailable." and nothing is printed;
+// otherwise the report is written and the job sent. A job that fails after
+// the device was opened is reported too. `report` is called only once the
+// printer is open.
+void PrintReport(Dialog& schedule, const std::function<std::string()>& report);
+
+// Save: the file-name dialog (dialog 29); unless it ends with OK, or when the
+// name is empty, nothing is written. Otherwise the report replaces the file
+// of that name in the working directory; a file that cannot be written is
+// reported with what failed and why.
+void SaveReport(Dialog& schedule, const std::function<std::string()>& report);
+
+inline constexpr const char* kPrinterOffline = "Printer is not online or unavailable.";
+
+}  // namespace tb

@@ -1,0 +1,31 @@
+// The file-name dialog of Save (dialog 29): one edit for the name, letters,
+// digits and the point only. The last accepted name survives in SaveDialXfer
+// for the whole run. It asks for a name; it writes no file.
+#pragma once
+
+#include <string>
+
+#include "controls/help_but.h"
+#include "platform/dialog.h"
+
+namespace tb {
+
+class TransferRecord;
+TransferRecord& SaveDialXfer();
+
+class SaveDial : public Dialog {
+ public:
+  static constexpr int kNameEdit = 101;
+  SaveDial(QWidget* parent, int resourceId);
+
+  // The name held in SaveDialXfer; needs no window.
+  static std::string GetFileName();
+
+ protected:
+  void SetupWindow() override;
+
+ private:
+  HelpBut accept_, cancel_;
+};
+
+}  // namespace tb
