@@ -1,0 +1,37 @@
+#include "output/report_dialogs.h"
+
+#include "output/print_dialog.h"
+#include "output/save_dialog.h"
+#include "platform/printer_device.h"
+#include "storage/input_form.h"
+
+namespace tb {
+
+void PrintReport(Dialog& schedule, const std::function<std::string()>& report) {
+  {
+    print confirmation(&schedule, 27);
+    if (confirmation.Execute() != kIdOk) return;
+  }
+  std::unique_ptr<PrinterDevice> printer = MakePrinterDevice();
+  std::string why;
+  if (!printer->Open(&why)) {
+    schedule.ShowMessage(kPrinterOffline);
+    return;
+  }
+  printer->Write(report());
+  if (!printer->Close(&why)) schedule.ShowMessage("The schedule was not printed: " + why + ".");
+}
+
+void SaveReport(Dialog& schedule, const std::function<std::string()>& report) {
+  {
+    SaveDial fileName(&schedule, 29);
+    if (fileName.Execute() != kIdOk) return;
+  }
+  const std::string name = SaveDial::GetFileName();
+  if (name.empty()) return;
+  std::string why;
+  if (!ReplaceFile(name, report(), &why))
+    schedule.ShowMessage("The schedule was not saved to the file \"" + name + "\": " + why + ".");
+}
+
+}  // namespace tb

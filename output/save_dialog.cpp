@@ -1,0 +1,25 @@
+#include "output/save_dialog.h"
+
+#include "controls/placement.h"
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+TransferRecord& SaveDialXfer() {
+  static TransferRecord record({kLongLimit});
+  return record;
+}
+
+SaveDial::SaveDial(QWidget* parent, int resourceId)
+    : Dialog(parent, resourceId, &SaveDialXfer()),
+      accept_(this, kIdOk, 19, 20, 21),
+      cancel_(this, kIdCancel, 16, 17, 18) {
+  DeclareEdit(kNameEdit, kLongLimit, "0-9A-Za-z.");
+}
+
+std::string SaveDial::GetFileName() { return SaveDialXfer().Text(0); }
+
+void SaveDial::SetupWindow() { PlaceOnDesktop(*this, 40, -40); }
+
+}  // namespace tb

@@ -1,0 +1,169 @@
+// Start-up and the launcher: the splash, the frame's place, the clock, the
+// command table, and the ways out.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/clock_text.h"
+#include "app/launcher_commands.h"
+#include "app/quenlo_app.h"
+#include "app/quenlo_tdlg_client.h"
+#include "app/sdi_dec_frame.h"
+#include "app/splash.h"
+#include "gui/test_support.h"
+#include "platform/list_box.h"
+
+namespace tb {
+namespace {
+
+std::time_t When(int year, int month, int day, int hour, int minute);
+
+std::tm Local(int year, int month, int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  std::mktime(&t);  // fills in the day of the week
+  return t;
+}
+
+std::time_t When(int year, int month, int day, int hour, int minute) {
+  std::tm t = Local(year, month, day, hour, minute);
+  return std::mktime(&t);
+}
+
+TEST(ClockText, DayNameMonthPaddedDayAndMinutes) {
+  EXPECT_EQ(ClockText(Local(2024, 3, 5, 14, 7)), "Tue Mar 05 14:07");
+  EXPECT_EQ(ClockText(Local(2026, 12, 22, 9, 3)), "Tue Dec 22 09:03");
+  EXPECT_EQ(ClockText(Local(2027, 1, 1, 0, 0)), "Fri Jan 01 00:00");
+  EXPECT_EQ(ClockText(Local(2024, 3, 5, 14, 7)).size(), 16u);
+}
+
+TEST(ShowCommand, HiddenAndMinimisedWithoutActivationStayTheOthersShowNormally) {
+  const struct {
+    int given, shown;
+  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 7}, {8, 1}, {9, 1}, {10, 1}};
+  for (auto c : cases) EXPECT_EQ(AdjustShowCommand(c.given), c.shown) << c.given;
+}
+
+class Startup : public test::SeamFixture {
+ protected:
+  // The splash and every launcher command are recorded, not run, unless a
+  // test says otherwise.
+  void SetUp() override {
+    SeamFixture::SetUp();
+    SetModalRunner([this](Dialog& d) {
+      runs.push_back({d.ResourceId(), d.parentWidget()});
+      return 2;
+    });
+  }
+  struct Run {
+    int resource;
+    QWidget* parent;
+  };
+  std::vector<Run> runs;
+};
+
+TEST_F(Startup, TheSplashClosesItselfAfterAboutASecondAndAHalf) {
+  SetModalRunner({});
+  splash s(nullptr, 13);
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(s.Execute(), 2);
+  EXPECT_GE(clock.elapsed(), 1450);
+  EXPECT_LT(clock.elapsed(), 3000);
+}
+
+TEST_F(Startup, EscapeClosesTheSplashEarlier) {
+  SetModalRunner({});
+  splash s(nullptr, 13);
+  test::Later(100, [&] { QTest::keyClick(&s, Qt::Key_Escape); });
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(s.Execute(), 2);
+  EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST_F(Startup, TheFrameShrinksAroundTheLauncherFifteenPixelsAboveCentre) {
+  SetClockSource([] { return When(2024, 3, 5, 14, 7); });
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  SDIDecFrame* frame = app.MainWindow();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].resource, 13) << "the splash runs during the launcher's set-up";
+  EXPECT_EQ(frame->windowTitle(), "Tallybrook 1.6");
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->size(), frame->Client().size());
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+  const QRect outer = frame->frameGeometry();
+  EXPECT_EQ(outer.topLeft(),
+            QPoint(512 - outer.width() / 2, 384 - outer.height() / 2 - 15));
+  EXPECT_EQ(frame->Client().ListBoxControl(120)->Items(),
+            std::vector<std::string>{"Tue Mar 05 14:07"});
+}
+
+TEST_F(Startup, EveryLauncherCommandRunsItsDialogWithTheFrameAsParent) {
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  QuenloTDLGClient& launcher = app.MainWindow()->Client();
+  const struct {
+    int control, resource;
+  } table[] = {{101, 1},  {102, 2},  {103, 3},  {104, 15}, {105, 5},  {106, 6},  {107, 8},
+               {108, 9},  {109, 11}, {110, 10}, {111, 4},  {112, 14}, {114, 21}, {115, 22},
+               {116, 23}, {117, 25}, {118, 24}, {119, 26}, {123, 30}};
+  for (auto row : table) {
+    runs.clear();
+    launcher.Command(row.control);
+    ASSERT_EQ(runs.size(), 1u) << row.control;
+    EXPECT_EQ(runs[0].resource, row.resource) << row.control;
+    EXPECT_EQ(runs[0].parent, app.MainWindow()) << row.control;
+  }
+  EXPECT_TRUE(app.MainWindow()->isVisible()) << "the launcher carries on after each dialog";
+}
+
+TEST_F(Startup, ExitAndEscapeEndTheProgramWithStatusZero) {
+  for (bool escape : {false, true}) {
+    QuenloApp app("Tallybrook 1.6");
+    test::Later(50, [&] {
+      QuenloTDLGClient& launcher = app.MainWindow()->Client();
+      if (escape) {
+        QTest::keyClick(&launcher, Qt::Key_Escape);
+      } else {
+        QTest::mouseClick(launcher.Control(1), Qt::LeftButton);
+      }
+    });
+    test::Later(5000, [] { QApplication::exit(99); });  // a guard, not the expected way out
+    EXPECT_EQ(app.Run(), 0) << (escape ? "Escape" : "Exit");
+    EXPECT_FALSE(app.MainWindow()->isVisible());
+  }
+}
+
+TEST_F(Startup, TheClockKeepsTickingWhileADialogRunsModally) {
+  std::time_t now = When(2024, 3, 5, 14, 7);
+  SetClockSource([&] { return now; });
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  QuenloTDLGClient& launcher = app.MainWindow()->Client();
+  ListBox* clock = launcher.ListBoxControl(120);
+  std::string seenDuringRun;
+  bool launcherInert = false;
+  SetModalRunner([&](Dialog& d) {
+    now += 60;
+    test::Later(3300, [&] {
+      seenDuringRun = clock->GetString(0);
+      launcherInert = QApplication::activeModalWidget() == &d;
+      d.Command(kIdOk);
+    });
+    return d.ExecuteModal();
+  });
+  launcher.Command(107);
+  EXPECT_EQ(seenDuringRun, "Tue Mar 05 14:08");
+  EXPECT_TRUE(launcherInert);
+}
+
+}  // namespace
+}  // namespace tb

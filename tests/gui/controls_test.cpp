@@ -1,0 +1,150 @@
+// The three-picture buttons and the placement of dialogs on the desktop.
+#include <QPainter>
+#include <QTest>
+
+#include "controls/help_but.h"
+#include "controls/placement.h"
+#include "gui/test_support.h"
+#include "platform/owner_draw_button.h"
+#include "platform/resource.h"
+
+namespace tb {
+namespace {
+
+TEST(HelpButPictures, EachDrawEventShowsItsPicture) {
+  struct Case {
+    DrawAction action;
+    bool state;
+    Picture picture;
+  };
+  const Case cases[] = {
+      {DrawAction::Entire, false, Picture::Idle},  {DrawAction::Entire, true, Picture::Idle},
+      {DrawAction::Focus, true, Picture::Focus},   {DrawAction::Focus, false, Picture::Idle},
+      {DrawAction::Select, true, Picture::Pressed}, {DrawAction::Select, false, Picture::Focus},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HelpBut::PictureFor(c.action, c.state), c.picture)
+        << static_cast<int>(c.action) << " " << c.state;
+}
+
+constexpr int kButtons = 9002;
+const bool registered = RegisterDialogTemplate({
+    kButtons,
+    "Buttons",
+    DialogFont::TimesNewRoman10,
+    0, 0, 120, 60,
+    true,
+    false,
+    {
+        {104, ControlKind::BitmapButton, "", 5, 5, 34, 26},
+        {105, ControlKind::BitmapButton, "", 45, 5, 34, 26},
+        {106, ControlKind::BitmapButton, "", 85, 5, 34, 26, true},
+    },
+});
+
+struct ButtonDialog : Dialog {
+  ButtonDialog()
+      : Dialog(nullptr, kButtons), first(this, 104, 1, 2, 3), second(this, 105, 4, 5, 6),
+        heading(this, 106, 31, 32, 33) {
+    OnCommand(104, [this] { ++pressed; });
+  }
+  HelpBut first, second, heading;
+  int pressed = 0;
+};
+
+// What the button shows now, as pixels.
+QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Picture(const HelpBut& b, Picture p, QSize size) {
+  QImage canvas(size, QImage::Format_RGB32);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  painter.drawPixmap(0, 0, b.PictureOf(p));
+  return canvas;
+}
+
+class HelpButWidget : public test::SeamFixture {};
+
+TEST_F(HelpButWidget, PressFocusAndTabAwayShowTheirPictures) {
+  ButtonDialog d;
+  d.Create();
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QWidget* first = d.Control(104);
+  const QSize size = first->size();
+  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Idle, size));
+
+  first->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Focus, size));
+
+  QTest::mousePress(first, Qt::LeftButton);
+  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Pressed, size));
+  QTest::mouseRelease(first, Qt::LeftButton);
+  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Focus, size));
+  EXPECT_EQ(d.pressed, 1);
+
+  d.Control(105)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Idle, size));
+}
+
+TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
+  ButtonDialog d;
+  d.Create();
+  d.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+  QWidget* heading = d.Control(106);
+  QTest::mousePress(heading, Qt::LeftButton);
+  EXPECT_EQ(Shown(heading), Picture(d.heading, Picture::Idle, heading->size()));
+  QTest::mouseRelease(heading, Qt::LeftButton);
+  EXPECT_EQ(Shown(heading), Picture(d.heading, Picture::Idle, heading->size()));
+}
+
+TEST_F(HelpButWidget, PicturesAreLoadedWithTheButtonAndReleasedWithIt) {
+  const int before = HelpBut::LivePictures();
+  for (int i = 0; i < 200; ++i) {
+    ButtonDialog d;
+    EXPECT_EQ(HelpBut::LivePictures(), before + 9);
+    EXPECT_FALSE(d.first.PictureOf(Picture::Idle).isNull()) << "loaded without a window";
+    if (i % 20 == 0) {
+      d.Create();
+      d.show();
+      QApplication::processEvents();
+    }
+  }
+  EXPECT_EQ(HelpBut::LivePictures(), before);
+}
+
+TEST(Placement, CentresWithSixteenBitHalvesAndTheOffset) {
+  struct Case {
+    QRect desktop;
+    QSize window;
+    int dx, dy;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {QRect(0, 0, 1024, 768), QSize(300, 200), 0, 0, QPoint(362, 284)},
+      {QRect(0, 0, 1024, 768), QSize(301, 201), 0, -15, QPoint(362, 269)},
+      {QRect(0, 0, 1025, 769), QSize(300, 200), 40, -40, QPoint(402, 244)},
+      {QRect(0, 0, 640, 480), QSize(1001, 701), 0, 0, QPoint(-180, -110)},  // larger than the desktop
+      {QRect(0, 0, 640, 480), QSize(700, 500), 45, 40, QPoint(15, 30)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CentredPosition(c.desktop, c.window, c.dx, c.dy), c.expected)
+        << c.window.width() << "x" << c.window.height();
+}
+
+TEST_F(HelpButWidget, ADialogLargerThanTheDesktopIsMovedToANegativeEdge) {
+  SetDesktopSource([] { return QRect(0, 0, 100, 80); });
+  ButtonDialog d;
+  d.Create();
+  PlaceOnDesktop(d, 0, -15);
+  const QRect r = d.WindowRect();
+  EXPECT_EQ(r.left(), 50 - r.width() / 2);
+  EXPECT_EQ(r.top(), 40 - r.height() / 2 - 15);
+  EXPECT_LT(r.left(), 0);
+  EXPECT_LT(r.top(), 0);
+}
+
+}  // namespace
+}  // namespace tb

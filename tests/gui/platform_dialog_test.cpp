@@ -1,0 +1,226 @@
+// The windowing layer through real widgets: the modal run and the transfer
+// record, the close check, edit filters and limits, list-box columns.
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "gui/test_support.h"
+#include "platform/edit.h"
+#include "platform/list_box.h"
+#include "platform/resource.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+namespace {
+
+constexpr int kTestDialog = 9001;
+
+const bool registered = RegisterDialogTemplate({
+    kTestDialog,
+    "Layer test",
+    DialogFont::TimesNewRoman10,
+    0, 0, 200, 120,
+    true,
+    false,
+    {
+        {101, ControlKind::Edit, "", 10, 10, 80, 10},
+        {102, ControlKind::Edit, "", 10, 25, 80, 10},
+        {103, ControlKind::ListBox, "", 10, 40, 180, 50},
+        {1, ControlKind::PushButton, "OK", 10, 100, 40, 14},
+        {2, ControlKind::PushButton, "Cancel", 60, 100, 40, 14},
+        {104, ControlKind::PushButton, "Other", 110, 100, 40, 14},
+    },
+});
+
+class TestDialog : public Dialog {
+ public:
+  TestDialog(TransferRecord* record, bool refuse = false)
+      : Dialog(nullptr, kTestDialog, record), refuse_(refuse) {
+    DeclareEdit(101, 255, "0-9.");
+    DeclareEdit(102, 25, "0-9A-Za-z.");
+    OnCommand(104, [this] { ++others; });
+  }
+  int setupCalls = 0;
+  int closeChecks = 0;
+  int others = 0;
+  std::string textAtSetup;
+
+ protected:
+  void SetupWindow() override {
+    ++setupCalls;
+    textAtSetup = EditText(101);
+  }
+  bool CanClose() override {
+    bool ok = Dialog::CanClose();
+    ++closeChecks;
+    return ok && !refuse_;
+  }
+
+ private:
+  bool refuse_;
+};
+
+class DialogLayer : public test::SeamFixture {
+ protected:
+  TransferRecord record{{255, 25}};
+};
+
+TEST_F(DialogLayer, SetupSeesTheRecordAlreadyInTheEdits) {
+  record.SetAll({"12.5", "abc"});
+  TestDialog d(&record);
+  d.Create();
+  EXPECT_EQ(d.setupCalls, 1);
+  EXPECT_EQ(d.textAtSetup, "12.5");
+  EXPECT_EQ(d.EditText(102), "abc");
+}
+
+TEST_F(DialogLayer, ModalRunCopiesTheEditsOnlyOnAnAcceptedOk) {
+  struct Case {
+    const char* name;
+    bool refuse;
+    std::function<void(TestDialog&)> end;
+    int result;
+    bool copied;
+  };
+  const Case cases[] = {
+      {"OK", false, [](TestDialog& d) { d.Command(kIdOk); }, 1, true},
+      {"Enter", false, [](TestDialog& d) { QTest::keyClick(d.EditControl(101), Qt::Key_Return); },
+       1, true},
+      {"Cancel", false, [](TestDialog& d) { d.Command(kIdCancel); }, 2, false},
+      {"Escape", false, [](TestDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 2, false},
+      {"close box", false, [](TestDialog& d) { d.close(); }, 2, false},
+      {"refused OK, then Cancel", true,
+       [](TestDialog& d) {
+         d.Command(kIdOk);
+         EXPECT_TRUE(d.isVisible()) << "a refused OK keeps the dialog open";
+         d.Command(kIdCancel);
+       },
+       2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record.SetAll({"1", "old"});
+    TestDialog d(&record, c.refuse);
+    test::Later(50, [&] {
+      d.SetEditText(101, "42.5");
+      d.SetEditText(102, "new");
+      c.end(d);
+    });
+    EXPECT_EQ(d.Execute(), c.result);
+    EXPECT_EQ(record.Text(0), c.copied ? "42.5" : "1");
+    EXPECT_EQ(record.Text(1), c.copied ? "new" : "old");
+  }
+}
+
+TEST_F(DialogLayer, CancelRunsNoCloseCheck) {
+  TestDialog d(&record);
+  d.Create();
+  d.Command(kIdCancel);
+  EXPECT_EQ(d.closeChecks, 0);
+  EXPECT_EQ(d.Result(), 2);
+}
+
+TEST_F(DialogLayer, CommandsReachTheResponseTableByControlId) {
+  TestDialog d(&record);
+  d.Create();
+  QTest::mouseClick(qobject_cast<QWidget*>(d.Control(104)), Qt::LeftButton);
+  EXPECT_EQ(d.others, 1);
+  EXPECT_EQ(d.Result(), 0);
+}
+
+TEST_F(DialogLayer, EditsRefuseCharactersOutsideTheirFilter) {
+  TestDialog d(&record);
+  d.Create();
+  d.show();
+  Edit* figure = d.EditControl(101);
+  QTest::keyClicks(figure, "1a2-3.5 x");
+  EXPECT_EQ(figure->Text(), "123.5");
+
+  QApplication::clipboard()->setText("77");
+  figure->clear();
+  figure->paste();
+  EXPECT_EQ(figure->Text(), "77");
+  QApplication::clipboard()->setText("7-7");
+  figure->paste();
+  EXPECT_EQ(figure->Text(), "77") << "a paste with a refused character is refused whole";
+
+  Edit* name = d.EditControl(102);
+  QTest::keyClicks(name, "Report/1.txt");
+  EXPECT_EQ(name->Text(), "Report1.txt");
+}
+
+TEST_F(DialogLayer, EditsStopAtTheirTextLimit) {
+  TestDialog d(&record);
+  d.Create();
+  d.show();
+  QTest::keyClicks(d.EditControl(102), std::string(30, 'a').c_str());
+  EXPECT_EQ(d.EditText(102), std::string(24, 'a'));
+  QTest::keyClicks(d.EditControl(101), std::string(300, '9').c_str());
+  EXPECT_EQ(d.EditText(101).size(), 254u);
+}
+
+TEST_F(DialogLayer, ATextWithARefusedCharacterFailsTheCloseCheck) {
+  TestDialog d(&record);
+  d.Create();
+  d.SetEditText(101, "12x");  // as a damaged stored file can put there
+  d.Command(kIdOk);
+  EXPECT_EQ(d.Result(), 0);
+  EXPECT_EQ(d.closeChecks, 1) << "the dialog's own check still runs";
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(record.Text(0), "");
+}
+
+TEST_F(DialogLayer, ListBoxDrawsTabSeparatedColumnsAtItsTabStops) {
+  TestDialog d(&record);
+  d.Create();
+  ListBox* box = d.ListBoxControl(103);
+  box->SetTabStops({60, 131});
+  const int du = d.BaseX();
+  const std::vector<int> starts = box->ColumnStarts("1\t80.00\t2280.00");
+  ASSERT_EQ(starts.size(), 3u);
+  EXPECT_EQ(starts[0], 0);
+  EXPECT_EQ(starts[1], 60 * du / 4);
+  EXPECT_EQ(starts[2], 131 * du / 4);
+  // A piece wider than its column moves the next one to the following stop.
+  const std::vector<int> wide = box->ColumnStarts(std::string(80, 'W') + "\tx");
+  EXPECT_GT(wide[1], 131 * du / 4);
+
+  box->AddString("1\t80.00\t2280.00");
+  box->AddString("2\t144.00\t3624.00");
+  EXPECT_EQ(box->Items(), (std::vector<std::string>{"1\t80.00\t2280.00", "2\t144.00\t3624.00"}));
+  box->ClearList();
+  EXPECT_EQ(box->GetCount(), 0);
+}
+
+TEST_F(DialogLayer, DialogUnitsFollowTheDialogFont) {
+  TestDialog d(&record);
+  d.Create();
+  EXPECT_GT(d.BaseX(), 3);
+  EXPECT_GT(d.BaseY(), 8);
+  EXPECT_EQ(d.size(), QSize(200 * d.BaseX() / 4, 120 * d.BaseY() / 8));
+  EXPECT_EQ(d.Control(103)->geometry(), d.DialogUnitsToPixels(10, 40, 180, 50));
+}
+
+TEST_F(DialogLayer, TimersTickUntilKilled) {
+  struct TimerDialog : Dialog {
+    TimerDialog() : Dialog(nullptr, kTestDialog) {}
+    int ticks = 0;
+    void EvTimer(int id) override {
+      EXPECT_EQ(id, 7);
+      if (++ticks == 3) {
+        KillTimer(7);
+        PostCloseRequest();
+      }
+    }
+    void SetupWindow() override { SetTimer(7, 20); }
+  } d;
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_EQ(d.Execute(), 2);
+  EXPECT_EQ(d.ticks, 3);
+  EXPECT_GE(clock.elapsed(), 55);
+}
+
+}  // namespace
+}  // namespace tb
