@@ -30,9 +30,16 @@ void SDIDecFrame::SetupWindow() {
   client_->move(0, 0);
   client_->show();
   resize(client_->size());  // shrink to the client
-  const QRect desktop = DesktopRect();
-  const QPoint p = CentredPosition(desktop, frameGeometry().size(), 0, -15);
-  move(p);
+  Centre();
+}
+
+void SDIDecFrame::Centre() {
+  move(CentredPosition(DesktopRect(), frameGeometry().size(), 0, -15));
+}
+
+void SDIDecFrame::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Centre();  // again, now that the window frame is known
 }
 
 void SDIDecFrame::closeEvent(QCloseEvent* event) {

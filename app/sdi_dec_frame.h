@@ -23,8 +23,11 @@ class SDIDecFrame : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void Centre();
+
   std::unique_ptr<QuenloTDLGClient> client_;
 };
 

@@ -27,6 +27,7 @@ class HelpBut : public OwnerDrawClient {
   const QPixmap& PictureOf(Picture p) const;
 
   void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
+  QSize ItemSize() const override { return pictures_[0].size(); }
 
   // Pictures held by every HelpBut alive: none once all dialogs are gone.
   static int LivePictures();

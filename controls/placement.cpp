@@ -14,8 +14,12 @@ QPoint CentredPosition(const QRect& desktop, const QSize& window, int dx, int dy
 }
 
 void PlaceOnDesktop(Dialog& dialog, int dx, int dy) {
-  const QPoint p = CentredPosition(DesktopRect(), dialog.WindowRect().size(), dx, dy);
-  dialog.MoveWindow(p.x(), p.y());
+  auto place = [&dialog, dx, dy] {
+    const QPoint p = CentredPosition(DesktopRect(), dialog.WindowRect().size(), dx, dy);
+    dialog.MoveWindow(p.x(), p.y());
+  };
+  place();
+  dialog.SetPlacement(place);
 }
 
 }  // namespace tb

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
@@ -81,7 +83,8 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
     case ControlKind::CenteredText:
     case ControlKind::RightText: {
       auto* l = new QLabel(QString::fromStdString(c.text), this);
-      l->setWordWrap(true);
+      // Texts of one line's height stay on one line.
+      l->setWordWrap(c.h * baseY_ / 8 >= 2 * QFontMetrics(font()).lineSpacing());
       Qt::Alignment h = c.kind == ControlKind::CenteredText ? Qt::AlignHCenter
                         : c.kind == ControlKind::RightText  ? Qt::AlignRight
                                                             : Qt::AlignLeft;
@@ -104,6 +107,10 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
       break;
   }
   w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  if (auto* b = dynamic_cast<OwnerDrawButton*>(w); b && b->Client()) {
+    const QSize picture = b->Client()->ItemSize();
+    if (picture.isValid() && !picture.isEmpty()) w->resize(picture);
+  }
   if (c.disabled) w->setEnabled(false);
   if (c.id >= 0) controls_[c.id] = w;
   return w;
@@ -217,6 +224,20 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
     default:
       QDialog::keyPressEvent(event);
   }
+}
+
+void Dialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (!template_->hasCaption && !template_->child) {
+    // A window without caption gets a raised 3-D border of its own.
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+  }
+}
+
+void Dialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (place_) place_();
 }
 
 QWidget* Dialog::Control(int id) const {

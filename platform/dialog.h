@@ -76,6 +76,9 @@ class Dialog : public QDialog {
   // The window rectangle (frame included once shown) and a move that keeps the size.
   QRect WindowRect() const;
   void MoveWindow(int left, int top);
+  // The placement to apply again once the window is shown and its frame is
+  // known (the window rectangle includes the frame).
+  void SetPlacement(std::function<void()> place) { place_ = std::move(place); }
 
   void ShowMessage(const std::string& text);
   // The object that draws owner-drawn button `id` (a HelpBut binds itself).
@@ -106,6 +109,8 @@ class Dialog : public QDialog {
   void EndDialog(int result);
 
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void reject() override;
   void done(int result) override;
 
@@ -131,6 +136,7 @@ class Dialog : public QDialog {
   std::map<int, std::function<void()>> handlers_;
   std::map<int, QWidget*> controls_;
   std::map<int, QTimer*> timers_;
+  std::function<void()> place_;
 };
 
 }  // namespace tb

@@ -15,6 +15,9 @@ class OwnerDrawClient {
   // `state` is whether the button now has the focus (Focus) or is now
   // pressed (Select); it is unused for Entire.
   virtual void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) = 0;
+  // The size the button takes: that of its pictures, as bitmap buttons size
+  // themselves to their bitmap. An invalid size keeps the template's.
+  virtual QSize ItemSize() const { return {}; }
 };
 
 class OwnerDrawButton : public QAbstractButton {
@@ -23,6 +26,7 @@ class OwnerDrawButton : public QAbstractButton {
 
   int Id() const { return id_; }
   void SetClient(OwnerDrawClient* client) { client_ = client; }
+  OwnerDrawClient* Client() const { return client_; }
   DrawAction LastAction() const { return action_; }
   bool LastState() const { return state_; }
 

@@ -42,7 +42,7 @@ const bool launcher = RegisterDialogTemplate({
 
 const bool splash = RegisterDialogTemplate({
     13,
-    "",
+    "Tallybrook version 1.6",  // names the window; a splash shows no caption
     DialogFont::TimesNewRoman10,
     127, 87, 101, 76,
     false,
@@ -50,7 +50,7 @@ const bool splash = RegisterDialogTemplate({
     {
         {-1, K::CenteredText, "Tallybrook version 1.6", 11, 7, 79, 17},
         {-1, K::CenteredText, "All rights reserved.", 17, 32, 67, 17},
-        {-1, K::CenteredText, "By the Tallybrook developers", 13, 59, 76, 8},
+        {-1, K::CenteredText, "Tallybrook developers", 13, 59, 76, 8},
     },
 });
 

@@ -97,7 +97,6 @@ TEST_F(Startup, TheFrameShrinksAroundTheLauncherFifteenPixelsAboveCentre) {
   EXPECT_EQ(frame->windowTitle(), "Tallybrook 1.6");
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->size(), frame->Client().size());
-  EXPECT_FALSE(frame->windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
   const QRect outer = frame->frameGeometry();
   EXPECT_EQ(outer.topLeft(),

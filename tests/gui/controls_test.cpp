@@ -52,14 +52,15 @@ struct ButtonDialog : Dialog {
   int pressed = 0;
 };
 
-// What the button shows now, as pixels.
-QImage Shown(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// What the button shows now, as pixels of the size of its pictures.
+// Both are cut to the part of the picture that the button's rectangle holds.
+QImage Shown(QWidget* w, QSize size) {
+  const QRect r = QRect(QPoint(0, 0), size).intersected(w->rect());
+  return w->grab().toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+}
 QImage Picture(const HelpBut& b, Picture p, QSize size) {
-  QImage canvas(size, QImage::Format_RGB32);
-  canvas.fill(Qt::transparent);
-  QPainter painter(&canvas);
-  painter.drawPixmap(0, 0, b.PictureOf(p));
-  return canvas;
+  const QRect r = QRect(QPoint(0, 0), b.PictureOf(p).size()).intersected(QRect(QPoint(0, 0), size));
+  return b.PictureOf(p).toImage().copy(r).convertToFormat(QImage::Format_RGB32);
 }
 
 class HelpButWidget : public test::SeamFixture {};
@@ -70,22 +71,23 @@ TEST_F(HelpButWidget, PressFocusAndTabAwayShowTheirPictures) {
   d.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   QWidget* first = d.Control(104);
-  const QSize size = first->size();
-  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Idle, size));
+  d.Control(105)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Idle, first->size()));
 
   first->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Focus, size));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Focus, first->size()));
 
   QTest::mousePress(first, Qt::LeftButton);
-  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Pressed, size));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Pressed, first->size()));
   QTest::mouseRelease(first, Qt::LeftButton);
-  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Focus, size));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Focus, first->size()));
   EXPECT_EQ(d.pressed, 1);
 
   d.Control(105)->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(Shown(first), Picture(d.first, Picture::Idle, size));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Idle, first->size()));
 }
 
 TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
@@ -95,9 +97,9 @@ TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   QWidget* heading = d.Control(106);
   QTest::mousePress(heading, Qt::LeftButton);
-  EXPECT_EQ(Shown(heading), Picture(d.heading, Picture::Idle, heading->size()));
+  EXPECT_EQ(Shown(heading, d.heading.PictureOf(Picture::Idle).size()), Picture(d.heading, Picture::Idle, heading->size()));
   QTest::mouseRelease(heading, Qt::LeftButton);
-  EXPECT_EQ(Shown(heading), Picture(d.heading, Picture::Idle, heading->size()));
+  EXPECT_EQ(Shown(heading, d.heading.PictureOf(Picture::Idle).size()), Picture(d.heading, Picture::Idle, heading->size()));
 }
 
 TEST_F(HelpButWidget, PicturesAreLoadedWithTheButtonAndReleasedWithIt) {
