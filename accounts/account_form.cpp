@@ -1,0 +1,20 @@
+#include "accounts/account_form.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+
+float RecordFigure(const TransferRecord& xfer, std::size_t field) {
+  return TextToFigure(xfer.Text(field));
+}
+
+int16_t RecordCount(const TransferRecord& xfer, std::size_t field) {
+  return TextToCount(xfer.Text(field));
+}
+
+std::string PageFillLines(int term) {
+  const int lines = kPageLines - term;
+  return lines > 0 ? std::string(static_cast<std::size_t>(lines), '\n') : std::string();
+}
+
+}  // namespace tb

@@ -1,0 +1,71 @@
+// An account calculator declared as data: its input form and transfer record,
+// the list boxes of its schedule, and the functions that turn the record into
+// what the schedule shows, prints and saves. It computes nothing itself: each
+// calculator (savings.h, ...) fills one in, and the input and schedule dialogs
+// (account_input_dialog.h, account_schedule_dialog.h) and the command line
+// build from that one declaration.
+//
+// A new account calculator declares:
+//   - `...Form()`: its InputForm (edit ids, labels, filters, limits, flags,
+//     bound checks in message order, stored-file lines in file order);
+//   - `...Xfer()`: its process-wide TransferRecord (the form's buffer sizes);
+//   - its figures record, read from the record with RecordFigure/RecordCount
+//     in the order of its getters, and its pure row computation;
+//   - `screen`: the items of each list box and the messages shown after them;
+//   - `report`: the whole report bytes for Print and for Save (heading rule,
+//     rows, fill lines: every quirk stays in the calculator's own file);
+//   - an AccountCalculator tying them together with its dialog numbers, its
+//     placement, its close and save buttons and its list boxes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+enum class ReportKind { Print, Save };
+
+// A list box of a schedule dialog and its tab stops in dialog units.
+struct ScheduleListBox {
+  int id;
+  std::vector<int> tabStops;
+};
+
+// What a schedule shows after its set-up: the items of each list box, in the
+// order of AccountCalculator::listBoxes, and the messages that the set-up
+// shows once its rows are in (the balance limit).
+struct ScheduleScreen {
+  std::vector<std::vector<std::string>> items;
+  std::vector<std::string> messages;
+};
+
+struct AccountCalculator {
+  const InputForm& form;  // the input dialog's boxes, bounds and stored file
+  TransferRecord& xfer;   // the input dialog's process-wide record
+  int inputDialog;        // resource numbers of the two dialogs
+  int scheduleDialog;
+  int inputDy;  // vertical placement offsets from the centre (dx is 0)
+  int scheduleDy;
+  int closeButton;                         // the schedule's close button: 1 (OK) or 2 (Cancel)
+  int saveButton;                          // the schedule's save button: 103 or 104
+  std::vector<ScheduleListBox> listBoxes;  // in the order the dialog creates them
+  ScheduleScreen (*screen)(const TransferRecord& xfer);
+  std::string (*report)(const TransferRecord& xfer, ReportKind kind);
+};
+
+// Getters' conversions of a record text: the whole text, text to double
+// stored as float, or text to a 16-bit count; an empty text gives 0.
+float RecordFigure(const TransferRecord& xfer, std::size_t field);
+int16_t RecordCount(const TransferRecord& xfer, std::size_t field);
+
+// The lines of a printed report that fill its page after a table of `term`
+// rows' worth: kPageLines - term lines of "\n", none when that is 0 or less.
+inline constexpr int kPageLines = 54;
+std::string PageFillLines(int term);
+
+}  // namespace tb

@@ -1,0 +1,151 @@
+#include "accounts/savings.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+
+// Report lines, written as they stand.
+constexpr const char* kHeading = "                 Savings Account Schedule\n\n";
+constexpr const char* kColumnTitles =
+    "Initial Balance:    Monthly Deposit:     Interest(%):   Taxrate(%):\n";
+constexpr const char* kParameterLine = "%10.2f           %9.2f          %8.2f        %8.2f\n\n";
+constexpr const char* kTableTitles = "Year:         Interest for year:      Account Balance:\n";
+constexpr const char* kRowLine = "%3.0d             %10.2f            %11.2f\n";
+
+// List-box items.
+constexpr const char* kParameterItem = "%.2f\t%.2f\t%.2f\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 102;
+constexpr int kTableBox = 101;
+
+double D(float v) { return static_cast<double>(v); }
+
+// The years figure plays no part in this test.
+bool AnyMoneyFigure(const SavingsFigures& f) {
+  return f.balance != 0 || f.deposit != 0 || f.rate != 0 || f.tax != 0;
+}
+
+std::string HeadingBlock(const SavingsFigures& f) {
+  std::string out = kHeading;
+  out += kColumnTitles;
+  out += Format(kParameterLine, D(f.balance), D(f.deposit), D(f.rate), D(f.tax));
+  out += kTableTitles;
+  return out;
+}
+
+}  // namespace
+
+const InputForm& SaveForm() {
+  using K = FigureKind;
+  using namespace save_field;
+  static const InputForm form{
+      "savedat.dll",
+      {
+          {101, "Initial account balance:", kMoney, kLongLimit, "balance"},
+          {103, "Interest rate: (Ex: 4 is 4%)", kMoney, kLongLimit, "rate"},
+          {102, "Monthly deposit:", kMoney, kLongLimit, "deposit"},
+          {104, "Tax rate: (optional, Ex: 28 is 28%)", kMoney, kLongLimit, "tax"},
+          {105, "Number of years saving:", kMoney, kLongLimit, "years"},
+      },
+      {
+          {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
+          {kRate, K::Money, 100, "Interest cannot exceed 100%!"},
+          {kDeposit, K::Money, 1000000, "Monthly deposits cannot exceed $1 million!"},
+          {kTax, K::Money, 100, "Tax rate cannot exceed 100%!"},
+          {kYears, K::Count, 50, "Term cannot exceed 50 years!"},
+      },
+      {{kBalance, K::Money},
+       {kRate, K::Money},
+       {kDeposit, K::Money},
+       {kTax, K::Money},
+       {kYears, K::Count}},
+  };
+  return form;
+}
+
+TransferRecord& SaveXfer() {
+  static TransferRecord record(SaveForm().BufferSizes());
+  return record;
+}
+
+SavingsFigures ReadSavingsFigures(const TransferRecord& xfer) {
+  using namespace save_field;
+  SavingsFigures f;
+  f.years = RecordCount(xfer, kYears);
+  f.balance = RecordFigure(xfer, kBalance);
+  f.tax = RecordFigure(xfer, kTax);
+  f.deposit = RecordFigure(xfer, kDeposit);
+  f.rate = RecordFigure(xfer, kRate);
+  return f;
+}
+
+SavingsRows ComputeSavingsRows(const SavingsFigures& f) {
+  using X = long double;  // the extended precision of the original arithmetic
+  SavingsRows out;
+  float balance = f.balance;
+  // An int loop counter: a record text longer than the check's 9 characters
+  // can give the full 32767 years, and a 16-bit counter would wrap.
+  for (int year = 1; year <= f.years; ++year) {
+    const float deposits = static_cast<float>(static_cast<X>(f.deposit) * 12);
+    // Half of the year's deposits earn interest for the whole year.
+    const float gain = static_cast<float>((static_cast<X>(f.rate) / 100) *
+                                          (static_cast<X>(deposits) / 2 + balance));
+    // The balance grows by the gain less the tax on it.
+    balance = static_cast<float>((static_cast<X>(balance) + deposits + gain) -
+                                 (static_cast<X>(gain) * f.tax / 100));
+    if (!(balance < kSavingsBalanceLimit)) {
+      out.limitReached = true;
+      break;
+    }
+    out.rows.push_back({static_cast<int16_t>(year), gain, balance});
+  }
+  return out;
+}
+
+ScheduleScreen SavingsScreen(const TransferRecord& xfer) {
+  const SavingsFigures f = ReadSavingsFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(2);
+  if (AnyMoneyFigure(f))
+    screen.items[0].push_back(
+        Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
+  const SavingsRows rows = ComputeSavingsRows(f);
+  for (const SavingsRow& r : rows.rows)
+    screen.items[1].push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
+  if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
+  return screen;
+}
+
+std::string SavingsReport(const TransferRecord& xfer, ReportKind kind) {
+  const SavingsFigures f = ReadSavingsFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print || AnyMoneyFigure(f)) out += HeadingBlock(f);
+  for (const SavingsRow& r : ComputeSavingsRows(f).rows)
+    out += Format(kRowLine, r.year, D(r.gain), D(r.balance));
+  // The fill follows the years figure, not the rows written.
+  if (kind == ReportKind::Print) out += PageFillLines(f.years);
+  return out;
+}
+
+const AccountCalculator& SavingsCalculator() {
+  static const AccountCalculator calculator{
+      SaveForm(),
+      SaveXfer(),
+      8,
+      9,
+      0,
+      -15,
+      1,
+      103,
+      {{kParameterBox, {61, 128, 187}}, {kTableBox, {60, 131}}},
+      SavingsScreen,
+      SavingsReport,
+  };
+  return calculator;
+}
+
+}  // namespace tb
