@@ -1,0 +1,226 @@
+// Figure parsing and the stored input files: what a box's text becomes, what
+// the file holds, and what comes back from a file, damaged or not.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "storage/char_filter.h"
+#include "storage/figures.h"
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FigureParsing, TextToDoubleTakesTheLeadingDecimalNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"", 0},          {"abc", 0},     {"1.2.3", 1.2},  {"5.5", 5.5},   {"  12", 12},
+      {"12abc", 12},    {".5", 0.5},    {"5.", 5},       {".", 0},       {"1e3", 1000},
+      {"1e", 1},        {"-4", -4},     {"+4", 4},       {"inf", 0},     {"nan", 0},
+      {"0x10", 0},      {"00012", 12},  {"1,5", 1},
+  };
+  for (auto c : cases) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(FigureParsing, CountsTakeLeadingDigitsAndSaturateInsteadOfWrapping) {
+  const struct {
+    const char* text;
+    int16_t count;
+  } cases[] = {
+      {"", 0},         {"5.5", 5},          {"12abc", 12},       {"50", 50},
+      {"65546", 32767}, {"99999999999", 32767}, {"-70000", -32768}, {"32767", 32767},
+      {"x12", 0},      {" 7", 7},
+  };
+  for (auto c : cases) EXPECT_EQ(TextToCount(c.text), c.count) << '"' << c.text << '"';
+  EXPECT_EQ(TextToTruncatedCount("2030.9"), 2030);
+  EXPECT_EQ(TextToTruncatedCount("1e9"), 32767);
+}
+
+TEST(FigureParsing, ChecksSeeOnlyTheFirstNineCharacters) {
+  EXPECT_FLOAT_EQ(CheckFigure("1234567890"), 123456789.0f);
+  EXPECT_FLOAT_EQ(CheckFigure("10000000.01"), 10000000.0f);
+  EXPECT_EQ(CheckCount("1234567890"), 32767);
+  EXPECT_EQ(CheckCount("0000000005"), 0) << "the tenth character is not seen";
+  EXPECT_FLOAT_EQ(TextToFigure("10000000.01"), 10000000.01f) << "getters see the whole text";
+}
+
+TEST(FigureParsing, RoundToCentsGoesThroughTheTwoDecimalText) {
+  EXPECT_FLOAT_EQ(RoundToCents(733.7649f), std::strtof("733.76", nullptr));
+  EXPECT_FLOAT_EQ(RoundToCents(733.7651f), std::strtof("733.77", nullptr));
+  EXPECT_FLOAT_EQ(RoundToCents(0.004f), 0.0f);
+  EXPECT_EQ(Format("%.2f", static_cast<double>(RoundToCents(2.675f))), "2.67");
+}
+
+TEST(CharFilter, RangesAndSingleCharacters) {
+  EXPECT_TRUE(FilterAdmitsAll("0-9.", "123.45"));
+  EXPECT_FALSE(FilterAdmitsAll("0-9.", "-1"));
+  EXPECT_FALSE(FilterAdmitsAll("0-9", "1.5"));
+  EXPECT_TRUE(FilterAdmitsAll("0-9A-Za-z.", "Report7.TXT"));
+  EXPECT_FALSE(FilterAdmitsAll("0-9A-Za-z.", "a/b"));
+  EXPECT_FALSE(FilterAdmitsAll("0-9A-Za-z.", "a b"));
+}
+
+TEST(TransferRecordTexts, StartEmptyAndKeepWhatTheirBufferHolds) {
+  TransferRecord r({255, 25});
+  EXPECT_EQ(r.Text(0), "");
+  r.SetAll({std::string(300, '1'), std::string(30, '2')});
+  EXPECT_EQ(r.Text(0).size(), 254u);
+  EXPECT_EQ(r.Text(1).size(), 24u);
+  r.Clear();
+  EXPECT_EQ(r.Text(1), "");
+}
+
+// A small form of every line kind, like an input dialog's.
+const InputForm& Form() {
+  static const InputForm form{
+      "test.dll",
+      {{101, "Balance:", "0-9.", kLongLimit, "balance"},
+       {102, "Years:", "0-9.", kLongLimit, "years"},
+       {103, "Term:", "0-9", kShortLimit, "term"},
+       {104, "Rate:", "0-9.", kLongLimit, "rate"},
+       {105, "Deferred:", "0-9.", kShortLimit, "deferred"}},
+      {{0, FigureKind::Money, 10000000, "Balance too big"},
+       {1, FigureKind::Count, 50, "Too many years"},
+       {3, FigureKind::Money, 100, "Rate too high"}},
+      {{0, FigureKind::Money},
+       {2, FigureKind::Text},
+       {1, FigureKind::Count},
+       {3, FigureKind::Money},
+       {4, FigureKind::Double}},
+  };
+  return form;
+}
+
+class StoredFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tb-storage-" + std::to_string(getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+  static void Write(const std::string& bytes) { std::ofstream("test.dll", std::ios::binary) << bytes; }
+  static std::string Read() {
+    std::ifstream in("test.dll", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_, previous_;
+};
+
+TEST_F(StoredFile, LinesAreFormattedByKindFromTheCheckedFigure) {
+  const struct {
+    std::vector<std::string> texts;
+    std::string file;
+  } cases[] = {
+      {{"1000", "10", "360", "5", "2.5"}, "1000.00\n360\n10\n5.00\n2.50\n"},
+      // Single precision decides the cents: 5.055 is 5.05499..., and of
+      // 1234567.89 the check reads "1234567.8", which is 1234567.75.
+      {{"5.055", "", "", "1234567.89", ""}, "5.05\n\n0\n1234567.75\n0.00\n"},
+      {{"123456.89", "", "", "9999999.9", ""}, "123456.89\n\n0\n10000000.00\n0.00\n"},
+      {{"1234567890", "5.5", "abcdefghijklmnopq", "999999999", "1234567890.5"},
+       // 123456789 has no float of its own; the nearest is 123456792. The
+       // double figure keeps it.
+       "123456792.00\nabcdefghijklmn\n5\n1000000000.00\n123456789.00\n"},
+      {{"", "65546", "", "", ""}, "0.00\n\n32767\n0.00\n0.00\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StoredFileText(Form(), c.texts), c.file);
+    ASSERT_TRUE(StoreInputs(Form(), c.texts));
+    EXPECT_EQ(Read(), c.file);
+  }
+}
+
+TEST_F(StoredFile, WhatIsStoredComesBackAsTheTwoDecimalTextInItsOwnField) {
+  ASSERT_TRUE(StoreInputs(Form(), {"5.055", "99", "12345678901234", "100", "10000000"}));
+  std::vector<std::string> texts(5, "record");
+  ASSERT_TRUE(LoadStoredInputs(Form(), texts));
+  EXPECT_EQ(texts, (std::vector<std::string>{"5.05", "99", "12345678901234", "100.00",
+                                             "10000000.00"}));
+}
+
+TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
+  const std::string longLine(5000, '7');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"fewer lines", "1.00\nab\n", {"1.00", "kept", "ab", "kept", "kept"}},
+      {"no final line end", "1.00\nab\n3\n4.00\n5", {"1.00", "3", "ab", "4.00", "5"}},
+      {"carriage returns", "1.00\r\nab\r\n3\r\n", {"1.00", "3", "ab", "kept", "kept"}},
+      {"an overlong line", longLine + "\nab\n", {longLine, "kept", "ab", "kept", "kept"}},
+      {"binary bytes", std::string("\x01\xff\x00z\n", 5) + "x\n",
+       {std::string("\x01\xff\x00z", 4), "kept", "x", "kept", "kept"}},
+      {"empty", "", {"kept", "kept", "kept", "kept", "kept"}},
+      {"more lines than fields", "1\n2\n3\n4\n5\n6\n7\n", {"1", "3", "2", "4", "5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(c.bytes);
+    std::vector<std::string> texts(5, "kept");
+    EXPECT_TRUE(LoadStoredInputs(Form(), texts));
+    EXPECT_EQ(texts, c.texts);
+  }
+}
+
+TEST_F(StoredFile, AMissingFileLeavesTheTextsAlone) {
+  std::vector<std::string> texts(5, "kept");
+  EXPECT_FALSE(LoadStoredInputs(Form(), texts));
+  EXPECT_EQ(texts, std::vector<std::string>(5, "kept"));
+}
+
+TEST_F(StoredFile, AFolderThatTakesNoFilesStoresNothingAndLeavesNoTrace) {
+  fs::current_path("/proc");
+  EXPECT_FALSE(StoreInputs(Form(), {"1", "2", "3", "4", "5"}));
+  fs::current_path(dir_);
+  fs::create_directory("test.dll");  // a name taken by a folder
+  EXPECT_FALSE(StoreInputs(Form(), {"1", "2", "3", "4", "5"}));
+  std::string why;
+  EXPECT_FALSE(ReplaceFile("test.dll", "x", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+}
+
+TEST_F(StoredFile, ReplacingKeepsTheOldFileUntilTheNewOneIsWhole) {
+  ASSERT_TRUE(StoreInputs(Form(), {"1", "2", "3", "4", "5"}));
+  const std::string first = Read();
+  ASSERT_TRUE(ReplaceFile("test.dll", "other\n"));
+  EXPECT_EQ(Read(), "other\n");
+  EXPECT_NE(first, "other\n");
+  EXPECT_EQ(fs::status(fs::path("test.dll")).permissions() & fs::perms::owner_read,
+            fs::perms::owner_read);
+}
+
+TEST(BoundChecks, EveryFailingFigureGivesItsMessageInOrder) {
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {{"10000000", "50", "", "100", ""}, {}},
+      {{"10000001", "50", "", "100.01", ""}, {"Balance too big", "Rate too high"}},
+      {{"10000000.01", "51", "", "", ""}, {"Too many years"}},
+      {{"", "65546", "", "", ""}, {"Too many years"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CheckBounds(Form(), c.texts), c.messages);
+}
+
+}  // namespace
+}  // namespace tb
