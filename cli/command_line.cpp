@@ -1,0 +1,168 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "storage/char_filter.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kProgram = "tallybrook-report";
+
+// The form's fields that are flags of `command`, as indexes, in help order.
+std::vector<std::size_t> FlagFields(const ReportCommand& command) {
+  std::vector<std::size_t> fields;
+  const InputForm& form = *command.form;
+  if (command.flagIds.empty()) {
+    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
+  } else {
+    for (int id : command.flagIds) {
+      const int i = form.FieldIndex(id);
+      if (i >= 0) fields.push_back(static_cast<std::size_t>(i));
+    }
+  }
+  return fields;
+}
+
+// What the parse of one calculator's flags fills in.
+struct Parsed {
+  const ReportCommand* command = nullptr;
+  CLI::App* app = nullptr;
+  std::vector<std::size_t> flagFields;
+  std::vector<std::string> texts;  // one per field of the form
+  std::string as;
+  CLI::Option* asOption = nullptr;
+};
+
+// A text that its box would not take: the message naming the flag, or "".
+std::string TextFault(const FieldSpec& field, const std::string& text) {
+  const std::string flag = std::string("--") + field.flag;
+  if (!FilterAdmitsAll(field.filter, text))
+    return flag + ": the box \"" + field.label + "\" takes only the characters " + field.filter;
+  const std::size_t most = static_cast<std::size_t>(field.limit - 1);
+  if (text.size() > most)
+    return flag + ": the box \"" + field.label + "\" takes at most " + std::to_string(most) +
+           " characters";
+  return "";
+}
+
+void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::fprintf(to, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const char* const* argv,
+                   std::FILE* out, std::FILE* err) {
+  CLI::App app("The checks, schedules and reports of Tallybrook's calculators, one per call.",
+               kProgram);
+  app.require_subcommand(1);
+  app.get_formatter()->label("SUBCOMMAND", "CALCULATOR");
+  app.footer(
+      "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
+      "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error.\n");
+
+  std::vector<std::unique_ptr<Parsed>> parsed;
+  for (const ReportCommand& command : commands) {
+    auto p = std::make_unique<Parsed>();
+    p->command = &command;
+    p->flagFields = FlagFields(command);
+    p->texts.assign(command.form->fields.size(), std::string());
+    p->app = app.add_subcommand(command.name, command.classes);
+    p->app->group("Calculators");
+    for (std::size_t i : p->flagFields) {
+      const FieldSpec& field = command.form->fields[i];
+      p->app
+          ->add_option(std::string("--") + field.flag, p->texts[i],
+                       std::string(field.label) + " [" + std::to_string(field.id) + "]")
+          ->type_name("TEXT")
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    std::vector<std::string> offers;
+    for (OutputKind kind : command.offers) offers.emplace_back(OutputName(kind));
+    p->asOption =
+        p->app
+            ->add_option("--as", p->as,
+                         std::string("what to write (without --as: ") + offers.front() + ")")
+            ->type_name(CLI::detail::join(offers, "|"))
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    parsed.push_back(std::move(p));
+  }
+
+  // A calculator name that is not one: say so rather than ask for one.
+  if (argc > 1 && argv[1][0] != '-') {
+    bool known = false;
+    for (const ReportCommand& command : commands) known = known || command.name == argv[1];
+    if (!known) {
+      std::fprintf(err, "%s: there is no calculator \"%s\"\n", kProgram, argv[1]);
+      return kExitUsage;
+    }
+  }
+
+  // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
+  // that the parser never takes the next argument for the empty text.
+  std::vector<std::string> args;
+  for (int i = argc - 1; i > 0; --i) {
+    const std::string arg = argv[i];
+    const std::size_t eq = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      args.push_back(arg.substr(eq + 1));
+      args.push_back(arg.substr(0, eq));
+    } else {
+      args.push_back(arg);
+    }
+  }
+
+  try {
+    app.parse(args);  // the arguments in reverse order, as the parser takes them
+  } catch (const CLI::CallForHelp&) {
+    // Without a calculator, the usage of every calculator and its flags.
+    const std::string help =
+        app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help();
+    std::fputs(help.c_str(), out);
+    return kExitDone;
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(err, "%s: %s\n", kProgram, e.what());
+    return kExitUsage;
+  }
+
+  const Parsed* call = nullptr;
+  for (const auto& p : parsed)
+    if (p->app->parsed()) call = p.get();
+  if (!call) return kExitUsage;  // require_subcommand(1) has already said so
+
+  for (std::size_t i : call->flagFields) {
+    const std::string fault = TextFault(call->command->form->fields[i], call->texts[i]);
+    if (!fault.empty()) {
+      std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
+      return kExitUsage;
+    }
+  }
+
+  OutputKind as = call->command->offers.front();
+  if (call->asOption->count() > 0) {
+    bool offered = false;
+    for (OutputKind kind : call->command->offers)
+      if (call->as == OutputName(kind)) as = kind, offered = true;
+    if (!offered) {
+      std::fprintf(err, "%s: --as: %s does not offer \"%s\"\n", kProgram,
+                   call->command->name.c_str(), call->as.c_str());
+      return kExitUsage;
+    }
+  }
+
+  const RunOutcome outcome = call->command->run(call->texts, as);
+  if (!outcome.refusals.empty()) {
+    WriteLines(err, outcome.refusals);
+    return kExitRefused;
+  }
+  std::fwrite(outcome.output.data(), 1, outcome.output.size(), out);
+  std::fflush(out);
+  WriteLines(err, outcome.notices);
+  return kExitDone;
+}
+
+}  // namespace tb

@@ -1,0 +1,53 @@
+// One calculator of `tallybrook-report` as data: its name, the edit boxes
+// that become its flags, the outputs it offers, and the function that runs
+// its check and its schedule from the box texts. The command line
+// (command_line.h) parses the flags and checks each text against its box's
+// filter and limit from these declarations; it knows no calculator.
+//
+// To add a calculator, write its `Make...Command()` (account calculators use
+// MakeAccountCommand in account_command.h) and add one line to the table in
+// report_commands.cpp. The command's `run`:
+//   - gets one text per field of `form` (in the form's order; a flag left
+//     out is an empty text), each already within its box's filter and limit;
+//   - returns the check's messages in `refusals` (exit status 1, nothing on
+//     standard output), or the bytes for standard output in `output` and the
+//     messages that the dialog shows while it sets up in `notices` (written
+//     to standard error after the output; exit status 0);
+//   - reads and writes no file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/input_form.h"
+
+namespace tb {
+
+enum class OutputKind { Save, Print, Screen };
+
+// "save", "print", "screen".
+const char* OutputName(OutputKind kind);
+
+struct RunOutcome {
+  std::vector<std::string> refusals;
+  std::string output;
+  std::vector<std::string> notices;
+};
+
+struct ReportCommand {
+  std::string name;     // "savings"
+  std::string classes;  // the dialogs it stands for, "Save / SaveSchedule"
+  const InputForm* form;
+  // Control ids of the form's boxes that are flags, in help order; empty:
+  // every box of the form, in the form's order.
+  std::vector<int> flagIds;
+  std::vector<OutputKind> offers;  // the first is the default of --as
+  std::function<RunOutcome(const std::vector<std::string>& texts, OutputKind as)> run;
+};
+
+// Every calculator, in the order of the usage text.
+const std::vector<ReportCommand>& ReportCommands();
+
+}  // namespace tb

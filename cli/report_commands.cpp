@@ -1,0 +1,28 @@
+// The calculators of `tallybrook-report`, one line each, in the order of the
+// usage text.
+#include "accounts/savings.h"
+#include "cli/account_command.h"
+#include "cli/report_command.h"
+
+namespace tb {
+
+const char* OutputName(OutputKind kind) {
+  switch (kind) {
+    case OutputKind::Save:
+      return "save";
+    case OutputKind::Print:
+      return "print";
+    case OutputKind::Screen:
+      return "screen";
+  }
+  return "";
+}
+
+const std::vector<ReportCommand>& ReportCommands() {
+  static const std::vector<ReportCommand> commands{
+      MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator()),
+  };
+  return commands;
+}
+
+}  // namespace tb
