@@ -92,8 +92,12 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     parsed.push_back(std::move(p));
   }
 
+  if (argc < 2) {
+    std::fprintf(err, "%s: name a calculator (see --help)\n", kProgram);
+    return kExitUsage;
+  }
   // A calculator name that is not one: say so rather than ask for one.
-  if (argc > 1 && argv[1][0] != '-') {
+  if (argv[1][0] != '-') {
     bool known = false;
     for (const ReportCommand& command : commands) known = known || command.name == argv[1];
     if (!known) {
