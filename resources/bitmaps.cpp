@@ -1,0 +1,149 @@
+#include "resources/bitmaps.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <array>
+
+#include "resources/bitmap_painter.h"
+
+namespace tb {
+namespace {
+
+enum class Look { Button, Heading };
+
+// One picture in its three states: the idle bitmap has number `first`, the
+// pressed one `first` + 1 and the focus one `first` + 2.
+struct Picture {
+  int first;
+  int width;
+  int height;
+  Look look;
+  Glyph glyph;
+  QColor colour;
+  const char* caption;  // lines separated by '\n'; the words of a heading
+};
+
+const QColor kBlue(0, 0, 255);
+const QColor kGreen(0, 160, 0);
+const QColor kRed(224, 0, 0);
+const QColor kPurple(144, 0, 144);
+
+const std::array<Picture, 16> kPictures{{
+    {1, 60, 48, Look::Button, Glyph::Question, kBlue, "Help"},
+    {4, 60, 48, Look::Button, Glyph::Exclamation, kGreen, "About"},
+    {10, 60, 48, Look::Button, Glyph::Hand, kRed, "Exit"},
+    {16, 60, 48, Look::Button, Glyph::Cross, kRed, "Cancel"},
+    {19, 60, 48, Look::Button, Glyph::Check, kGreen, "Accept"},
+    {22, 60, 48, Look::Button, Glyph::Page, kBlue, "Print"},
+    {25, 60, 48, Look::Button, Glyph::Dollar, kPurple, "Loan\nQualifier"},
+    {28, 70, 40, Look::Button, Glyph::Arrow, kBlue, "Payment:"},
+    {31, 90, 35, Look::Heading, Glyph::Arrow, kBlue, "Enter Data:"},
+    {34, 135, 35, Look::Heading, Glyph::Arrow, kBlue, "Display Schedule:"},
+    {43, 60, 48, Look::Button, Glyph::Arrow, kBlue, "More\nInfo"},
+    {50, 24, 24, Look::Button, Glyph::Dollar, kBlue, ""},
+    {53, 24, 24, Look::Button, Glyph::Question, kBlue, ""},
+    {56, 60, 48, Look::Button, Glyph::Arrow, kRed, "Asset\nAllocation"},
+    {59, 60, 48, Look::Button, Glyph::Diskette, kBlue, "Save"},
+    {77, 60, 48, Look::Button, Glyph::Arrow, kBlue, "Calculate\nMax\nPayment:"},
+}};
+
+// The smallest glyph worth drawing above the caption; below it the glyph
+// goes beside the shortest caption line.
+constexpr qreal kMinimumGlyph = 14;
+
+void DrawButton(BitmapPainter& painter, const Picture& p, FaceState state) {
+  painter.Face(state, true);
+  // The same inner area in every state, so only the frame changes; a pressed
+  // button moves its contents one pixel right and down.
+  QRectF content(4, 4, p.width - 8, p.height - 8);
+  if (state == FaceState::Pressed) content.translate(1, 1);
+  const QStringList lines = QString(p.caption).split('\n', Qt::SkipEmptyParts);
+  if (lines.isEmpty()) {
+    painter.Draw(p.glyph, p.colour, content.adjusted(0, 0, -1, -1));
+    return;
+  }
+  const int size = BitmapPainter::FittingCaptionSize(lines, 10, content.width());
+  const int step = size + 1;
+  const qreal text = lines.size() * step;
+  const qreal glyph = content.height() - text - 1;
+  if (glyph >= kMinimumGlyph) {
+    painter.Draw(p.glyph, p.colour, QRectF(content.x(), content.y(), content.width(), glyph));
+    for (int i = 0; i < lines.size(); ++i)
+      painter.Caption(
+          lines[i], QRectF(content.x(), content.bottom() - text + i * step, content.width(), step),
+          size);
+    return;
+  }
+  // Too many lines: the caption fills the face and the glyph leads its
+  // shortest line.
+  QFontMetricsF fm(BitmapPainter::CaptionFont(size));
+  auto shortest = std::min_element(lines.begin(), lines.end(), [&](auto& a, auto& b) {
+    return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
+  });
+  const qreal top = content.y() + (content.height() - text) / 2;
+  for (int i = 0; i < lines.size(); ++i) {
+    QRectF strip(content.x(), top + i * step, content.width(), step);
+    if (lines.begin() + i != shortest) {
+      painter.Caption(lines[i], strip, size);
+      continue;
+    }
+    const qreal glyphWidth = step * 1.4;
+    const qreal gap = 2;
+    const qreal whole = glyphWidth + gap + fm.horizontalAdvance(lines[i]);
+    const qreal left = strip.center().x() - whole / 2;
+    painter.Draw(p.glyph, p.colour, QRectF(left, strip.y() + 1, glyphWidth, step - 2));
+    painter.Caption(
+        lines[i], QRectF(left + glyphWidth + gap, strip.y(), whole - glyphWidth - gap, step), size);
+  }
+}
+
+QPixmap Draw(const Picture& p, FaceState state) {
+  QImage image(p.width, p.height, QImage::Format_RGB32);
+  {
+    BitmapPainter painter(&image);
+    if (p.look == Look::Heading) {
+      // A column heading: the words alone, the same in every state.
+      painter.Face(state, false);
+      painter.Heading(p.caption, 17);
+    } else {
+      DrawButton(painter, p, state);
+    }
+  }
+  return QPixmap::fromImage(image);
+}
+
+QPixmap DrawIcon(int size, bool small) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    BitmapPainter painter(&image);
+    if (small) {
+      painter.Draw(Glyph::Coin, QColor(), QRectF(0, 0, size, size));
+    } else {
+      painter.Draw(Glyph::Ledger, QColor(0, 128, 0), QRectF(1, 0, size * 0.72, size * 0.9));
+      painter.Draw(Glyph::Coin, QColor(),
+                   QRectF(size * 0.42, size * 0.42, size * 0.58, size * 0.58));
+    }
+  }
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace
+
+QPixmap LoadBitmapResource(int number) {
+  for (const Picture& p : kPictures) {
+    int state = number - p.first;
+    if (state >= 0 && state <= 2) return Draw(p, static_cast<FaceState>(state));
+  }
+  return QPixmap();
+}
+
+QIcon LoadIconResource(int number) {
+  if (number != 1 && number != 1001) return QIcon();
+  QIcon icon;
+  icon.addPixmap(DrawIcon(32, false));
+  icon.addPixmap(DrawIcon(16, true));
+  return icon;
+}
+
+}  // namespace tb
