@@ -281,6 +281,7 @@ void Dialog::SetTimer(int id, int milliseconds) {
   QTimer*& timer = timers_[id];
   if (!timer) {
     timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
     connect(timer, &QTimer::timeout, this, [this, id] { EvTimer(id); });
   }
   timer->start(milliseconds);

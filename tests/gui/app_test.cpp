@@ -73,7 +73,7 @@ TEST_F(Startup, TheSplashClosesItselfAfterAboutASecondAndAHalf) {
   QElapsedTimer clock;
   clock.start();
   EXPECT_EQ(s.Execute(), 2);
-  EXPECT_GE(clock.elapsed(), 1450);
+  EXPECT_GE(clock.elapsed(), 1490);
   EXPECT_LT(clock.elapsed(), 3000);
 }
 
