@@ -79,13 +79,13 @@ PaymentSearchResult SearchPayment(float A, int16_t term, float r) {
   float upper = static_cast<float>(Ext(A) + tol * Ext(PAY));
 
   PaymentSearchResult result;
+  result.found = true;
   int pass = 0;
-  bool found = true;
   while (X < lower || X > upper) {
     ++pass;
     tol = PassTolerance(pass);
     if (pass >= kPaymentSearchPassLimit) {
-      found = false;
+      result.found = false;
       break;
     }
     P = AdjustPrincipal(P, X, A);
@@ -113,7 +113,6 @@ PaymentSearchResult SearchPayment(float A, int16_t term, float r) {
 
   if (Ext(X) < Ext(A) - 10) T = static_cast<float>(Ext(T) + 0.01);
   if (Ext(X) > Ext(A) + 10) T = static_cast<float>(Ext(T) - 0.01);
-  result.found = found;
   result.payment = T;
   return result;
 }
