@@ -1,5 +1,7 @@
 #include "app/launcher_commands.h"
 
+#include "accounts/savings_input_dialog.h"
+#include "accounts/savings_schedule_dialog.h"
 #include "app/pending_dialog.h"
 
 namespace tb {
@@ -38,6 +40,8 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
   const int resource = LauncherDialogResource(control);
   if (resource == 0) return nullptr;
   switch (control) {
+    case 107: return std::make_unique<Save>(parent, 8);
+    case 108: return std::make_unique<SaveSchedule>(parent, 9);
     default: return std::make_unique<PendingDialog>(parent, resource);
   }
 }

@@ -18,8 +18,6 @@ constexpr Pending kPending[] = {
     {4, "Tallybrook Help"},
     {5, "Mutual Fund Data Input"},
     {6, "Mutual Fund Schedule"},
-    {8, "Savings Account Data Input"},
-    {9, "Savings Account Schedule"},
     {10, "Certificate of Deposit Data Input"},
     {11, "Certificate of Deposit Schedule"},
     {14, "About "},
