@@ -124,20 +124,25 @@ TEST_F(Startup, EveryLauncherCommandRunsItsDialogWithTheFrameAsParent) {
   EXPECT_TRUE(app.MainWindow()->isVisible()) << "the launcher carries on after each dialog";
 }
 
-TEST_F(Startup, ExitAndEscapeEndTheProgramWithStatusZero) {
-  for (bool escape : {false, true}) {
+TEST_F(Startup, ExitEscapeAndTheWindowManagerEndTheProgramWithStatusZero) {
+  enum class Way { Exit, Escape, WindowManager };
+  for (Way way : {Way::Exit, Way::Escape, Way::WindowManager}) {
     QuenloApp app("Tallybrook 1.6");
     test::Later(50, [&] {
       QuenloTDLGClient& launcher = app.MainWindow()->Client();
-      if (escape) {
-        QTest::keyClick(&launcher, Qt::Key_Escape);
-      } else {
-        QTest::mouseClick(launcher.Control(1), Qt::LeftButton);
+      switch (way) {
+        case Way::Exit: QTest::mouseClick(launcher.Control(1), Qt::LeftButton); break;
+        case Way::Escape: QTest::keyClick(&launcher, Qt::Key_Escape); break;
+        case Way::WindowManager: app.MainWindow()->close(); break;
       }
     });
-    test::Later(5000, [] { QApplication::exit(99); });  // a guard, not the expected way out
-    EXPECT_EQ(app.Run(), 0) << (escape ? "Escape" : "Exit");
+    QTimer guard;  // not the expected way out; gone with this iteration
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QApplication::exit(99); });
+    guard.start(5000);
+    EXPECT_EQ(app.Run(), 0) << static_cast<int>(way);
     EXPECT_FALSE(app.MainWindow()->isVisible());
+    EXPECT_EQ(app.MainWindow()->Client().Result() != 0, true);
   }
 }
 
