@@ -110,6 +110,28 @@ TEST_F(SavingsDialogs, TwoRefusedFiguresGiveTwoMessagesInTheCheckOrder) {
                                                 "Monthly deposits cannot exceed $1 million!"}));
 }
 
+TEST_F(SavingsDialogs, AFolderThatTakesNoFilesChangesNothingButTheStoredFile) {
+  // Nobody, root included, can create files in /proc: the stored file is
+  // skipped without a message and the dialog does what the check decided.
+  const QString here = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent("/proc"));
+  const int refused = RunInput([&](Dialog& d) {
+    Type(d, {"51", "", "", "", ""});
+    d.Command(kIdOk);
+    EXPECT_EQ(d.Result(), 0) << "the refused check keeps the dialog open";
+    d.Command(kIdCancel);
+  });
+  const int accepted = RunInput([&](Dialog& d) {
+    Type(d, {"10", "100", "5", "", "1000"});
+    d.Command(kIdOk);
+  });
+  QDir::setCurrent(here);
+  EXPECT_EQ(refused, kIdCancel);
+  EXPECT_EQ(accepted, kIdOk);
+  EXPECT_EQ(messages, std::vector<std::string>{"Term cannot exceed 50 years!"});
+  EXPECT_EQ(SaveXfer().Text(save_field::kYears), "10");
+}
+
 TEST_F(SavingsDialogs, TheBoxesTakeDigitsAndThePointOnly) {
   RunInput([&](Dialog& d) {
     Type(d, {"1-0", "", "4%", "", "$1,000.50"});
