@@ -1,0 +1,46 @@
+#include "loans/amort_schedule_dialog.h"
+
+#include "controls/placement.h"
+#include "loans/amortization_report.h"
+#include "loans/more_dialog.h"
+#include "output/report_dialogs.h"
+#include "platform/list_box.h"
+
+namespace tb::dialogs {
+
+AmortSchedule::AmortSchedule(QWidget* parent, int resourceId)
+    : Dialog(parent, resourceId),
+      close_(this, kIdCancel, 10, 11, 12),
+      print_(this, kPrint, 22, 23, 24),
+      moreInfo_(this, kMoreInfo, 43, 44, 45),
+      save_(this, kSave, 59, 60, 61) {
+  OnCommand(kPrint, [this] { Print(); });
+  OnCommand(kMoreInfo, [this] { OpenComparison(); });
+  OnCommand(kSave, [this] { Save(); });
+}
+
+void AmortSchedule::SetupWindow() {
+  PlaceOnDesktop(*this, 0, -11);
+  for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures())) {
+    ListBox* list = ListBoxControl(box.id);
+    if (!list) continue;
+    list->ClearList();
+    list->SetTabStops(box.tabStops);
+    for (const std::string& item : box.items) list->AddString(item);
+  }
+}
+
+void AmortSchedule::Print() {
+  PrintReport(*this, [] { return AmortPrintReport(ReadLoanFigures()); });
+}
+
+void AmortSchedule::Save() {
+  SaveReport(*this, [] { return AmortSaveReport(ReadLoanFigures()); });
+}
+
+void AmortSchedule::OpenComparison() {
+  more comparison(this, 12);
+  comparison.Execute();
+}
+
+}  // namespace tb::dialogs

@@ -1,0 +1,41 @@
+// `AmortSchedule`, the loan's amortization schedule (dialog 15): the
+// parameter row, the payment-by-payment table and six one-line boxes of
+// totals and additional principal, filled at set-up from `LoanAmortXfer`;
+// Exit (2), Print (109), More Info (110, the comparison `more`) and Save
+// (111). Print and Save compute the report afresh from the record and never
+// read the list boxes; the dialog keeps nothing between openings.
+//
+// The class lives in tb::dialogs because tb::AmortSchedule already names the
+// computed table (loans/amortization.h).
+#pragma once
+
+#include "controls/help_but.h"
+#include "platform/dialog.h"
+
+namespace tb::dialogs {
+
+class AmortSchedule : public Dialog {
+ public:
+  static constexpr int kPrint = 109;
+  static constexpr int kMoreInfo = 110;
+  static constexpr int kSave = 111;
+
+  AmortSchedule(QWidget* parent, int resourceId);
+
+ protected:
+  // Eleven pixels above the centre; the list boxes emptied, given their tab
+  // stops and filled (all eight stay empty when the guard fails).
+  void SetupWindow() override;
+
+ private:
+  void Print();
+  void Save();
+  void OpenComparison();
+
+  HelpBut close_;
+  HelpBut print_;
+  HelpBut moreInfo_;
+  HelpBut save_;
+};
+
+}  // namespace tb::dialogs

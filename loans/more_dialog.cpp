@@ -1,0 +1,21 @@
+#include "loans/more_dialog.h"
+
+#include "controls/placement.h"
+#include "loans/comparison.h"
+#include "storage/input_form.h"
+
+namespace tb {
+
+more::more(QWidget* parent, int resourceId)
+    : Dialog(parent, resourceId, &moreXfer()), ok_(this, kIdOk, 10, 11, 12) {
+  // The boxes take any character: they show figures, nobody types them.
+  for (int id : kComparisonBoxIds) DeclareEdit(id, kLongLimit, "");
+}
+
+void more::SetupWindow() {
+  PlaceOnDesktop(*this, 0, 0);
+  for (const ComparisonBox& box : ComputeComparison(ReadLoanFigures()))
+    SetEditText(box.id, box.text);
+}
+
+}  // namespace tb
