@@ -2,6 +2,7 @@
 // usage text.
 #include "accounts/savings.h"
 #include "cli/account_command.h"
+#include "cli/loan_commands.h"
 #include "cli/report_command.h"
 
 namespace tb {
@@ -21,6 +22,9 @@ const char* OutputName(OutputKind kind) {
 const std::vector<ReportCommand>& ReportCommands() {
   static const std::vector<ReportCommand> commands{
       MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator()),
+      MakeLoanCommand(),
+      MakeAmortizationCommand(),
+      MakeComparisonCommand(),
   };
   return commands;
 }

@@ -1,0 +1,135 @@
+#include "cli/loan_commands.h"
+
+#include "loans/amortization_report.h"
+#include "loans/comparison.h"
+#include "loans/loan_input.h"
+#include "loans/loan_payment.h"
+#include "storage/figures.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+namespace {
+
+namespace f = loan_field;
+
+constexpr int kAmountBox = 104;
+constexpr int kPaymentBox = 106;
+
+// The loan's boxes, then the additional principal and the payment.
+const std::vector<int> kLoanFlags = {103, 104, 101, 102, 105, 117};
+const std::vector<int> kScheduleFlags = {103, 104, 101, 102, 105, 117, 108, 110,
+                                         109, 113, 114, 111, 112, 115, 116, 106};
+
+std::string BoxLine(int id, const std::string& text) { return Format("%d\t", id) + text + "\n"; }
+
+// Calculate, as the user presses it: the boxes it writes take their new texts.
+PaymentCalculation Calculate(std::vector<std::string>& texts) {
+  PaymentCalculation result = CalculatePayment(texts);
+  if (result.amountText) texts[f::kAmount] = *result.amountText;
+  texts[f::kPayment] = result.paymentText;
+  return result;
+}
+
+// Calculate where no payment is given, then the close check of OK; on
+// success the figures as the accepted OK leaves them in the record.
+bool AcceptInput(std::vector<std::string>& texts, RunOutcome& outcome, LoanFigures& figures) {
+  if (texts[f::kPayment].empty()) {
+    const PaymentCalculation calculation = Calculate(texts);
+    if (calculation.failed) {
+      outcome.refusals = calculation.messages;
+      return false;
+    }
+  }
+  outcome.refusals = LoanCloseCheck(texts);
+  if (!outcome.refusals.empty()) return false;
+  TransferRecord record(LoanAmortForm().BufferSizes());
+  record.SetAll(texts);
+  figures = ReadLoanFigures(LoanAmortReader(record));
+  return true;
+}
+
+}  // namespace
+
+RunOutcome RunLoan(const std::vector<std::string>& texts) {
+  RunOutcome outcome;
+  std::vector<std::string> boxes = texts;
+  const PaymentCalculation calculation = Calculate(boxes);
+  if (calculation.failed) {
+    outcome.refusals = calculation.messages;
+    return outcome;
+  }
+  outcome.output =
+      BoxLine(kAmountBox, boxes[f::kAmount]) + BoxLine(kPaymentBox, boxes[f::kPayment]);
+  return outcome;
+}
+
+RunOutcome RunAmortization(const std::vector<std::string>& texts, OutputKind as) {
+  RunOutcome outcome;
+  std::vector<std::string> boxes = texts;
+  LoanFigures figures;
+  if (!AcceptInput(boxes, outcome, figures)) return outcome;
+  switch (as) {
+    case OutputKind::Save:
+      outcome.output = AmortSaveReport(figures);
+      break;
+    case OutputKind::Print:
+      outcome.output = AmortPrintReport(figures);
+      break;
+    case OutputKind::Screen:
+      for (const AmortListBox& box : AmortScreenItems(figures))
+        for (const std::string& item : box.items) outcome.output += BoxLine(box.id, item);
+      break;
+  }
+  return outcome;
+}
+
+RunOutcome RunComparison(const std::vector<std::string>& texts) {
+  RunOutcome outcome;
+  std::vector<std::string> boxes = texts;
+  LoanFigures figures;
+  if (!AcceptInput(boxes, outcome, figures)) return outcome;
+  std::vector<ComparisonBox> shown = ComputeComparison(figures);
+  // Nothing to compare: the boxes keep the record's texts, empty in a new
+  // process. Every box has its line all the same, in the order of writing.
+  if (shown.empty())
+    for (int id : {103, 101, 104, 102, 107, 108, 111, 112, 105, 106}) shown.push_back({id, ""});
+  for (const ComparisonBox& box : shown) outcome.output += BoxLine(box.id, box.text);
+  return outcome;
+}
+
+ReportCommand MakeLoanCommand() {
+  return ReportCommand{
+      "loan",
+      "LoanAmort (Calculate)",
+      &LoanAmortForm(),
+      kLoanFlags,
+      {OutputKind::Screen},
+      [](const std::vector<std::string>& texts, OutputKind) { return RunLoan(texts); },
+  };
+}
+
+ReportCommand MakeAmortizationCommand() {
+  return ReportCommand{
+      "amortization",
+      "LoanAmort / AmortSchedule",
+      &LoanAmortForm(),
+      kScheduleFlags,
+      {OutputKind::Save, OutputKind::Print, OutputKind::Screen},
+      [](const std::vector<std::string>& texts, OutputKind as) {
+        return RunAmortization(texts, as);
+      },
+  };
+}
+
+ReportCommand MakeComparisonCommand() {
+  return ReportCommand{
+      "comparison",
+      "LoanAmort / more",
+      &LoanAmortForm(),
+      kScheduleFlags,
+      {OutputKind::Screen},
+      [](const std::vector<std::string>& texts, OutputKind) { return RunComparison(texts); },
+  };
+}
+
+}  // namespace tb
