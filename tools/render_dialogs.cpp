@@ -1,6 +1,9 @@
 // Renders dialogs to PNG files for a look at them without a display:
 //   render_dialogs OUTDIR
-// writes launcher.png, splash.png, print.png and save.png.
+// writes launcher.png, splash.png, print.png, save.png and the loan
+// amortization's loan.png, term_help.png, days_help.png, schedule.png and
+// schedule_end.png (the worked 360-payment loan, its first and last rows) and
+// comparison.png (the same loan with 100 a month of additional principal).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -9,8 +12,15 @@
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
+#include "loans/amort_schedule_dialog.h"
+#include "loans/days_help_dialog.h"
+#include "loans/loan_amort_dialog.h"
+#include "loans/loan_input.h"
+#include "loans/more_dialog.h"
+#include "loans/term_help_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
+#include "platform/list_box.h"
 #include "platform/look.h"
 #include "platform/seams.h"
 
@@ -24,6 +34,43 @@ void Save(QWidget& w, const QString& path) {
   shot = shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   w.hide();
+}
+
+void RenderLoanDialogs(const QString& out) {
+  // rate, amount, month, term, year, monthly, one-time, annual, their months
+  // and years, payment, days: the order of the record.
+  tb::LoanAmortXfer().SetAll(
+      {"8", "100000", "1", "360", "1995", "", "", "", "", "", "", "", "", "", "733.77", ""});
+  {
+    tb::LoanAmort d(nullptr, 3);
+    d.Create();
+    Save(d, out + "/loan.png");
+  }
+  {
+    tb::term_help d(nullptr, 17);
+    d.Create();
+    Save(d, out + "/term_help.png");
+  }
+  {
+    tb::days_help d(nullptr, 18);
+    d.Create();
+    Save(d, out + "/days_help.png");
+  }
+  {
+    tb::dialogs::AmortSchedule d(nullptr, 15);
+    d.Create();
+    Save(d, out + "/schedule.png");
+    d.ListBoxControl(101)->scrollToBottom();
+    Save(d, out + "/schedule_end.png");
+  }
+  tb::LoanAmortXfer().SetText(tb::loan_field::kMonthly, "100");
+  tb::LoanAmortXfer().SetText(tb::loan_field::kMonthlyMonth, "1");
+  tb::LoanAmortXfer().SetText(tb::loan_field::kMonthlyYear, "1995");
+  {
+    tb::more d(nullptr, 12);
+    d.Create();
+    Save(d, out + "/comparison.png");
+  }
 }
 
 }  // namespace
@@ -60,5 +107,6 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
     Save(d, out + "/save.png");
   }
+  RenderLoanDialogs(out);
   return 0;
 }
