@@ -43,7 +43,8 @@ ReportCommand MakeAccountCommand(std::string name, std::string classes,
       &calculator.form,
       {},
       {OutputKind::Save, OutputKind::Print, OutputKind::Screen},
-      [&calculator](const std::vector<std::string>& texts, OutputKind as) {
+      [&calculator](const std::vector<std::string>& texts, const std::vector<bool>&,
+                    OutputKind as) {
         return RunAccount(calculator, texts, as);
       },
   };

@@ -33,6 +33,7 @@ struct Parsed {
   CLI::App* app = nullptr;
   std::vector<std::size_t> flagFields;
   std::vector<std::string> texts;  // one per field of the form
+  std::vector<CLI::Option*> options;  // one per field; nullptr where it is no flag
   std::string as;
   CLI::Option* asOption = nullptr;
 };
@@ -71,11 +72,12 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     p->command = &command;
     p->flagFields = FlagFields(command);
     p->texts.assign(command.form->fields.size(), std::string());
+    p->options.assign(command.form->fields.size(), nullptr);
     p->app = app.add_subcommand(command.name, command.classes);
     p->app->group("Calculators");
     for (std::size_t i : p->flagFields) {
       const FieldSpec& field = command.form->fields[i];
-      p->app
+      p->options[i] = p->app
           ->add_option(std::string("--") + field.flag, p->texts[i],
                        std::string(field.label) + " [" + std::to_string(field.id) + "]")
           ->type_name("TEXT")
@@ -158,7 +160,9 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     }
   }
 
-  const RunOutcome outcome = call->command->run(call->texts, as);
+  std::vector<bool> given;
+  for (const CLI::Option* option : call->options) given.push_back(option && option->count() > 0);
+  const RunOutcome outcome = call->command->run(call->texts, given, as);
   if (!outcome.refusals.empty()) {
     WriteLines(err, outcome.refusals);
     return kExitRefused;

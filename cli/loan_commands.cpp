@@ -30,10 +30,12 @@ PaymentCalculation Calculate(std::vector<std::string>& texts) {
   return result;
 }
 
-// Calculate where no payment is given, then the close check of OK; on
-// success the figures as the accepted OK leaves them in the record.
-bool AcceptInput(std::vector<std::string>& texts, RunOutcome& outcome, LoanFigures& figures) {
-  if (texts[f::kPayment].empty()) {
+// Calculate where no payment is given (a payment given empty stays empty and
+// is refused by OK), then the close check of OK; on success the figures as
+// the accepted OK leaves them in the record.
+bool AcceptInput(std::vector<std::string>& texts, bool paymentGiven, RunOutcome& outcome,
+                 LoanFigures& figures) {
+  if (!paymentGiven) {
     const PaymentCalculation calculation = Calculate(texts);
     if (calculation.failed) {
       outcome.refusals = calculation.messages;
@@ -63,11 +65,12 @@ RunOutcome RunLoan(const std::vector<std::string>& texts) {
   return outcome;
 }
 
-RunOutcome RunAmortization(const std::vector<std::string>& texts, OutputKind as) {
+RunOutcome RunAmortization(const std::vector<std::string>& texts, bool paymentGiven,
+                           OutputKind as) {
   RunOutcome outcome;
   std::vector<std::string> boxes = texts;
   LoanFigures figures;
-  if (!AcceptInput(boxes, outcome, figures)) return outcome;
+  if (!AcceptInput(boxes, paymentGiven, outcome, figures)) return outcome;
   switch (as) {
     case OutputKind::Save:
       outcome.output = AmortSaveReport(figures);
@@ -83,11 +86,11 @@ RunOutcome RunAmortization(const std::vector<std::string>& texts, OutputKind as)
   return outcome;
 }
 
-RunOutcome RunComparison(const std::vector<std::string>& texts) {
+RunOutcome RunComparison(const std::vector<std::string>& texts, bool paymentGiven) {
   RunOutcome outcome;
   std::vector<std::string> boxes = texts;
   LoanFigures figures;
-  if (!AcceptInput(boxes, outcome, figures)) return outcome;
+  if (!AcceptInput(boxes, paymentGiven, outcome, figures)) return outcome;
   std::vector<ComparisonBox> shown = ComputeComparison(figures);
   // Nothing to compare: the boxes keep the record's texts, empty in a new
   // process. Every box has its line all the same, in the order of writing.
@@ -104,7 +107,9 @@ ReportCommand MakeLoanCommand() {
       &LoanAmortForm(),
       kLoanFlags,
       {OutputKind::Screen},
-      [](const std::vector<std::string>& texts, OutputKind) { return RunLoan(texts); },
+      [](const std::vector<std::string>& texts, const std::vector<bool>&, OutputKind) {
+        return RunLoan(texts);
+      },
   };
 }
 
@@ -115,8 +120,8 @@ ReportCommand MakeAmortizationCommand() {
       &LoanAmortForm(),
       kScheduleFlags,
       {OutputKind::Save, OutputKind::Print, OutputKind::Screen},
-      [](const std::vector<std::string>& texts, OutputKind as) {
-        return RunAmortization(texts, as);
+      [](const std::vector<std::string>& texts, const std::vector<bool>& given, OutputKind as) {
+        return RunAmortization(texts, given[loan_field::kPayment], as);
       },
   };
 }
@@ -128,7 +133,9 @@ ReportCommand MakeComparisonCommand() {
       &LoanAmortForm(),
       kScheduleFlags,
       {OutputKind::Screen},
-      [](const std::vector<std::string>& texts, OutputKind) { return RunComparison(texts); },
+      [](const std::vector<std::string>& texts, const std::vector<bool>& given, OutputKind) {
+        return RunComparison(texts, given[loan_field::kPayment]);
+      },
   };
 }
 

@@ -18,7 +18,10 @@ ReportCommand MakeComparisonCommand();
 
 // The runs themselves, pure: `texts` are the sixteen boxes in record order.
 RunOutcome RunLoan(const std::vector<std::string>& texts);
-RunOutcome RunAmortization(const std::vector<std::string>& texts, OutputKind as);
-RunOutcome RunComparison(const std::vector<std::string>& texts);
+// `paymentGiven`: --payment was on the command line (perhaps empty); without
+// it Calculate finds the payment first.
+RunOutcome RunAmortization(const std::vector<std::string>& texts, bool paymentGiven,
+                           OutputKind as);
+RunOutcome RunComparison(const std::vector<std::string>& texts, bool paymentGiven);
 
 }  // namespace tb

@@ -44,7 +44,11 @@ struct ReportCommand {
   // every box of the form, in the form's order.
   std::vector<int> flagIds;
   std::vector<OutputKind> offers;  // the first is the default of --as
-  std::function<RunOutcome(const std::vector<std::string>& texts, OutputKind as)> run;
+  // `given` says, field by field, whether its flag was on the command line
+  // (an empty text may be a box left empty or a flag given empty).
+  std::function<RunOutcome(const std::vector<std::string>& texts, const std::vector<bool>& given,
+                           OutputKind as)>
+      run;
 };
 
 // Every calculator, in the order of the usage text.

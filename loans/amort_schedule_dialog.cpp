@@ -6,7 +6,7 @@
 #include "output/report_dialogs.h"
 #include "platform/list_box.h"
 
-namespace tb::dialogs {
+namespace tb {
 
 AmortSchedule::AmortSchedule(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId),
@@ -43,4 +43,4 @@ void AmortSchedule::OpenComparison() {
   comparison.Execute();
 }
 
-}  // namespace tb::dialogs
+}  // namespace tb

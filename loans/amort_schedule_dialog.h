@@ -4,15 +4,12 @@
 // Exit (2), Print (109), More Info (110, the comparison `more`) and Save
 // (111). Print and Save compute the report afresh from the record and never
 // read the list boxes; the dialog keeps nothing between openings.
-//
-// The class lives in tb::dialogs because tb::AmortSchedule already names the
-// computed table (loans/amortization.h).
 #pragma once
 
 #include "controls/help_but.h"
 #include "platform/dialog.h"
 
-namespace tb::dialogs {
+namespace tb {
 
 class AmortSchedule : public Dialog {
  public:
@@ -38,4 +35,4 @@ class AmortSchedule : public Dialog {
   HelpBut save_;
 };
 
-}  // namespace tb::dialogs
+}  // namespace tb

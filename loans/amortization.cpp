@@ -87,8 +87,8 @@ float AdditionalPrincipal(const LoanFigures& f, int16_t month, int16_t year) {
   return 0;
 }
 
-AmortSchedule ComputeAmortSchedule(const LoanFigures& figures, AmortReportKind kind) {
-  AmortSchedule out;
+AmortTable ComputeAmortSchedule(const LoanFigures& figures, AmortReportKind kind) {
+  AmortTable out;
   const bool rowsMade = kind == AmortReportKind::Print || AmortGuardHolds(figures);
   const RunResult run = Run(figures, rowsMade, rowsMade ? &out.rows : nullptr);
   out.totalInterest = run.totalInterest;

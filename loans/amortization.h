@@ -42,7 +42,7 @@ struct AmortRow {
   float equity = 0;
 };
 
-struct AmortSchedule {
+struct AmortTable {
   std::vector<AmortRow> rows;
   float lastPayment = 0;    // 0 when no final row was reached
   float totalInterest = 0;  // the interest of every month run
@@ -63,7 +63,7 @@ float AdditionalPrincipal(const LoanFigures& figures, int16_t month, int16_t yea
 
 // The table for one report. Rows are made when the guard holds, and always for
 // the printout, which also shows a last payment below 0.20 as 0.
-AmortSchedule ComputeAmortSchedule(const LoanFigures& figures, AmortReportKind kind);
+AmortTable ComputeAmortSchedule(const LoanFigures& figures, AmortReportKind kind);
 
 // The same run without rows: the total interest and the payment number at
 // which the loan stopped (the run stops early only when the guard holds).

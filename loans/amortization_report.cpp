@@ -30,7 +30,7 @@ std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f) {
   };
   if (!AmortGuardHolds(f)) return boxes;
 
-  const AmortSchedule s = ComputeAmortSchedule(f, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Screen);
   boxes[0].items.push_back(
       Format("%d\t%.3f\t%.2f\t%.2f", f.term, D(f.rate), D(f.payment), D(f.amount)));
   for (const AmortRow& r : s.rows)
@@ -49,7 +49,7 @@ std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f) {
 std::string AmortPrintReport(const LoanFigures& f) {
   const char* const columns =
       "  Date:     Principal:  Interest:     Interest YTD:   Balance:      Equity:\n";
-  const AmortSchedule s = ComputeAmortSchedule(f, AmortReportKind::Print);
+  const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Print);
 
   std::string out = "                       Loan Amortization Schedule\n\n";
   out += kTermHeading;
@@ -80,7 +80,7 @@ std::string AmortPrintReport(const LoanFigures& f) {
 
 std::string AmortSaveReport(const LoanFigures& f) {
   if (!AmortGuardHolds(f)) return {};
-  const AmortSchedule s = ComputeAmortSchedule(f, AmortReportKind::Save);
+  const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Save);
 
   std::string out = "                         Loan Amortization Schedule\n\n";
   out += kTermHeading;

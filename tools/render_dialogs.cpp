@@ -57,7 +57,7 @@ void RenderLoanDialogs(const QString& out) {
     Save(d, out + "/days_help.png");
   }
   {
-    tb::dialogs::AmortSchedule d(nullptr, 15);
+    tb::AmortSchedule d(nullptr, 15);
     d.Create();
     Save(d, out + "/schedule.png");
     d.ListBoxControl(101)->scrollToBottom();

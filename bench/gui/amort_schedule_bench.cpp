@@ -23,7 +23,7 @@ void SetWorkedLoan() {
 void BM_OpenAmortSchedule360Rows(benchmark::State& state) {
   SetWorkedLoan();
   for (auto _ : state) {
-    tb::dialogs::AmortSchedule schedule(nullptr, 15);
+    tb::AmortSchedule schedule(nullptr, 15);
     schedule.Create();
     benchmark::DoNotOptimize(&schedule);
   }
@@ -34,7 +34,7 @@ BENCHMARK(BM_OpenAmortSchedule360Rows)->Unit(benchmark::kMillisecond);
 void BM_OpenAndDrawAmortSchedule360Rows(benchmark::State& state) {
   SetWorkedLoan();
   for (auto _ : state) {
-    tb::dialogs::AmortSchedule schedule(nullptr, 15);
+    tb::AmortSchedule schedule(nullptr, 15);
     schedule.Create();
     QPixmap shot = schedule.grab();
     benchmark::DoNotOptimize(&shot);

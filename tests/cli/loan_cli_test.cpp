@@ -189,6 +189,11 @@ TEST_F(LoanCli, RefusedFiguresExitOneWithTheMessagesOnStandardError) {
       {With({"amortization", "--as", "print", "--annual-year", "2026"}, kWorkedLoan),
        "Year of additional principal cannot exceed term of loan!\n"},
       {{"comparison"}, "Payment must be non-zero before schedule can be generated.\n"},
+      // A payment given empty is an empty box: no Calculate, and OK refuses it.
+      {With({"amortization", "--payment", ""}, kWorkedLoan),
+       "Payment must be non-zero before schedule can be generated.\n"},
+      {With({"comparison", "--payment="}, kWorkedLoan),
+       "Payment must be non-zero before schedule can be generated.\n"},
       {{"amortization", "--term", "180", "--amount", "9999", "--rate", "8"},
        "15 and 30 year loans cannot be for less than $10,000.\n"},
   };

@@ -35,7 +35,7 @@ class AmortScheduleTest : public ::testing::Test {
 };
 
 TEST_F(AmortScheduleTest, FirstAndFinalRows) {
-  const AmortSchedule s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
   ASSERT_EQ(s.rows.size(), 360u);
   const AmortRow& first = s.rows.front();
   EXPECT_EQ(first.month, 1);
@@ -60,7 +60,7 @@ TEST_F(AmortScheduleTest, FirstAndFinalRows) {
 
 TEST_F(AmortScheduleTest, InterestOfTheYearRestartsAfterDecember) {
   loan.firstMonth = 7;
-  const AmortSchedule s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
   // The first year has the six months from July on.
   float sum = 0;
   for (int i = 0; i < 6; ++i) sum += s.rows[i].interest;
@@ -76,7 +76,7 @@ TEST_F(AmortScheduleTest, MonthlyAdditionPaysTheLoanOffEarly) {
   loan.monthly = 100;
   loan.monthlyMonth = 1;
   loan.monthlyYear = 1995;
-  const AmortSchedule s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
   EXPECT_EQ(s.actualTerm, 242);
   ASSERT_EQ(s.rows.size(), 242u);
   const AmortRow& last = s.rows.back();
@@ -99,7 +99,7 @@ TEST_F(AmortScheduleTest, OnlyOneAdditionInAMonth) {
   loan.oneTime = 5000;
   loan.oneTimeMonth = 6;
   loan.oneTimeYear = 1997;
-  const AmortSchedule s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
   struct Expect {
     int row;  // payment number - 1
     int month, year;
@@ -188,7 +188,7 @@ TEST_F(AmortScheduleTest, GuardKeepsRowsFromTheScreenAndTheFile) {
 
 TEST_F(AmortScheduleTest, PrintoutIgnoresTheGuard) {
   loan.rate = 0;
-  const AmortSchedule s = ComputeAmortSchedule(loan, AmortReportKind::Print);
+  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Print);
   // Without interest 733.77 a month repays 100000 in payment 137.
   ASSERT_EQ(s.rows.size(), 137u);
   EXPECT_EQ(s.actualTerm, 137);
@@ -196,7 +196,7 @@ TEST_F(AmortScheduleTest, PrintoutIgnoresTheGuard) {
   EXPECT_EQ(s.totalInterest, 0);
 
   loan.term = 0;
-  const AmortSchedule none = ComputeAmortSchedule(loan, AmortReportKind::Print);
+  const AmortTable none = ComputeAmortSchedule(loan, AmortReportKind::Print);
   EXPECT_TRUE(none.rows.empty());
   EXPECT_EQ(none.actualTerm, 1);
   EXPECT_EQ(none.lastPayment, 0);

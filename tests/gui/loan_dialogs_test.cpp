@@ -309,7 +309,7 @@ TEST_F(LoanDialogs, EachDialogStandsWhereItBelongs) {
   };
   const Case cases[] = {
       {3, -15, [] { return std::make_unique<LoanAmort>(nullptr, 3); }},
-      {15, -11, [] { return std::make_unique<dialogs::AmortSchedule>(nullptr, 15); }},
+      {15, -11, [] { return std::make_unique<AmortSchedule>(nullptr, 15); }},
       {12, 0, [] { return std::make_unique<more>(nullptr, 12); }},
       {17, 0, [] { return std::make_unique<term_help>(nullptr, 17); }},
       {18, 0, [] { return std::make_unique<days_help>(nullptr, 18); }},
@@ -330,7 +330,7 @@ TEST_F(LoanDialogs, TheScheduleShowsTheAcceptedLoan) {
   EXPECT_EQ(LoanAmortXfer().Text(loan_field::kPayment), "733.77");
 
   std::unique_ptr<Dialog> d = MakeLauncherDialog(104, nullptr);
-  ASSERT_NE(dynamic_cast<dialogs::AmortSchedule*>(d.get()), nullptr);
+  ASSERT_NE(dynamic_cast<AmortSchedule*>(d.get()), nullptr);
   d->Create();
   EXPECT_EQ(d->ListBoxControl(102)->Items(), Texts{"360\t8.000\t733.77\t100000.00"});
   const Texts rows = d->ListBoxControl(101)->Items();
@@ -348,7 +348,7 @@ TEST_F(LoanDialogs, TheScheduleShowsTheAcceptedLoan) {
 
 TEST_F(LoanDialogs, BeforeAnAcceptedOkTheScheduleAndTheSavedFileAreEmpty) {
   WriteFile("loandat.dll", "0.00\n0.00\n0.00\n0\n0\n0\n0\n0\n0\n360\n8\n100000\n1\n1995\n\n");
-  dialogs::AmortSchedule d(nullptr, 15);
+  AmortSchedule d(nullptr, 15);
   d.Create();
   for (int id : {102, 101, 108, 104, 103, 105, 106, 107})
     EXPECT_EQ(d.ListBoxControl(id)->GetCount(), 0) << id;
@@ -358,17 +358,17 @@ TEST_F(LoanDialogs, BeforeAnAcceptedOkTheScheduleAndTheSavedFileAreEmpty) {
     run.Command(kIdOk);
     return run.Result();
   });
-  d.Command(dialogs::AmortSchedule::kSave);
+  d.Command(AmortSchedule::kSave);
   EXPECT_TRUE(std::ifstream("loan.txt").good()) << "the file is created";
   EXPECT_EQ(FileText("loan.txt"), "");
-  d.Command(dialogs::AmortSchedule::kPrint);
+  d.Command(AmortSchedule::kPrint);
   EXPECT_EQ(printed, AmortPrintReport(LoanFigures{})) << "the printout ignores the guard";
   EXPECT_NE(printed, "");
 }
 
 TEST_F(LoanDialogs, PrintAndSaveWriteTheReportsOfTheRecord) {
   AcceptLoan({{108, "100"}, {111, "1"}, {112, "1995"}});
-  dialogs::AmortSchedule d(nullptr, 15);
+  AmortSchedule d(nullptr, 15);
   d.Create();
   // 100 a month from the first payment repays the loan in payment 242.
   EXPECT_EQ(d.ListBoxControl(106)->Items(), Texts{"242"});
@@ -382,8 +382,8 @@ TEST_F(LoanDialogs, PrintAndSaveWriteTheReportsOfTheRecord) {
     run.Command(kIdOk);
     return run.Result();
   });
-  d.Command(dialogs::AmortSchedule::kPrint);
-  d.Command(dialogs::AmortSchedule::kSave);
+  d.Command(AmortSchedule::kPrint);
+  d.Command(AmortSchedule::kSave);
   EXPECT_EQ(opened, (std::vector<int>{27, 29}));
   const LoanFigures figures = ReadLoanFigures();
   EXPECT_EQ(figures.monthly, 100);
@@ -395,7 +395,7 @@ TEST_F(LoanDialogs, PrintAndSaveWriteTheReportsOfTheRecord) {
 
 TEST_F(LoanDialogs, MoreInfoComparesTheLoanWithAndWithoutItsAdditions) {
   AcceptLoan({{108, "100"}, {111, "1"}, {112, "1995"}});
-  dialogs::AmortSchedule d(nullptr, 15);
+  AmortSchedule d(nullptr, 15);
   d.Create();
   Boxes shown;
   ScriptModalRuns([&](Dialog& run) {
@@ -405,7 +405,7 @@ TEST_F(LoanDialogs, MoreInfoComparesTheLoanWithAndWithoutItsAdditions) {
     run.Command(kIdOk);
     return run.Result();
   });
-  d.Command(dialogs::AmortSchedule::kMoreInfo);
+  d.Command(AmortSchedule::kMoreInfo);
   const Boxes expected = {{102, "30.00"},     {103, "164149.30"}, {104, "264149.30"},
                           {101, "100000.00"}, {105, "20.17"},     {107, "101693.05"},
                           {108, "201693.05"}, {106, "9.83"},      {111, "62456.25"},
