@@ -1,84 +1,19 @@
 // tallybrook-report's loan, amortization and comparison run as from a shell:
 // exit statuses and the bytes on standard output and standard error.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/report_runner.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-using Args = std::vector<std::string>;
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Each call runs in an empty working directory that must stay empty: the
-// command line never touches "loandat.dll".
-class LoanCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("tb-loan-cli-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "work");
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  Result Run(const Args& args) {
-    const fs::path out = root_ / "out", err = root_ / "err", work = root_ / "work";
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(work.c_str()) != 0) _exit(127);
-      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(o, 1);
-      dup2(e, 2);
-      std::vector<char*> argv{const_cast<char*>(TB_REPORT_BINARY)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(TB_REPORT_BINARY, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Result r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    EXPECT_TRUE(fs::is_empty(work)) << "the call left files in its working directory";
-    return r;
-  }
-
-  fs::path root_;
-};
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-Args With(const Args& base, const Args& more) {
-  Args args = base;
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
+using tb::test::Args;
+using tb::test::Blanks;
+using tb::test::Result;
+using tb::test::With;
+using LoanCli = tb::test::ReportRunner;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -1,76 +1,17 @@
 // tallybrook-report run as a user would from a shell: exit statuses, what
 // goes to standard output and standard error, byte for byte.
-#include <fcntl.h>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/report_runner.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Each call runs in an empty working directory of its own, which must stay
-// empty: the command line reads and writes no stored input file.
-class ReportCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("tb-cli-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "work");
-  }
-  void TearDown() override { fs::remove_all(root_); }
-
-  Result Run(const std::vector<std::string>& args) {
-    const fs::path out = root_ / "out", err = root_ / "err", work = root_ / "work";
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(work.c_str()) != 0) _exit(127);
-      int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(o, 1);
-      dup2(e, 2);
-      std::vector<char*> argv{const_cast<char*>(TB_REPORT_BINARY)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(TB_REPORT_BINARY, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    Result r;
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = ReadAll(out);
-    r.err = ReadAll(err);
-    EXPECT_TRUE(fs::is_empty(work)) << "the call left files in its working directory";
-    return r;
-  }
-
-  fs::path root_;
-};
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using tb::test::Blanks;
+using tb::test::Result;
+using tb::test::With;
+using ReportCli = tb::test::ReportRunner;
 
 std::string Heading(const std::string& parameterLine) {
   return Blanks(17) + "Savings Account Schedule\n\n" + "Initial Balance:" + Blanks(4) +
@@ -81,11 +22,6 @@ std::string Heading(const std::string& parameterLine) {
 
 const std::vector<std::string> kWorked = {"savings",   "--balance", "1000",    "--rate", "5",
                                           "--deposit", "100",       "--years", "3"};
-
-std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 const std::string kWorkedRows = "  1" + Blanks(13) + "     80.00" + Blanks(12) + "    2280.00\n" +
                                 "  2" + Blanks(13) + "    144.00" + Blanks(12) + "    3624.00\n" +

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/worked_loan.h"
 #include "loans/comparison.h"
 #include "loans/loan_input.h"
 
@@ -21,15 +22,7 @@ Boxes Texts(const std::vector<ComparisonBox>& boxes) {
 
 class ComparisonTest : public ::testing::Test {
  protected:
-  ComparisonTest() {
-    loan.payment = 733.77f;
-    loan.amount = 100000;
-    loan.rate = 8;
-    loan.term = 360;
-    loan.firstMonth = 1;
-    loan.firstYear = 1995;
-  }
-  LoanFigures loan;
+  LoanFigures loan = test::WorkedLoan();
 };
 
 TEST_F(ComparisonTest, HundredAMonthFromTheFirstPayment) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/worked_loan.h"
 #include "loans/amortization_report.h"
 
 namespace tb {
@@ -35,12 +36,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 class AmortReportTest : public ::testing::Test {
  protected:
   AmortReportTest() {
-    loan.payment = 733.77f;
-    loan.amount = 100000;
-    loan.rate = 8;
-    loan.term = 360;
-    loan.firstMonth = 1;
-    loan.firstYear = 1995;
     // 100 at 12 % over 2 months paying 100.90: 0.10 is left for the last one.
     small.payment = 100.90f;
     small.amount = 100;
@@ -49,7 +44,7 @@ class AmortReportTest : public ::testing::Test {
     small.firstMonth = 1;
     small.firstYear = 1995;
   }
-  LoanFigures loan;
+  LoanFigures loan = test::WorkedLoan();
   LoanFigures small;
 };
 

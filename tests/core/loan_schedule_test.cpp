@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/worked_loan.h"
 #include "loans/amortization.h"
 #include "loans/loan_input.h"
 #include "storage/figures.h"
@@ -17,21 +18,12 @@ std::string Cents(float v) { return Format("%.2f", static_cast<double>(v)); }
 // 100000 at 8 % over 360 months, 733.77 a month from January 1995.
 class AmortScheduleTest : public ::testing::Test {
  protected:
-  AmortScheduleTest() {
-    loan.payment = 733.77f;
-    loan.amount = 100000;
-    loan.rate = 8;
-    loan.term = 360;
-    loan.firstMonth = 1;
-    loan.firstYear = 1995;
-  }
-
   // The additional principal that went into a row beyond the payment.
   static double AddedIn(const LoanFigures& f, const AmortRow& row) {
     return row.principal - (f.payment - row.interest);
   }
 
-  LoanFigures loan;
+  LoanFigures loan = test::WorkedLoan();
 };
 
 TEST_F(AmortScheduleTest, FirstAndFinalRows) {

@@ -45,7 +45,8 @@ TEST(ClockText, DayNameMonthPaddedDayAndMinutes) {
 TEST(ShowCommand, HiddenAndMinimisedWithoutActivationStayTheOthersShowNormally) {
   const struct {
     int given, shown;
-  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 7}, {8, 1}, {9, 1}, {10, 1}};
+  } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1},
+               {6, 1}, {7, 7}, {8, 1}, {9, 1}, {10, 1}};
   for (auto c : cases) EXPECT_EQ(AdjustShowCommand(c.given), c.shown) << c.given;
 }
 
@@ -99,8 +100,7 @@ TEST_F(Startup, TheFrameShrinksAroundTheLauncherFifteenPixelsAboveCentre) {
   EXPECT_EQ(frame->size(), frame->Client().size());
   EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
   const QRect outer = frame->frameGeometry();
-  EXPECT_EQ(outer.topLeft(),
-            QPoint(512 - outer.width() / 2, 384 - outer.height() / 2 - 15));
+  EXPECT_EQ(outer.topLeft(), QPoint(512 - outer.width() / 2, 384 - outer.height() / 2 - 15));
   EXPECT_EQ(frame->Client().ListBoxControl(120)->Items(),
             std::vector<std::string>{"Tue Mar 05 14:07"});
 }
@@ -131,9 +131,15 @@ TEST_F(Startup, ExitEscapeAndTheWindowManagerEndTheProgramWithStatusZero) {
     test::Later(50, [&] {
       QuenloTDLGClient& launcher = app.MainWindow()->Client();
       switch (way) {
-        case Way::Exit: QTest::mouseClick(launcher.Control(1), Qt::LeftButton); break;
-        case Way::Escape: QTest::keyClick(&launcher, Qt::Key_Escape); break;
-        case Way::WindowManager: app.MainWindow()->close(); break;
+        case Way::Exit:
+          QTest::mouseClick(launcher.Control(1), Qt::LeftButton);
+          break;
+        case Way::Escape:
+          QTest::keyClick(&launcher, Qt::Key_Escape);
+          break;
+        case Way::WindowManager:
+          app.MainWindow()->close();
+          break;
       }
     });
     QTimer guard;  // not the expected way out; gone with this iteration

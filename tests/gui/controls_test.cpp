@@ -18,8 +18,8 @@ TEST(HelpButPictures, EachDrawEventShowsItsPicture) {
     Picture picture;
   };
   const Case cases[] = {
-      {DrawAction::Entire, false, Picture::Idle},  {DrawAction::Entire, true, Picture::Idle},
-      {DrawAction::Focus, true, Picture::Focus},   {DrawAction::Focus, false, Picture::Idle},
+      {DrawAction::Entire, false, Picture::Idle},   {DrawAction::Entire, true, Picture::Idle},
+      {DrawAction::Focus, true, Picture::Focus},    {DrawAction::Focus, false, Picture::Idle},
       {DrawAction::Select, true, Picture::Pressed}, {DrawAction::Select, false, Picture::Focus},
   };
   for (const Case& c : cases)
@@ -32,7 +32,10 @@ const bool registered = RegisterDialogTemplate({
     kButtons,
     "Buttons",
     DialogFont::TimesNewRoman10,
-    0, 0, 120, 60,
+    0,
+    0,
+    120,
+    60,
     true,
     false,
     {
@@ -44,7 +47,9 @@ const bool registered = RegisterDialogTemplate({
 
 struct ButtonDialog : Dialog {
   ButtonDialog()
-      : Dialog(nullptr, kButtons), first(this, 104, 1, 2, 3), second(this, 105, 4, 5, 6),
+      : Dialog(nullptr, kButtons),
+        first(this, 104, 1, 2, 3),
+        second(this, 105, 4, 5, 6),
         heading(this, 106, 31, 32, 33) {
     OnCommand(104, [this] { ++pressed; });
   }
@@ -73,21 +78,26 @@ TEST_F(HelpButWidget, PressFocusAndTabAwayShowTheirPictures) {
   QWidget* first = d.Control(104);
   d.Control(105)->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Idle, first->size()));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()),
+            Picture(d.first, Picture::Idle, first->size()));
 
   first->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Focus, first->size()));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()),
+            Picture(d.first, Picture::Focus, first->size()));
 
   QTest::mousePress(first, Qt::LeftButton);
-  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Pressed, first->size()));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()),
+            Picture(d.first, Picture::Pressed, first->size()));
   QTest::mouseRelease(first, Qt::LeftButton);
-  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Focus, first->size()));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()),
+            Picture(d.first, Picture::Focus, first->size()));
   EXPECT_EQ(d.pressed, 1);
 
   d.Control(105)->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()), Picture(d.first, Picture::Idle, first->size()));
+  EXPECT_EQ(Shown(first, d.first.PictureOf(Picture::Idle).size()),
+            Picture(d.first, Picture::Idle, first->size()));
 }
 
 TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
@@ -97,9 +107,11 @@ TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
   QWidget* heading = d.Control(106);
   QTest::mousePress(heading, Qt::LeftButton);
-  EXPECT_EQ(Shown(heading, d.heading.PictureOf(Picture::Idle).size()), Picture(d.heading, Picture::Idle, heading->size()));
+  EXPECT_EQ(Shown(heading, d.heading.PictureOf(Picture::Idle).size()),
+            Picture(d.heading, Picture::Idle, heading->size()));
   QTest::mouseRelease(heading, Qt::LeftButton);
-  EXPECT_EQ(Shown(heading, d.heading.PictureOf(Picture::Idle).size()), Picture(d.heading, Picture::Idle, heading->size()));
+  EXPECT_EQ(Shown(heading, d.heading.PictureOf(Picture::Idle).size()),
+            Picture(d.heading, Picture::Idle, heading->size()));
 }
 
 TEST_F(HelpButWidget, PicturesAreLoadedWithTheButtonAndReleasedWithIt) {
@@ -128,7 +140,8 @@ TEST(Placement, CentresWithSixteenBitHalvesAndTheOffset) {
       {QRect(0, 0, 1024, 768), QSize(300, 200), 0, 0, QPoint(362, 284)},
       {QRect(0, 0, 1024, 768), QSize(301, 201), 0, -15, QPoint(362, 269)},
       {QRect(0, 0, 1025, 769), QSize(300, 200), 40, -40, QPoint(402, 244)},
-      {QRect(0, 0, 640, 480), QSize(1001, 701), 0, 0, QPoint(-180, -110)},  // larger than the desktop
+      {QRect(0, 0, 640, 480), QSize(1001, 701), 0, 0,
+       QPoint(-180, -110)},  // larger than the desktop
       {QRect(0, 0, 640, 480), QSize(700, 500), 45, 40, QPoint(15, 30)},
   };
   for (const Case& c : cases)

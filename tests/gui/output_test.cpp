@@ -31,9 +31,9 @@ struct Printed {
   bool closed = false;
 };
 
-class RecordingPrinter : public PrinterDevice {
+class ScriptedPrinter : public PrinterDevice {
  public:
-  explicit RecordingPrinter(Printed& p) : p_(p) {}
+  explicit ScriptedPrinter(Printed& p) : p_(p) {}
   bool Open(std::string* why) override {
     if (!p_.opens) *why = "no default destination";
     return p_.opened = p_.opens;
@@ -49,19 +49,14 @@ class RecordingPrinter : public PrinterDevice {
   Printed& p_;
 };
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::FileText;
 
 class ScheduleOutput : public test::SeamFixture {
  protected:
   void SetUp() override {
     SeamFixture::SetUp();
     SaveDialXfer().Clear();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
+    SetPrinterDeviceFactory([this] { return std::make_unique<ScriptedPrinter>(printed); });
     schedule.Create();
   }
   void TearDown() override {

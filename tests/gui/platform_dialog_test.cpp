@@ -20,7 +20,10 @@ const bool registered = RegisterDialogTemplate({
     kTestDialog,
     "Layer test",
     DialogFont::TimesNewRoman10,
-    0, 0, 200, 120,
+    0,
+    0,
+    200,
+    120,
     true,
     false,
     {

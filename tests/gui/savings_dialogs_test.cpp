@@ -20,27 +20,9 @@
 namespace tb {
 namespace {
 
-std::string FileText(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
-
-class RecordingPrinter : public PrinterDevice {
- public:
-  explicit RecordingPrinter(std::string& bytes) : bytes_(bytes) {}
-  bool Open(std::string*) override { return true; }
-  void Write(std::string_view bytes) override { bytes_ += bytes; }
-  bool Close(std::string*) override { return true; }
-
- private:
-  std::string& bytes_;
-};
+using test::FileText;
+using test::RecordingPrinter;
+using test::WriteFile;
 
 class SavingsDialogs : public test::SeamFixture {
  protected:

@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/printer_device.h"
 #include "platform/seams.h"
 
 namespace tb::test {
@@ -39,6 +42,30 @@ class SeamFixture : public ::testing::Test {
   }
 
   std::vector<std::string> messages;
+};
+
+// The bytes of a file in the working directory ("" when there is none).
+inline std::string FileText(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void WriteFile(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// A printer that is always online and keeps every byte it is sent.
+class RecordingPrinter : public PrinterDevice {
+ public:
+  explicit RecordingPrinter(std::string& bytes) : bytes_(bytes) {}
+  bool Open(std::string*) override { return true; }
+  void Write(std::string_view bytes) override { bytes_ += bytes; }
+  bool Close(std::string*) override { return true; }
+
+ private:
+  std::string& bytes_;
 };
 
 // Runs `action` once the event loop is running (inside a modal run).
