@@ -42,11 +42,16 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
   const int resource = LauncherDialogResource(control);
   if (resource == 0) return nullptr;
   switch (control) {
-    case 103: return std::make_unique<LoanAmort>(parent, 3);
-    case 104: return std::make_unique<AmortSchedule>(parent, 15);
-    case 107: return std::make_unique<Save>(parent, 8);
-    case 108: return std::make_unique<SaveSchedule>(parent, 9);
-    default: return std::make_unique<PendingDialog>(parent, resource);
+    case 103:
+      return std::make_unique<LoanAmort>(parent, 3);
+    case 104:
+      return std::make_unique<AmortSchedule>(parent, 15);
+    case 107:
+      return std::make_unique<Save>(parent, 8);
+    case 108:
+      return std::make_unique<SaveSchedule>(parent, 9);
+    default:
+      return std::make_unique<PendingDialog>(parent, resource);
   }
 }
 

@@ -24,12 +24,14 @@ void QuenloApp::InitMainWindow(int showCommand) {
   frame_ = std::make_unique<SDIDecFrame>(name_);
   frame_->SetupWindow();
   switch (AdjustShowCommand(showCommand)) {
-    case kShowHidden: break;
+    case kShowHidden:
+      break;
     case kShowMinNoActive:
       frame_->setAttribute(Qt::WA_ShowWithoutActivating);
       frame_->showMinimized();
       break;
-    default: frame_->show();
+    default:
+      frame_->show();
   }
 }
 

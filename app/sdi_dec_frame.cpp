@@ -33,9 +33,7 @@ void SDIDecFrame::SetupWindow() {
   Centre();
 }
 
-void SDIDecFrame::Centre() {
-  move(CentredPosition(DesktopRect(), frameGeometry().size(), 0, -15));
-}
+void SDIDecFrame::Centre() { move(CentredPosition(DesktopRect(), frameGeometry().size(), 0, -15)); }
 
 void SDIDecFrame::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

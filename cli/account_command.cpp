@@ -44,9 +44,7 @@ ReportCommand MakeAccountCommand(std::string name, std::string classes,
       {},
       {OutputKind::Save, OutputKind::Print, OutputKind::Screen},
       [&calculator](const std::vector<std::string>& texts, const std::vector<bool>&,
-                    OutputKind as) {
-        return RunAccount(calculator, texts, as);
-      },
+                    OutputKind as) { return RunAccount(calculator, texts, as); },
   };
 }
 

@@ -32,7 +32,7 @@ struct Parsed {
   const ReportCommand* command = nullptr;
   CLI::App* app = nullptr;
   std::vector<std::size_t> flagFields;
-  std::vector<std::string> texts;  // one per field of the form
+  std::vector<std::string> texts;     // one per field of the form
   std::vector<CLI::Option*> options;  // one per field; nullptr where it is no flag
   std::string as;
   CLI::Option* asOption = nullptr;
@@ -77,11 +77,12 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     p->app->group("Calculators");
     for (std::size_t i : p->flagFields) {
       const FieldSpec& field = command.form->fields[i];
-      p->options[i] = p->app
-          ->add_option(std::string("--") + field.flag, p->texts[i],
-                       std::string(field.label) + " [" + std::to_string(field.id) + "]")
-          ->type_name("TEXT")
-          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+      p->options[i] =
+          p->app
+              ->add_option(std::string("--") + field.flag, p->texts[i],
+                           std::string(field.label) + " [" + std::to_string(field.id) + "]")
+              ->type_name("TEXT")
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     std::vector<std::string> offers;
     for (OutputKind kind : command.offers) offers.emplace_back(OutputName(kind));

@@ -20,8 +20,7 @@ ReportCommand MakeComparisonCommand();
 RunOutcome RunLoan(const std::vector<std::string>& texts);
 // `paymentGiven`: --payment was on the command line (perhaps empty); without
 // it Calculate finds the payment first.
-RunOutcome RunAmortization(const std::vector<std::string>& texts, bool paymentGiven,
-                           OutputKind as);
+RunOutcome RunAmortization(const std::vector<std::string>& texts, bool paymentGiven, OutputKind as);
 RunOutcome RunComparison(const std::vector<std::string>& texts, bool paymentGiven);
 
 }  // namespace tb

@@ -22,9 +22,12 @@ int HelpBut::LivePictures() { return livePictures; }
 
 Picture HelpBut::PictureFor(DrawAction action, bool state) {
   switch (action) {
-    case DrawAction::Entire: return Picture::Idle;
-    case DrawAction::Focus: return state ? Picture::Focus : Picture::Idle;
-    case DrawAction::Select: return state ? Picture::Pressed : Picture::Focus;
+    case DrawAction::Entire:
+      return Picture::Idle;
+    case DrawAction::Focus:
+      return state ? Picture::Focus : Picture::Idle;
+    case DrawAction::Select:
+      return state ? Picture::Pressed : Picture::Focus;
   }
   return Picture::Idle;
 }

@@ -1,12 +1,13 @@
 #include "platform/dialog.h"
 
+#include <qdrawutil.h>
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QPushButton>
 #include <QTimer>
 #include <stdexcept>
@@ -21,7 +22,9 @@
 namespace tb {
 
 Dialog::Dialog(QWidget* parent, int resourceId, TransferRecord* transfer)
-    : QDialog(parent), resourceId_(resourceId), template_(FindDialogTemplate(resourceId)),
+    : QDialog(parent),
+      resourceId_(resourceId),
+      template_(FindDialogTemplate(resourceId)),
       transfer_(transfer) {
   if (!template_) throw std::runtime_error("no dialog template " + std::to_string(resourceId));
   const QFont font = DialogQFont(template_->font);
@@ -47,7 +50,9 @@ void Dialog::DeclareEdit(int id, int bufferSize, const std::string& filter) {
 
 void Dialog::DeclareOwnerDrawButton(int id, OwnerDrawClient* client) { ownerDraw_[id] = client; }
 
-void Dialog::OnCommand(int id, std::function<void()> handler) { handlers_[id] = std::move(handler); }
+void Dialog::OnCommand(int id, std::function<void()> handler) {
+  handlers_[id] = std::move(handler);
+}
 
 QWidget* Dialog::MakeControl(const ControlTemplate& c) {
   QWidget* w = nullptr;
@@ -293,7 +298,8 @@ void Dialog::KillTimer(int id) {
 }
 
 void Dialog::PostCloseRequest() {
-  QMetaObject::invokeMethod(this, [this] { Command(kIdCancel); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { Command(kIdCancel); }, Qt::QueuedConnection);
 }
 
 }  // namespace tb

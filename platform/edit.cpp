@@ -15,7 +15,9 @@ Edit::Edit(QWidget* parent, int id, int bufferSize, const std::string& filter)
 
 std::string Edit::Text() const { return text().toLatin1().toStdString(); }
 
-void Edit::SetText(const std::string& text) { setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))); }
+void Edit::SetText(const std::string& text) {
+  setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 bool Edit::IsValid() const { return !validator_ || validator_->Admits(text()); }
 

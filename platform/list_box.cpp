@@ -28,7 +28,7 @@ class TabbedDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                        : QPalette::Text));
+                                                                         : QPalette::Text));
     const std::vector<QString> pieces = SplitTabs(text);
     const std::vector<int> starts = box_->ColumnStarts(text.toStdString());
     const int left = opt.rect.left() + 2;

@@ -35,7 +35,7 @@ struct DialogTemplate {
   int id;
   std::string caption;
   DialogFont font;
-  int x, y, w, h;  // dialog units
+  int x, y, w, h;          // dialog units
   bool hasCaption = true;  // the splash has none
   bool child = false;      // the launcher lives inside the frame
   std::vector<ControlTemplate> controls;

@@ -10,7 +10,10 @@ const bool launcher = RegisterDialogTemplate({
     2000,
     "Tallybrook 1.6",
     DialogFont::TimesNewRoman10,
-    33, 25, 296, 211,
+    33,
+    25,
+    296,
+    211,
     true,
     true,
     {
@@ -44,7 +47,10 @@ const bool splash = RegisterDialogTemplate({
     13,
     "Tallybrook version 1.6",  // names the window; a splash shows no caption
     DialogFont::TimesNewRoman10,
-    127, 87, 101, 76,
+    127,
+    87,
+    101,
+    76,
     false,
     false,
     {

@@ -10,7 +10,10 @@ const bool printConfirmation = RegisterDialogTemplate({
     27,
     "Print",
     DialogFont::MsSansSerif8,
-    40, 67, 188, 79,
+    40,
+    67,
+    188,
+    79,
     true,
     false,
     {
@@ -28,7 +31,10 @@ const bool fileName = RegisterDialogTemplate({
     29,
     "Save Schedule to File",
     DialogFont::TimesNewRoman10,
-    68, 84, 194, 103,
+    68,
+    84,
+    194,
+    103,
     true,
     false,
     {

@@ -35,7 +35,10 @@ bool RegisterPending() {
     RegisterDialogTemplate({p.id,
                             p.caption,
                             DialogFont::TimesNewRoman10,
-                            0, 0, 180, 60,
+                            0,
+                            0,
+                            180,
+                            60,
                             true,
                             false,
                             {

@@ -29,9 +29,7 @@ int16_t TextToCount(std::string_view text);
 int16_t TextToTruncatedCount(std::string_view text);
 
 // A money, rate or percentage figure: text to double, stored as float.
-inline float TextToFigure(std::string_view text) {
-  return static_cast<float>(TextToDouble(text));
-}
+inline float TextToFigure(std::string_view text) { return static_cast<float>(TextToDouble(text)); }
 
 // The first `n` characters of `text` (all of it when shorter).
 inline std::string_view Prefix(std::string_view text, std::size_t n = kCheckChars) {

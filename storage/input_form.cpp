@@ -32,10 +32,17 @@ std::vector<std::string> CheckBounds(const InputForm& form, const std::vector<st
     const std::string& text = texts.at(check.field);
     double value = 0;
     switch (check.kind) {
-      case FigureKind::Money: value = CheckFigure(text); break;
-      case FigureKind::Double: value = CheckDouble(text); break;
-      case FigureKind::Count: value = CheckCount(text); break;
-      case FigureKind::Text: continue;
+      case FigureKind::Money:
+        value = CheckFigure(text);
+        break;
+      case FigureKind::Double:
+        value = CheckDouble(text);
+        break;
+      case FigureKind::Count:
+        value = CheckCount(text);
+        break;
+      case FigureKind::Text:
+        continue;
     }
     if (value > check.bound) messages.emplace_back(check.message);
   }
@@ -50,9 +57,15 @@ std::string StoredFileText(const InputForm& form, const std::vector<std::string>
       case FigureKind::Money:
         out += Format("%.2f\n", static_cast<double>(CheckFigure(text)));
         break;
-      case FigureKind::Double: out += Format("%.2f\n", CheckDouble(text)); break;
-      case FigureKind::Count: out += Format("%d\n", CheckCount(text)); break;
-      case FigureKind::Text: out += std::string(Prefix(text, kStoredTextChars)) + "\n"; break;
+      case FigureKind::Double:
+        out += Format("%.2f\n", CheckDouble(text));
+        break;
+      case FigureKind::Count:
+        out += Format("%d\n", CheckCount(text));
+        break;
+      case FigureKind::Text:
+        out += std::string(Prefix(text, kStoredTextChars)) + "\n";
+        break;
     }
   }
   return out;

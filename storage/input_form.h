@@ -20,8 +20,8 @@ enum class FigureKind {
   Text,    // the box text itself ("%s" in a file, at most 14 characters)
 };
 
-inline constexpr int kLongLimit = 255;   // buffer size of most edit boxes
-inline constexpr int kShortLimit = 25;   // buffer size of the short boxes
+inline constexpr int kLongLimit = 255;  // buffer size of most edit boxes
+inline constexpr int kShortLimit = 25;  // buffer size of the short boxes
 inline constexpr std::size_t kStoredTextChars = 14;
 
 struct FieldSpec {

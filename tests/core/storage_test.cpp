@@ -24,10 +24,9 @@ TEST(FigureParsing, TextToDoubleTakesTheLeadingDecimalNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"", 0},          {"abc", 0},     {"1.2.3", 1.2},  {"5.5", 5.5},   {"  12", 12},
-      {"12abc", 12},    {".5", 0.5},    {"5.", 5},       {".", 0},       {"1e3", 1000},
-      {"1e", 1},        {"-4", -4},     {"+4", 4},       {"inf", 0},     {"nan", 0},
-      {"0x10", 0},      {"00012", 12},  {"1,5", 1},
+      {"", 0},     {"abc", 0}, {"1.2.3", 1.2}, {"5.5", 5.5},  {"  12", 12},  {"12abc", 12},
+      {".5", 0.5}, {"5.", 5},  {".", 0},       {"1e3", 1000}, {"1e", 1},     {"-4", -4},
+      {"+4", 4},   {"inf", 0}, {"nan", 0},     {"0x10", 0},   {"00012", 12}, {"1,5", 1},
   };
   for (auto c : cases) EXPECT_DOUBLE_EQ(TextToDouble(c.text), c.value) << '"' << c.text << '"';
 }
@@ -37,9 +36,16 @@ TEST(FigureParsing, CountsTakeLeadingDigitsAndSaturateInsteadOfWrapping) {
     const char* text;
     int16_t count;
   } cases[] = {
-      {"", 0},         {"5.5", 5},          {"12abc", 12},       {"50", 50},
-      {"65546", 32767}, {"99999999999", 32767}, {"-70000", -32768}, {"32767", 32767},
-      {"x12", 0},      {" 7", 7},
+      {"", 0},
+      {"5.5", 5},
+      {"12abc", 12},
+      {"50", 50},
+      {"65546", 32767},
+      {"99999999999", 32767},
+      {"-70000", -32768},
+      {"32767", 32767},
+      {"x12", 0},
+      {" 7", 7},
   };
   for (auto c : cases) EXPECT_EQ(TextToCount(c.text), c.count) << '"' << c.text << '"';
   EXPECT_EQ(TextToTruncatedCount("2030.9"), 2030);
@@ -104,8 +110,9 @@ const InputForm& Form() {
 class StoredFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tb-storage-" + std::to_string(getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("tb-storage-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
     previous_ = fs::current_path();
     fs::current_path(dir_);
@@ -114,7 +121,9 @@ class StoredFile : public ::testing::Test {
     fs::current_path(previous_);
     fs::remove_all(dir_);
   }
-  static void Write(const std::string& bytes) { std::ofstream("test.dll", std::ios::binary) << bytes; }
+  static void Write(const std::string& bytes) {
+    std::ofstream("test.dll", std::ios::binary) << bytes;
+  }
   static std::string Read() {
     std::ifstream in("test.dll", std::ios::binary);
     std::ostringstream s;
@@ -151,8 +160,8 @@ TEST_F(StoredFile, WhatIsStoredComesBackAsTheTwoDecimalTextInItsOwnField) {
   ASSERT_TRUE(StoreInputs(Form(), {"5.055", "99", "12345678901234", "100", "10000000"}));
   std::vector<std::string> texts(5, "record");
   ASSERT_TRUE(LoadStoredInputs(Form(), texts));
-  EXPECT_EQ(texts, (std::vector<std::string>{"5.05", "99", "12345678901234", "100.00",
-                                             "10000000.00"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"5.05", "99", "12345678901234", "100.00", "10000000.00"}));
 }
 
 TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
@@ -166,7 +175,8 @@ TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
       {"no final line end", "1.00\nab\n3\n4.00\n5", {"1.00", "3", "ab", "4.00", "5"}},
       {"carriage returns", "1.00\r\nab\r\n3\r\n", {"1.00", "3", "ab", "kept", "kept"}},
       {"an overlong line", longLine + "\nab\n", {longLine, "kept", "ab", "kept", "kept"}},
-      {"binary bytes", std::string("\x01\xff\x00z\n", 5) + "x\n",
+      {"binary bytes",
+       std::string("\x01\xff\x00z\n", 5) + "x\n",
        {std::string("\x01\xff\x00z", 4), "kept", "x", "kept", "kept"}},
       {"empty", "", {"kept", "kept", "kept", "kept", "kept"}},
       {"more lines than fields", "1\n2\n3\n4\n5\n6\n7\n", {"1", "3", "2", "4", "5"}},
