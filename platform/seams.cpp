@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -33,6 +34,7 @@ void ShowMessage(QWidget* parent, const std::string& text) {
   if (Sink()) return Sink()(parent, text);
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                   QString::fromStdString(text), QMessageBox::Ok, parent);
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // the text alone
   box.exec();
 }
 
