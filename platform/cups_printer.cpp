@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/cups_library.h"
+
 namespace tb {
 namespace {
 
@@ -17,13 +19,13 @@ bool Fail(std::string* why, std::string text) {
   return false;
 }
 
-std::string LastError() {
-  const char* text = cupsLastErrorString();
-  return text && *text ? text : ippErrorString(cupsLastError());
+std::string LastError(const CupsLibrary& cups) {
+  const char* text = cups.lastErrorString();
+  return text && *text ? text : cups.ippErrorString(cups.lastError());
 }
 
-std::string DestOption(const cups_dest_t* dest, const char* name) {
-  const char* value = cupsGetOption(name, dest->num_options, dest->options);
+std::string DestOption(const CupsLibrary& cups, const cups_dest_t* dest, const char* name) {
+  const char* value = cups.getOption(name, dest->num_options, dest->options);
   return value ? value : "";
 }
 
@@ -33,12 +35,12 @@ std::unique_ptr<PrinterDevice> MakeCupsPrinterDevice() { return std::make_unique
 
 CupsPrinter::~CupsPrinter() { Release(); }
 
-http_t* CupsPrinter::Connect() {
-  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              kConnectMs, nullptr);
+http_t* CupsPrinter::Connect() const {
+  http_t* http = cups_->httpConnect2(cups_->server(), cups_->ippPort(), nullptr, AF_UNSPEC,
+                                     cups_->encryption(), 1, kConnectMs, nullptr);
   // Without a timeout libcups waits a minute for each answer of a server
   // that took the connection and then went silent.
-  if (http) httpSetTimeout(http, kReadTimeoutS, nullptr, nullptr);
+  if (http) cups_->httpSetTimeout(http, kReadTimeoutS, nullptr, nullptr);
   return http;
 }
 
@@ -47,18 +49,24 @@ bool CupsPrinter::Open(std::string* why) {
   destination_.clear();
   job_id_ = 0;
 
-  std::string server = cupsServer();
-  if (server[0] != '/') server += ":" + std::to_string(ippPort());
+  std::string unavailable;
+  if (!cups_) cups_ = CupsLibrary::Get(&unavailable);
+  if (!cups_) return Fail(why, "printing is not available: " + unavailable);
+  const CupsLibrary& cups = *cups_;
+
+  std::string server = cups.server();
+  if (server[0] != '/') server += ":" + std::to_string(cups.ippPort());
   http_ = Connect();
   if (!http_) {
-    return Fail(why, "the print server at " + server + " cannot be reached (" + LastError() + ")");
+    return Fail(why,
+                "the print server at " + server + " cannot be reached (" + LastError(cups) + ")");
   }
-  dest_ = cupsGetNamedDest(http_, nullptr, nullptr);
+  dest_ = cups.getNamedDest(http_, nullptr, nullptr);
   if (!dest_) {
-    const int error = httpError(http_);
+    const int error = cups.httpError(http_);
     std::string text =
         error ? "the print server at " + server + " did not answer (" + std::strerror(error) + ")"
-              : "there is no default printer (" + LastError() + ")";
+              : "there is no default printer (" + LastError(cups) + ")";
     Release();
     return Fail(why, std::move(text));
   }
@@ -67,17 +75,17 @@ bool CupsPrinter::Open(std::string* why) {
   // A stopped printer or one that refuses jobs would take the report into a
   // queue that nobody watches; that printer is not online.
   const std::string quoted = "the printer \"" + destination_ + "\"";
-  if (DestOption(dest_, "printer-state") == std::to_string(IPP_PSTATE_STOPPED)) {
+  if (DestOption(cups, dest_, "printer-state") == std::to_string(IPP_PSTATE_STOPPED)) {
     Release();
     return Fail(why, quoted + " is stopped");
   }
-  if (DestOption(dest_, "printer-is-accepting-jobs") == "false") {
+  if (DestOption(cups, dest_, "printer-is-accepting-jobs") == "false") {
     Release();
     return Fail(why, quoted + " is not accepting jobs");
   }
-  info_ = cupsCopyDestInfo(http_, dest_);
+  info_ = cups.copyDestInfo(http_, dest_);
   if (!info_) {
-    std::string text = quoted + " cannot be queried (" + LastError() + ")";
+    std::string text = quoted + " cannot be queried (" + LastError(cups) + ")";
     Release();
     return Fail(why, std::move(text));
   }
@@ -88,27 +96,28 @@ void CupsPrinter::Write(std::string_view bytes) { report_.append(bytes); }
 
 bool CupsPrinter::Close(std::string* why) {
   if (!http_) return Fail(why, "the printer was not opened");
+  const CupsLibrary& cups = *cups_;
   if (report_.empty()) {
     Release();
     return true;
   }
 
   int job_id = 0;
-  if (cupsCreateDestJob(http_, dest_, info_, &job_id, kJobTitle, 0, nullptr) != IPP_STATUS_OK ||
+  if (cups.createDestJob(http_, dest_, info_, &job_id, kJobTitle, 0, nullptr) != IPP_STATUS_OK ||
       job_id <= 0) {
-    std::string text = "the print job could not be created: " + LastError();
+    std::string text = "the print job could not be created: " + LastError(cups);
     Release();
     return Fail(why, std::move(text));
   }
   job_id_ = job_id;
 
   const bool sent =
-      cupsStartDestDocument(http_, dest_, info_, job_id_, kJobTitle, CUPS_FORMAT_TEXT, 0, nullptr,
-                            1) == HTTP_STATUS_CONTINUE &&
-      cupsWriteRequestData(http_, report_.data(), report_.size()) == HTTP_STATUS_CONTINUE &&
-      cupsFinishDestDocument(http_, dest_, info_) == IPP_STATUS_OK;
+      cups.startDestDocument(http_, dest_, info_, job_id_, kJobTitle, CUPS_FORMAT_TEXT, 0, nullptr,
+                             1) == HTTP_STATUS_CONTINUE &&
+      cups.writeRequestData(http_, report_.data(), report_.size()) == HTTP_STATUS_CONTINUE &&
+      cups.finishDestDocument(http_, dest_, info_) == IPP_STATUS_OK;
   if (!sent) {
-    std::string text = "the print job could not be sent: " + LastError();
+    std::string text = "the print job could not be sent: " + LastError(cups);
     CancelJob();
     Release();
     return Fail(why, std::move(text));
@@ -121,15 +130,16 @@ void CupsPrinter::CancelJob() {
   // The old connection may be in the middle of a request that failed, so the
   // job is cancelled on a new one; a job left without its document would stay
   // pending in the queue.
-  httpClose(http_);
+  cups_->httpClose(http_);
   http_ = Connect();
-  if (http_) cupsCancelDestJob(http_, dest_, job_id_);
+  if (http_) cups_->cancelDestJob(http_, dest_, job_id_);
 }
 
 void CupsPrinter::Release() {
-  if (info_) cupsFreeDestInfo(info_);
-  if (dest_) cupsFreeDests(1, dest_);
-  if (http_) httpClose(http_);
+  // Anything to free was made through the library, so it is loaded then.
+  if (info_) cups_->freeDestInfo(info_);
+  if (dest_) cups_->freeDests(1, dest_);
+  if (http_) cups_->httpClose(http_);
   info_ = nullptr;
   dest_ = nullptr;
   http_ = nullptr;

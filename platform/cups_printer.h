@@ -14,6 +14,8 @@
 
 namespace tb {
 
+class CupsLibrary;
+
 class CupsPrinter : public PrinterDevice {
  public:
   CupsPrinter() = default;
@@ -35,10 +37,11 @@ class CupsPrinter : public PrinterDevice {
 
  private:
   // The connection to the scheduler, with every wait bounded.
-  static http_t* Connect();
+  http_t* Connect() const;
   void CancelJob();
   void Release();
 
+  const CupsLibrary* cups_ = nullptr;  // loaded by the first Open()
   http_t* http_ = nullptr;
   cups_dest_t* dest_ = nullptr;
   cups_dinfo_t* info_ = nullptr;
