@@ -1,8 +1,8 @@
 #include "platform/seams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 
