@@ -196,13 +196,7 @@ TEST_F(AmortScheduleTest, PrintoutIgnoresTheGuard) {
 
 TEST(AmortLoanFigures, ReadThroughTheGetters) {
   namespace f = loan_field;
-  TransferRecord xfer(LoanAmortForm().BufferSizes());
-  xfer.SetText(f::kPayment, "733.77");
-  xfer.SetText(f::kAmount, "100000");
-  xfer.SetText(f::kRate, "8");
-  xfer.SetText(f::kTerm, "360");
-  xfer.SetText(f::kFirstMonth, "1");
-  xfer.SetText(f::kFirstYear, "1995");
+  TransferRecord xfer = test::WorkedLoanRecord();
   xfer.SetText(f::kMonthly, "100");
   xfer.SetText(f::kMonthlyMonth, "2");
   xfer.SetText(f::kMonthlyYear, "1996.5");

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "loans/amortization.h"
+#include "loans/loan_input.h"
+#include "storage/transfer_record.h"
 
 namespace tb::test {
 
@@ -15,6 +17,19 @@ inline LoanFigures WorkedLoan() {
   loan.firstMonth = 1;
   loan.firstYear = 1995;
   return loan;
+}
+
+// The same loan as the texts of an accepted OK in LoanAmortXfer's layout.
+inline TransferRecord WorkedLoanRecord() {
+  namespace f = loan_field;
+  TransferRecord xfer(LoanAmortForm().BufferSizes());
+  xfer.SetText(f::kPayment, "733.77");
+  xfer.SetText(f::kAmount, "100000");
+  xfer.SetText(f::kRate, "8");
+  xfer.SetText(f::kTerm, "360");
+  xfer.SetText(f::kFirstMonth, "1");
+  xfer.SetText(f::kFirstYear, "1995");
+  return xfer;
 }
 
 }  // namespace tb::test
