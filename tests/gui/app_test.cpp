@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
@@ -103,6 +105,17 @@ TEST_F(Startup, TheFrameShrinksAroundTheLauncherFifteenPixelsAboveCentre) {
   EXPECT_EQ(outer.topLeft(), QPoint(512 - outer.width() / 2, 384 - outer.height() / 2 - 15));
   EXPECT_EQ(frame->Client().ListBoxControl(120)->Items(),
             std::vector<std::string>{"Tue Mar 05 14:07"});
+}
+
+TEST_F(Startup, StartingLoadsNoPrintingLibrary) {
+  // libcups and what it brings are loaded on the first print: most runs
+  // never print, and every start would pay for them.
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  std::ifstream maps("/proc/self/maps");
+  const std::string loaded((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+  EXPECT_EQ(loaded.find("libcups"), std::string::npos);
 }
 
 TEST_F(Startup, EveryLauncherCommandRunsItsDialogWithTheFrameAsParent) {
