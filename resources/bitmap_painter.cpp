@@ -1,9 +1,12 @@
 #include "resources/bitmap_painter.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QTransform>
 #include <algorithm>
 
@@ -58,6 +61,29 @@ QPainterPath Rounded(qreal x0, qreal y0, qreal x1, qreal y1, qreal r) {
   return p;
 }
 
+// The first of `families` that is installed, alone: a font that names
+// several families has the font database look up its fallbacks when it is
+// first used, a font of one family only once one of its characters is
+// missing. The whole list when none of them is installed.
+QStringList Installed(const QStringList& families) {
+  QStringList installed = QFontDatabase::families();
+  for (QString& name : installed) name = name.section(" [", 0, 0);  // less any foundry
+  for (const QString& family : families)
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  return families;
+}
+
+const QStringList& SansFamilies() {
+  static const QStringList families = Installed({"Liberation Sans", "Arial", "DejaVu Sans"});
+  return families;
+}
+
+const QStringList& SerifFamilies() {
+  static const QStringList families =
+      Installed({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
+  return families;
+}
+
 QFont MakeFont(const QStringList& families, int pixelSize, bool bold, bool italic) {
   QFont f;
   f.setFamilies(families);
@@ -69,11 +95,31 @@ QFont MakeFont(const QStringList& families, int pixelSize, bool bold, bool itali
   return f;
 }
 
+// The outline of the character `c` in bold sans at 100 pixels, its origin
+// on the baseline, taken from the font once for each character (the
+// pictures draw the same few many times). It comes from the caption font's
+// own face set to 100 pixels, which gives the same outline as a 100-pixel
+// font without the set-up of a font of one more size.
+const QPainterPath& CharOutline(QChar c) {
+  static QHash<QChar, QPainterPath> outlines;
+  auto it = outlines.find(c);
+  if (it != outlines.end()) return *it;
+  QPainterPath path;
+  QRawFont face = QRawFont::fromFont(BitmapPainter::CaptionFont(10));
+  const QList<quint32> glyphs = face.glyphIndexesForString(QString(c));
+  if (face.isValid() && glyphs.size() == 1 && glyphs[0] != 0) {
+    face.setPixelSize(100);
+    path = face.pathForGlyph(glyphs[0]);
+  } else {
+    path.addText(0, 0, MakeFont(SansFamilies(), 100, true, false), QString(c));
+  }
+  return *outlines.insert(c, path);
+}
+
 // A bold sans character as an outline, `widen` times its own width, as
 // large as fits `box`, centred.
-QPainterPath SymbolPath(const QString& text, const QRectF& box, qreal widen = 1.0) {
-  QPainterPath p;
-  p.addText(0, 0, MakeFont({"Liberation Sans", "Arial", "DejaVu Sans"}, 100, true, false), text);
+QPainterPath SymbolPath(QChar c, const QRectF& box, qreal widen = 1.0) {
+  const QPainterPath& p = CharOutline(c);
   QRectF b = p.boundingRect();
   qreal s = std::min(box.width() / (b.width() * widen), box.height() / b.height());
   QTransform t;
@@ -88,7 +134,7 @@ QPainterPath SymbolPath(const QString& text, const QRectF& box, qreal widen = 1.
 BitmapPainter::BitmapPainter(QImage* image) : image_(image), painter_(image) {}
 
 QFont BitmapPainter::CaptionFont(int pixelSize) {
-  return MakeFont({"Liberation Sans", "Arial", "DejaVu Sans"}, pixelSize, true, false);
+  return MakeFont(SansFamilies(), pixelSize, true, false);
 }
 
 int BitmapPainter::FittingCaptionSize(const QStringList& lines, int pixelSize, qreal width) {
@@ -101,26 +147,30 @@ int BitmapPainter::FittingCaptionSize(const QStringList& lines, int pixelSize, q
   return pixelSize;
 }
 
+// The pixels from (x0, y0) to (x1, y1) of a row or column in `colour`: a
+// one-pixel line, filled as a rectangle, which costs far less than drawing
+// a line.
+void BitmapPainter::Span(int x0, int y0, int x1, int y1, const QColor& colour) {
+  painter_.fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), colour);
+}
+
 void BitmapPainter::Ring(int inset, const QColor& topLeft, const QColor& bottomRight) {
   int r = image_->width() - 1 - inset;
   int b = image_->height() - 1 - inset;
-  painter_.setPen(topLeft);
-  painter_.drawLine(inset, inset, r - 1, inset);
-  painter_.drawLine(inset, inset, inset, b - 1);
-  painter_.setPen(bottomRight);
-  painter_.drawLine(inset, b, r, b);
-  painter_.drawLine(r, inset, r, b);
+  Span(inset, inset, r - 1, inset, topLeft);
+  Span(inset, inset, inset, b - 1, topLeft);
+  Span(inset, b, r, b, bottomRight);
+  Span(r, inset, r, b, bottomRight);
 }
 
 // A black frame whose corner pixels stay gray, so the button looks rounded.
 void BitmapPainter::Outline(int inset) {
   int r = image_->width() - 1 - inset;
   int b = image_->height() - 1 - inset;
-  painter_.setPen(kBlack);
-  painter_.drawLine(inset + 1, inset, r - 1, inset);
-  painter_.drawLine(inset + 1, b, r - 1, b);
-  painter_.drawLine(inset, inset + 1, inset, b - 1);
-  painter_.drawLine(r, inset + 1, r, b - 1);
+  Span(inset + 1, inset, r - 1, inset, kBlack);
+  Span(inset + 1, b, r - 1, b, kBlack);
+  Span(inset, inset + 1, inset, b - 1, kBlack);
+  Span(r, inset + 1, r, b - 1, kBlack);
 }
 
 void BitmapPainter::Face(FaceState state, bool bordered) {
@@ -156,45 +206,50 @@ void BitmapPainter::Solid(const QPainterPath& path, const QColor& fill, const QC
   painter_.drawPath(path);
 }
 
-void BitmapPainter::Symbol(const QString& text, const QRectF& box, const QColor& fill,
-                           const QColor& line, qreal widen) {
-  Solid(SymbolPath(text, box, widen), fill, line);
+void BitmapPainter::Symbol(QChar c, const QRectF& box, const QColor& fill, const QColor& line,
+                           qreal widen) {
+  Solid(SymbolPath(c, box, widen), fill, line);
 }
 
 void BitmapPainter::Draw(Glyph glyph, const QColor& colour, const QRectF& box) {
   QColor line = Darker(colour);
   switch (glyph) {
     case Glyph::Question:
-      return Symbol("?", box, colour, line, 1.0);
+      return Symbol('?', box, colour, line, 1.0);
     case Glyph::Exclamation:
-      return Symbol("!", box, colour, line, 1.6);
+      return Symbol('!', box, colour, line, 1.6);
     case Glyph::Dollar:
-      return Symbol("$", box, colour, line, 1.0);
+      return Symbol('$', box, colour, line, 1.0);
     case Glyph::Cross: {
-      QPainterPath a, b;
-      a.moveTo(0.14, 0.14);
-      a.lineTo(0.86, 0.86);
-      b.moveTo(0.86, 0.14);
-      b.lineTo(0.14, 0.86);
-      QPainterPath x = Stroked(a, 0.24, Qt::FlatCap).united(Stroked(b, 0.24, Qt::FlatCap));
+      static const QPainterPath x = [] {
+        QPainterPath a, b;
+        a.moveTo(0.14, 0.14);
+        a.lineTo(0.86, 0.86);
+        b.moveTo(0.86, 0.14);
+        b.lineTo(0.14, 0.86);
+        return Stroked(a, 0.24, Qt::FlatCap).united(Stroked(b, 0.24, Qt::FlatCap));
+      }();
       return Solid(Place(x, box, 1.0), colour, line);
     }
     case Glyph::Check: {
-      QPainterPath c;
-      c.moveTo(0.08, 0.52);
-      c.lineTo(0.42, 0.84);
-      c.lineTo(1.12, 0.12);
-      return Solid(Place(Stroked(c, 0.24, Qt::FlatCap), box, 1.2), colour, line);
+      static const QPainterPath check = [] {
+        QPainterPath c;
+        c.moveTo(0.08, 0.52);
+        c.lineTo(0.42, 0.84);
+        c.lineTo(1.12, 0.12);
+        return Stroked(c, 0.24, Qt::FlatCap);
+      }();
+      return Solid(Place(check, box, 1.2), colour, line);
     }
     case Glyph::Arrow: {
-      QPainterPath a = Polygon({{0.0, 0.3},
-                                {0.62, 0.3},
-                                {0.62, 0.04},
-                                {1.2, 0.5},
-                                {0.62, 0.96},
-                                {0.62, 0.7},
-                                {0.0, 0.7}});
-      return Solid(Place(a, box, 1.2), colour, line);
+      static const QPainterPath arrow = Polygon({{0.0, 0.3},
+                                                 {0.62, 0.3},
+                                                 {0.62, 0.04},
+                                                 {1.2, 0.5},
+                                                 {0.62, 0.96},
+                                                 {0.62, 0.7},
+                                                 {0.0, 0.7}});
+      return Solid(Place(arrow, box, 1.2), colour, line);
     }
     case Glyph::Hand:
       return DrawHand(box, colour);
@@ -214,9 +269,9 @@ void BitmapPainter::Draw(Glyph glyph, const QColor& colour, const QRectF& box) {
 void BitmapPainter::DrawHand(const QRectF& box, const QColor& colour) {
   const qreal ratio = 1.4;
   QColor line = Darker(colour);
-  QPainterPath hand = Rounded(0.24, 0.22, 0.78, 0.92, 0.12)
-                          .united(Rounded(0.6, 0.22, 1.38, 0.42, 0.1))
-                          .united(Rounded(0.34, 0.06, 0.74, 0.3, 0.1));
+  static const QPainterPath hand = Rounded(0.24, 0.22, 0.78, 0.92, 0.12)
+                                       .united(Rounded(0.6, 0.22, 1.38, 0.42, 0.1))
+                                       .united(Rounded(0.34, 0.06, 0.74, 0.3, 0.1));
   Solid(Place(hand, box, ratio), colour, line);
   painter_.setBrush(colour);
   for (QPainterPath finger :
@@ -273,7 +328,7 @@ void BitmapPainter::DrawCoin(const QRectF& box) {
       r.adjusted(r.width() * 0.22, r.height() * 0.16, -r.width() * 0.22, -r.height() * 0.16);
   painter_.setPen(Qt::NoPen);
   painter_.setBrush(QColor(0, 128, 0));
-  painter_.drawPath(SymbolPath("$", inner));
+  painter_.drawPath(SymbolPath('$', inner));
 }
 
 // A ledger book with a dark spine and ruled white pages at its edge.
@@ -293,7 +348,7 @@ void BitmapPainter::Caption(const QString& line, const QRectF& strip, int pixelS
 }
 
 void BitmapPainter::Heading(const QString& words, int pixelSize) {
-  QStringList families{"Liberation Serif", "Times New Roman", "DejaVu Serif"};
+  const QStringList& families = SerifFamilies();
   QFont font = MakeFont(families, pixelSize, true, true);
   while (pixelSize > 8 && QFontMetricsF(font).horizontalAdvance(words) > image_->width() - 6)
     font = MakeFont(families, --pixelSize, true, true);

@@ -55,11 +55,11 @@ class BitmapPainter {
   static QFont CaptionFont(int pixelSize);
 
  private:
+  void Span(int x0, int y0, int x1, int y1, const QColor& colour);
   void Ring(int inset, const QColor& topLeft, const QColor& bottomRight);
   void Outline(int inset);
   void Solid(const QPainterPath& path, const QColor& fill, const QColor& line);
-  void Symbol(const QString& text, const QRectF& box, const QColor& fill, const QColor& line,
-              qreal widen);
+  void Symbol(QChar c, const QRectF& box, const QColor& fill, const QColor& line, qreal widen);
   void DrawHand(const QRectF& box, const QColor& colour);
   void DrawPage(const QRectF& box);
   void DrawDiskette(const QRectF& box, const QColor& colour);

@@ -1,6 +1,8 @@
 #include "resources/bitmaps.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <array>
 
@@ -51,19 +53,36 @@ const std::array<Picture, 16> kPictures{{
 // goes beside the shortest caption line.
 constexpr qreal kMinimumGlyph = 14;
 
-void DrawButton(BitmapPainter& painter, const Picture& p, FaceState state) {
-  painter.Face(state, true);
-  // The same inner area in every state, so only the frame changes; a pressed
-  // button moves its contents one pixel right and down.
+// A button's caption, measured once for its three states.
+struct Caption {
+  QStringList lines;
+  int size = 0;
+};
+
+Caption MeasureCaption(const Picture& p, qreal width) {
+  Caption c;
+  c.lines = QString(p.caption).split('\n', Qt::SkipEmptyParts);
+  if (!c.lines.isEmpty()) c.size = BitmapPainter::FittingCaptionSize(c.lines, 10, width);
+  return c;
+}
+
+// The same inner area in every state, so only the frame changes; a pressed
+// button moves its contents one pixel right and down.
+QRectF Content(const Picture& p, FaceState state) {
   QRectF content(4, 4, p.width - 8, p.height - 8);
   if (state == FaceState::Pressed) content.translate(1, 1);
-  const QStringList lines = QString(p.caption).split('\n', Qt::SkipEmptyParts);
+  return content;
+}
+
+void DrawButton(BitmapPainter& painter, const Picture& p, const Caption& c, FaceState state) {
+  painter.Face(state, true);
+  const QRectF content = Content(p, state);
+  const QStringList& lines = c.lines;
   if (lines.isEmpty()) {
     painter.Draw(p.glyph, p.colour, content.adjusted(0, 0, -1, -1));
     return;
   }
-  const int size = BitmapPainter::FittingCaptionSize(lines, 10, content.width());
-  const int step = size + 1;
+  const int step = c.size + 1;
   const qreal text = lines.size() * step;
   const qreal glyph = content.height() - text - 1;
   if (glyph >= kMinimumGlyph) {
@@ -71,12 +90,12 @@ void DrawButton(BitmapPainter& painter, const Picture& p, FaceState state) {
     for (int i = 0; i < lines.size(); ++i)
       painter.Caption(
           lines[i], QRectF(content.x(), content.bottom() - text + i * step, content.width(), step),
-          size);
+          c.size);
     return;
   }
   // Too many lines: the caption fills the face and the glyph leads its
   // shortest line.
-  QFontMetricsF fm(BitmapPainter::CaptionFont(size));
+  QFontMetricsF fm(BitmapPainter::CaptionFont(c.size));
   auto shortest = std::min_element(lines.begin(), lines.end(), [&](auto& a, auto& b) {
     return fm.horizontalAdvance(a) < fm.horizontalAdvance(b);
   });
@@ -84,7 +103,7 @@ void DrawButton(BitmapPainter& painter, const Picture& p, FaceState state) {
   for (int i = 0; i < lines.size(); ++i) {
     QRectF strip(content.x(), top + i * step, content.width(), step);
     if (lines.begin() + i != shortest) {
-      painter.Caption(lines[i], strip, size);
+      painter.Caption(lines[i], strip, c.size);
       continue;
     }
     const qreal glyphWidth = step * 1.4;
@@ -92,24 +111,36 @@ void DrawButton(BitmapPainter& painter, const Picture& p, FaceState state) {
     const qreal whole = glyphWidth + gap + fm.horizontalAdvance(lines[i]);
     const qreal left = strip.center().x() - whole / 2;
     painter.Draw(p.glyph, p.colour, QRectF(left, strip.y() + 1, glyphWidth, step - 2));
-    painter.Caption(
-        lines[i], QRectF(left + glyphWidth + gap, strip.y(), whole - glyphWidth - gap, step), size);
+    painter.Caption(lines[i],
+                    QRectF(left + glyphWidth + gap, strip.y(), whole - glyphWidth - gap, step),
+                    c.size);
   }
 }
 
-QPixmap Draw(const Picture& p, FaceState state) {
-  QImage image(p.width, p.height, QImage::Format_RGB32);
-  {
-    BitmapPainter painter(&image);
-    if (p.look == Look::Heading) {
-      // A column heading: the words alone, the same in every state.
-      painter.Face(state, false);
+// The picture's three states, idle, pressed and focus. A heading is the
+// words alone, the same in every state, so it is drawn once.
+std::array<QPixmap, 3> DrawStates(const Picture& p) {
+  std::array<QPixmap, 3> states;
+  if (p.look == Look::Heading) {
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    {
+      BitmapPainter painter(&image);
+      painter.Face(FaceState::Idle, false);
       painter.Heading(p.caption, 17);
-    } else {
-      DrawButton(painter, p, state);
     }
+    states.fill(QPixmap::fromImage(std::move(image)));
+    return states;
   }
-  return QPixmap::fromImage(image);
+  const Caption caption = MeasureCaption(p, Content(p, FaceState::Idle).width());
+  for (int s = 0; s < 3; ++s) {
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    {
+      BitmapPainter painter(&image);
+      DrawButton(painter, p, caption, static_cast<FaceState>(s));
+    }
+    states[s] = QPixmap::fromImage(std::move(image));
+  }
+  return states;
 }
 
 QPixmap DrawIcon(int size, bool small) {
@@ -125,24 +156,54 @@ QPixmap DrawIcon(int size, bool small) {
                    QRectF(size * 0.42, size * 0.42, size * 0.58, size * 0.58));
     }
   }
-  return QPixmap::fromImage(image);
+  return QPixmap::fromImage(std::move(image));
+}
+
+// The pictures drawn so far in this run, by number, and the icon: like
+// pictures built into a program, each is made once and then shared (a
+// pixmap or icon handed out is a copy of its own). They go with the
+// application object.
+struct Drawn {
+  QHash<int, QPixmap> bitmaps;
+  QIcon icon;
+};
+
+Drawn* drawn = nullptr;
+
+Drawn& Pictures() {
+  if (!drawn) {
+    drawn = new Drawn;
+    qAddPostRoutine([] {
+      delete drawn;
+      drawn = nullptr;
+    });
+  }
+  return *drawn;
 }
 
 }  // namespace
 
 QPixmap LoadBitmapResource(int number) {
-  for (const Picture& p : kPictures) {
-    int state = number - p.first;
-    if (state >= 0 && state <= 2) return Draw(p, static_cast<FaceState>(state));
-  }
-  return QPixmap();
+  auto p = std::find_if(kPictures.begin(), kPictures.end(), [number](const Picture& p) {
+    return number >= p.first && number <= p.first + 2;
+  });
+  if (p == kPictures.end()) return QPixmap();
+  QHash<int, QPixmap>& bitmaps = Pictures().bitmaps;
+  if (auto it = bitmaps.constFind(number); it != bitmaps.constEnd()) return *it;
+  // The three states come together: a button loads all three.
+  const std::array<QPixmap, 3> states = DrawStates(*p);
+  for (int s = 0; s < 3; ++s) bitmaps.insert(p->first + s, states[s]);
+  return states[number - p->first];
 }
 
 QIcon LoadIconResource(int number) {
   if (number != 1 && number != 1001) return QIcon();
-  QIcon icon;
-  icon.addPixmap(DrawIcon(32, false));
-  icon.addPixmap(DrawIcon(16, true));
+  // Both numbers are the same picture.
+  QIcon& icon = Pictures().icon;
+  if (icon.isNull()) {
+    icon.addPixmap(DrawIcon(32, false));
+    icon.addPixmap(DrawIcon(16, true));
+  }
   return icon;
 }
 
