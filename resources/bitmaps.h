@@ -1,5 +1,6 @@
 // The program's pictures: every bitmap of the bitmap buttons, drawn anew by
-// number at its own size, and the two icons. It draws; it does not own.
+// number at its own size, and the two icons. Each is drawn once a run and
+// shared, as resources of an executable are; it draws no button.
 #pragma once
 
 #include <QIcon>
