@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPainter>
 #include <cstdio>
+#include <functional>
 
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
@@ -36,26 +37,23 @@ void Save(QWidget& w, const QString& path) {
   w.hide();
 }
 
+// Builds dialog `D` from resource `id`, lets `prepare` fill it, and saves it.
+template <typename D>
+void Render(int id, const QString& path, const std::function<void(D&)>& prepare = {}) {
+  D d(nullptr, id);
+  d.Create();
+  if (prepare) prepare(d);
+  Save(d, path);
+}
+
 void RenderLoanDialogs(const QString& out) {
   // rate, amount, month, term, year, monthly, one-time, annual, their months
   // and years, payment, days: the order of the record.
   tb::LoanAmortXfer().SetAll(
       {"8", "100000", "1", "360", "1995", "", "", "", "", "", "", "", "", "", "733.77", ""});
-  {
-    tb::LoanAmort d(nullptr, 3);
-    d.Create();
-    Save(d, out + "/loan.png");
-  }
-  {
-    tb::term_help d(nullptr, 17);
-    d.Create();
-    Save(d, out + "/term_help.png");
-  }
-  {
-    tb::days_help d(nullptr, 18);
-    d.Create();
-    Save(d, out + "/days_help.png");
-  }
+  Render<tb::LoanAmort>(3, out + "/loan.png");
+  Render<tb::term_help>(17, out + "/term_help.png");
+  Render<tb::days_help>(18, out + "/days_help.png");
   {
     tb::AmortSchedule d(nullptr, 15);
     d.Create();
@@ -66,11 +64,7 @@ void RenderLoanDialogs(const QString& out) {
   tb::LoanAmortXfer().SetText(tb::loan_field::kMonthly, "100");
   tb::LoanAmortXfer().SetText(tb::loan_field::kMonthlyMonth, "1");
   tb::LoanAmortXfer().SetText(tb::loan_field::kMonthlyYear, "1995");
-  {
-    tb::more d(nullptr, 12);
-    d.Create();
-    Save(d, out + "/comparison.png");
-  }
+  Render<tb::more>(12, out + "/comparison.png");
 }
 
 }  // namespace
@@ -91,22 +85,11 @@ int main(int argc, char** argv) {
     frame.SetupWindow();
     Save(frame, out + "/launcher.png");
   }
-  {
-    tb::splash s(nullptr, 13);
-    s.Create();
-    Save(s, out + "/splash.png");
-  }
-  {
-    tb::print p(nullptr, 27);
-    p.Create();
-    Save(p, out + "/print.png");
-  }
-  {
-    tb::SaveDial d(nullptr, 29);
-    d.Create();
+  Render<tb::splash>(13, out + "/splash.png");
+  Render<tb::print>(27, out + "/print.png");
+  Render<tb::SaveDial>(29, out + "/save.png", [](tb::SaveDial& d) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
-    Save(d, out + "/save.png");
-  }
+  });
   RenderLoanDialogs(out);
   return 0;
 }
