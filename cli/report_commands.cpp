@@ -3,6 +3,7 @@
 #include "accounts/savings.h"
 #include "cli/account_command.h"
 #include "cli/loan_commands.h"
+#include "cli/qualifier_command.h"
 #include "cli/report_command.h"
 
 namespace tb {
@@ -25,6 +26,7 @@ const std::vector<ReportCommand>& ReportCommands() {
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),
+      MakeQualifierCommand(),
   };
   return commands;
 }
