@@ -1,7 +1,9 @@
-// Tallybrook: a personal-finance calculator. The program takes no arguments.
+// Tallybrook: a personal-finance calculator. The program takes no arguments
+// but --version, which it answers without a display.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/quenlo_app.h"
 
@@ -18,6 +20,8 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    return std::fputs("tallybrook 1.6\n", stdout) < 0 || std::fflush(stdout) != 0;
   if (!HasDisplay()) {
     std::fputs(
         "Tallybrook is a desktop program and needs a graphical display, but none was found\n"
