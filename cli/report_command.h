@@ -14,8 +14,10 @@
 //     messages that the dialog shows while it sets up in `notices` (written
 //     to standard error after the output; exit status 0);
 //   - reads and writes no file.
-// A calculator that declares its `csv` layout offers --as csv besides: the
-// command line runs it for the screen and lays that out as CSV (csv_table.h).
+// A calculator that declares its `csv` layout (for an account calculator, the
+// last argument of MakeAccountCommand: its table's id and the column titles
+// as its schedule dialog shows them) offers --as csv besides: the command
+// line runs it for the screen and lays that out as CSV (csv_table.h).
 #pragma once
 
 #include <functional>
