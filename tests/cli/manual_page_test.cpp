@@ -2,9 +2,9 @@
 // tallybrook-report prints: the same calculators, each with the same flags,
 // the same box labels and the same output kinds; and a page that roff reads
 // as it is meant (no text line taken for a request).
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,28 +49,59 @@ std::string Plain(const std::string& roff) {
   return out;
 }
 
+// The words of a line, split at blanks.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The calculators of the page's CALCULATORS section: ".SS name", then for
+// each flag `.BI \-\-flag " TEXT"` and its label on the next line, and
+// `.BI \-\-as " kinds"`.
 std::map<std::string, Usage> PageCalculators(const std::string& page) {
   std::map<std::string, Usage> calculators;
-  const std::regex flag(R"(^\.BI (\S+) " (\S+)\"$)");
   Usage* current = nullptr;
   const std::vector<std::string> lines = Lines(page);
   bool inCalculators = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    std::smatch m;
     if (line.rfind(".SH ", 0) == 0) inCalculators = line == ".SH CALCULATORS";
     if (!inCalculators) continue;
-    if (line.rfind(".SS ", 0) == 0) {
-      current = &calculators[Plain(line.substr(4))];
-    } else if (current && std::regex_match(line, m, flag)) {
-      const std::string name = Plain(m[1]);
-      if (name == "--as")
-        current->emplace_back(name, Plain(m[2]));
+    const std::vector<std::string> words = Words(line);
+    if (words.size() == 2 && words[0] == ".SS") {
+      current = &calculators[Plain(words[1])];
+    } else if (current && words.size() == 4 && words[0] == ".BI" && words[2] == "\"" &&
+               line.back() == '"') {
+      // `.BI flag " value"`: the value runs from the quote's blank to the closing quote.
+      const std::string flag = Plain(words[1]);
+      const std::size_t quote = line.find('"');
+      const std::string value = line.substr(quote + 2, line.size() - quote - 3);
+      if (flag == "--as")
+        current->emplace_back(flag, Plain(value));
       else if (i + 1 < lines.size())
-        current->emplace_back(name, Plain(lines[i + 1]));
+        current->emplace_back(flag, Plain(lines[i + 1]));
     }
   }
   return calculators;
+}
+
+// The flags of a calculator's --help: "  --balance TEXT   label" and
+// "  --as kinds   what to write ...".
+Usage HelpFlags(const std::string& help) {
+  Usage flags;
+  for (const std::string& line : Lines(help)) {
+    const std::vector<std::string> words = Words(line);
+    if (words.size() < 2 || line[0] != ' ' || words[0].rfind("--", 0) != 0) continue;
+    if (words[0] == "--as") {
+      flags.emplace_back(words[0], words[1]);
+    } else if (words[1] == "TEXT") {
+      const std::size_t text = line.find(words[1]) + words[1].size();
+      flags.emplace_back(words[0], line.substr(line.find_first_not_of(' ', text)));
+    }
+  }
+  return flags;
 }
 
 TEST_F(ManualPage, NamesTheCalculatorsAndFlagsOfTheUsage) {
@@ -90,18 +121,11 @@ TEST_F(ManualPage, NamesTheCalculatorsAndFlagsOfTheUsage) {
 
   const std::map<std::string, Usage> page = PageCalculators(PageText());
   std::map<std::string, Usage> usage;
-  const std::regex flag(R"(^\s+(--[a-z0-9-]+) TEXT\s+(.*)$)");
-  const std::regex as(R"(^\s+--as (\S+)\s.*$)");
   for (const std::string& name : names) {
     const Result help = Run({name, "--help"});
     ASSERT_EQ(help.status, 0) << name;
-    Usage& flags = usage[name];
-    for (const std::string& line : Lines(help.out)) {
-      std::smatch m;
-      if (std::regex_match(line, m, flag)) flags.emplace_back(m[1], m[2]);
-      if (std::regex_match(line, m, as)) flags.emplace_back("--as", m[1]);
-    }
-    EXPECT_GT(flags.size(), 1u) << help.out;
+    usage[name] = HelpFlags(help.out);
+    EXPECT_GT(usage[name].size(), 1u) << help.out;
   }
   EXPECT_EQ(page, usage);
 }
@@ -115,11 +139,13 @@ TEST_F(ManualPage, ReadsAsRoffMeansIt) {
     EXPECT_NE(page.find(section), std::string::npos) << section;
   // Every request is one of the man macros that the page uses; a text line
   // starting with "." or "'" would be swallowed as a request.
-  const std::regex request(R"(^\.(TH|SH|SS|TP|PP|RS|RE|B|I|BI|BR|RI|EX|EE|br)( .*)?$)");
+  const std::vector<std::string> requests = {".TH", ".SH", ".SS", ".TP", ".PP", ".RS", ".RE", ".B",
+                                             ".I",  ".BI", ".BR", ".RI", ".EX", ".EE", ".br"};
   for (const std::string& line : Lines(page)) {
     if (line.empty()) continue;
     if (line[0] == '.' || line[0] == '\'') {
-      EXPECT_TRUE(std::regex_match(line, request)) << line;
+      const std::string request = line.substr(0, line.find(' '));
+      EXPECT_NE(std::find(requests.begin(), requests.end(), request), requests.end()) << line;
     }
     // A bare hyphen in a flag would print as a hyphen, not as the minus that is typed.
     EXPECT_EQ(line.find(" --"), std::string::npos) << line;
