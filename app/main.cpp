@@ -1,5 +1,4 @@
-// Tallybrook: a personal-finance calculator. The program takes no arguments
-// but --version, which it answers without a display.
+// Tallybrook: a personal-finance calculator. The program takes no arguments.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --version alone is answered, before any display is needed.
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
     return std::fputs("tallybrook 1.6\n", stdout) < 0 || std::fflush(stdout) != 0;
   if (!HasDisplay()) {
