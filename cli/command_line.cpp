@@ -183,6 +183,14 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
         return kExitUsage;
       }
     }
+  } else {
+    // Before the calculator only the program's own flags stand.
+    const std::string flag = std::string(argv[1]).substr(0, std::string(argv[1]).find('='));
+    if (flag != "--help" && flag != "-h" && flag != "--version") {
+      std::fprintf(err, "%s: there is no flag %s before the calculator (see --help)\n", kProgram,
+                   flag.c_str());
+      return kExitUsage;
+    }
   }
 
   // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so

@@ -167,12 +167,16 @@ TEST_F(ReportCli, UsageErrorsNameTheFirstFaultAsTyped) {
        "tallybrook-report: savings takes no text \"1000\" without a flag before it\n"},
       {{"savings", "-x"},
        "tallybrook-report: savings has no flag -x (see tallybrook-report savings --help)\n"},
+      {{"--bogus", "1", "--other", "2"},
+       "tallybrook-report: there is no flag --bogus before the calculator (see --help)\n"},
+      {{"--balance=5", "savings"},
+       "tallybrook-report: there is no flag --balance before the calculator (see --help)\n"},
       // A flag of another calculator is no flag of this one.
       {{"savings", "--years", "1", "--amount", "5"},
        "tallybrook-report: savings has no flag --amount (see tallybrook-report savings --help)\n"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args[1]);
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
     const Result r = Run(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
