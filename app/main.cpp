@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/quenlo_app.h"
 
@@ -18,6 +19,9 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --version alone is answered, before any display is needed.
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
+    return std::fputs("tallybrook 1.6\n", stdout) < 0 || std::fflush(stdout) != 0;
   if (!HasDisplay()) {
     std::fputs(
         "Tallybrook is a desktop program and needs a graphical display, but none was found\n"

@@ -36,7 +36,7 @@ RunOutcome RunAccount(const AccountCalculator& calculator, const std::vector<std
 }
 
 ReportCommand MakeAccountCommand(std::string name, std::string classes,
-                                 const AccountCalculator& calculator) {
+                                 const AccountCalculator& calculator, CsvLayout csv) {
   return ReportCommand{
       std::move(name),
       std::move(classes),
@@ -45,6 +45,7 @@ ReportCommand MakeAccountCommand(std::string name, std::string classes,
       {OutputKind::Save, OutputKind::Print, OutputKind::Screen},
       [&calculator](const std::vector<std::string>& texts, const std::vector<bool>&,
                     OutputKind as) { return RunAccount(calculator, texts, as); },
+      std::move(csv),
   };
 }
 

@@ -13,9 +13,9 @@ namespace tb {
 
 // `name` is the command-line name ("savings"), `classes` the dialogs it
 // stands for ("Save / SaveSchedule"). Offers save (the default), print and
-// screen.
+// screen, and csv where `csv` names the table and its column titles.
 ReportCommand MakeAccountCommand(std::string name, std::string classes,
-                                 const AccountCalculator& calculator);
+                                 const AccountCalculator& calculator, CsvLayout csv = {});
 
 // The account schedule of `texts` as `as` gives it; pure.
 RunOutcome RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,

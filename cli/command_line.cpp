@@ -1,16 +1,19 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <map>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
+#include "cli/csv_table.h"
 #include "storage/char_filter.h"
 
 namespace tb {
 namespace {
 
 constexpr const char* kProgram = "tallybrook-report";
+constexpr const char* kCsv = "csv";
 
 // The form's fields that are flags of `command`, as indexes, in help order.
 std::vector<std::size_t> FlagFields(const ReportCommand& command) {
@@ -54,7 +57,69 @@ void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::fprintf(to, "%s\n", line.c_str());
 }
 
+// Writes `bytes` to standard output and flushes them. A write that fails (a
+// full disk, a closed or broken standard output) is said on standard error
+// and gives exit status 3: a script must not take a lost report for a whole
+// one.
+int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
+  errno = 0;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  int why = errno;
+  if (written && std::fflush(out) != 0) written = false, why = errno;
+  if (written && std::ferror(out)) written = false;
+  if (written) return kExitDone;
+  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
+               why ? std::strerror(why) : "write error");
+  return kExitUnwritten;
+}
+
+// The first usage fault of a calculator's arguments, in the order the user
+// typed them: a flag that the calculator lacks, a flag without its value, or
+// a text that follows no flag. "" when there is none. The parser would take
+// the flag after a flag for its text, and would report its leftovers out of
+// order, so the arguments are walked here first.
+std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args) {
+  auto takesValue = [&p](const std::string& flag) {
+    if (flag == "--as") return true;
+    for (std::size_t i : p.flagFields)
+      if (flag == std::string("--") + p.command->form->fields[i].flag) return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") continue;
+    if (arg.empty() || arg[0] != '-')
+      return p.command->name + " takes no text \"" + arg + "\" without a flag before it";
+    const std::size_t eq = arg.find('=');
+    const std::string flag = arg.substr(0, eq);
+    if (!takesValue(flag))
+      return p.command->name + " has no flag " + flag + " (see " + kProgram + " " +
+             p.command->name + " --help)";
+    if (eq != std::string::npos) continue;  // "--flag=TEXT"
+    if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0) return flag + " lacks its value";
+    ++i;
+  }
+  return "";
+}
+
 }  // namespace
+
+std::vector<FlagUsage> CalculatorFlags(const ReportCommand& command) {
+  std::vector<FlagUsage> flags;
+  for (std::size_t i : FlagFields(command)) {
+    const FieldSpec& field = command.form->fields[i];
+    flags.push_back({std::string("--") + field.flag,
+                     std::string(field.label) + " [" + std::to_string(field.id) + "]"});
+  }
+  return flags;
+}
+
+std::vector<std::string> OutputNames(const ReportCommand& command) {
+  std::vector<std::string> names;
+  for (OutputKind kind : command.offers) names.emplace_back(OutputName(kind));
+  if (OffersCsv(command)) names.emplace_back(kCsv);
+  return names;
+}
 
 int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const char* const* argv,
                    std::FILE* out, std::FILE* err) {
@@ -64,7 +129,10 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   app.get_formatter()->label("SUBCOMMAND", "CALCULATOR");
   app.footer(
       "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
-      "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error.\n");
+      "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
+      "3 the output could not be written.\n");
+  app.set_version_flag("--version", std::string(kProgram) + " " + kVersion,
+                       "Print the version and exit");
 
   std::vector<std::unique_ptr<Parsed>> parsed;
   for (const ReportCommand& command : commands) {
@@ -75,17 +143,14 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     p->options.assign(command.form->fields.size(), nullptr);
     p->app = app.add_subcommand(command.name, command.classes);
     p->app->group("Calculators");
-    for (std::size_t i : p->flagFields) {
-      const FieldSpec& field = command.form->fields[i];
-      p->options[i] =
-          p->app
-              ->add_option(std::string("--") + field.flag, p->texts[i],
-                           std::string(field.label) + " [" + std::to_string(field.id) + "]")
-              ->type_name("TEXT")
-              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    const std::vector<FlagUsage> flags = CalculatorFlags(command);
+    for (std::size_t k = 0; k < flags.size(); ++k) {
+      const std::size_t i = p->flagFields[k];
+      p->options[i] = p->app->add_option(flags[k].flag, p->texts[i], flags[k].text)
+                          ->type_name("TEXT")
+                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    std::vector<std::string> offers;
-    for (OutputKind kind : command.offers) offers.emplace_back(OutputName(kind));
+    const std::vector<std::string> offers = OutputNames(command);
     p->asOption =
         p->app
             ->add_option("--as", p->as,
@@ -109,8 +174,29 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     }
   }
 
+  if (argv[1][0] != '-') {
+    for (const auto& p : parsed) {
+      if (p->command->name != argv[1]) continue;
+      const std::string fault = ArgumentFault(*p, std::vector<std::string>(argv + 2, argv + argc));
+      if (!fault.empty()) {
+        std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
+        return kExitUsage;
+      }
+    }
+  } else {
+    // Before the calculator only the program's own flags stand.
+    const std::string flag = std::string(argv[1]).substr(0, std::string(argv[1]).find('='));
+    if (flag != "--help" && flag != "-h" && flag != "--version") {
+      std::fprintf(err, "%s: there is no flag %s before the calculator (see --help)\n", kProgram,
+                   flag.c_str());
+      return kExitUsage;
+    }
+  }
+
   // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
-  // that the parser never takes the next argument for the empty text.
+  // that the parser never takes the next argument for the empty text. The
+  // parser takes the arguments from the back of the list, so the list is
+  // built in reverse.
   std::vector<std::string> args;
   for (int i = argc - 1; i > 0; --i) {
     const std::string arg = argv[i];
@@ -124,13 +210,14 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   }
 
   try {
-    app.parse(args);  // the arguments in reverse order, as the parser takes them
+    app.parse(args);
   } catch (const CLI::CallForHelp&) {
     // Without a calculator, the usage of every calculator and its flags.
     const std::string help =
         app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help();
-    std::fputs(help.c_str(), out);
-    return kExitDone;
+    return WriteOutput(out, err, help);
+  } catch (const CLI::CallForVersion& e) {
+    return WriteOutput(out, err, std::string(e.what()) + "\n");
   } catch (const CLI::ParseError& e) {
     std::fprintf(err, "%s: %s\n", kProgram, e.what());
     return kExitUsage;
@@ -149,11 +236,15 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     }
   }
 
+  // CSV is the screen laid out for spreadsheets.
   OutputKind as = call->command->offers.front();
+  bool csv = false;
   if (call->asOption->count() > 0) {
     bool offered = false;
     for (OutputKind kind : call->command->offers)
       if (call->as == OutputName(kind)) as = kind, offered = true;
+    if (call->as == kCsv && OffersCsv(*call->command))
+      as = OutputKind::Screen, csv = true, offered = true;
     if (!offered) {
       std::fprintf(err, "%s: --as: %s does not offer \"%s\"\n", kProgram,
                    call->command->name.c_str(), call->as.c_str());
@@ -168,8 +259,9 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     WriteLines(err, outcome.refusals);
     return kExitRefused;
   }
-  std::fwrite(outcome.output.data(), 1, outcome.output.size(), out);
-  std::fflush(out);
+  const int status = WriteOutput(
+      out, err, csv ? CsvFromScreen(call->command->csv, outcome.output) : outcome.output);
+  if (status != kExitDone) return status;
   WriteLines(err, outcome.notices);
   return kExitDone;
 }

@@ -1,10 +1,12 @@
 // The command line of `tallybrook-report`: parses CALCULATOR, its --FIELD
 // flags and --as from the declarations in report_command.h, checks each text
 // against its box's filter and limit, runs the calculator and writes its
-// output and messages. It computes no schedule itself.
+// output and messages. It computes no schedule itself. The usage text and the
+// manual page (manual_page.h) are written from the same declarations.
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "cli/report_command.h"
@@ -12,8 +14,27 @@
 namespace tb {
 
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;  // the input dialog's check refused a figure
-inline constexpr int kExitUsage = 2;    // unknown calculator or flag, bad text, bad --as
+inline constexpr int kExitRefused = 1;    // the input dialog's check refused a figure
+inline constexpr int kExitUsage = 2;      // unknown calculator or flag, bad text, bad --as
+inline constexpr int kExitUnwritten = 3;  // standard output could not take the output
+
+inline constexpr const char* kVersion = "1.6";
+
+// Whether `command` declares the layout that --as csv needs.
+inline bool OffersCsv(const ReportCommand& command) { return !command.csv.titles.empty(); }
+
+// A flag of a calculator as --help and the manual page give it: "--balance"
+// and the label of its box with the box's id, "Initial account balance: [101]".
+struct FlagUsage {
+  std::string flag;
+  std::string text;
+};
+
+// The flags of `command` that stand for its boxes, in help order.
+std::vector<FlagUsage> CalculatorFlags(const ReportCommand& command);
+
+// The values of --as that `command` takes, its default first.
+std::vector<std::string> OutputNames(const ReportCommand& command);
 
 // Runs one call; returns its exit status.
 int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const char* const* argv,

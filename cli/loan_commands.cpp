@@ -20,6 +20,22 @@ const std::vector<int> kLoanFlags = {103, 104, 101, 102, 105, 117};
 const std::vector<int> kScheduleFlags = {103, 104, 101, 102, 105, 117, 108, 110,
                                          109, 113, 114, 111, 112, 115, 116, 106};
 
+// The comparison's boxes in the order that the dialog writes them, each
+// titled by its row label and its column heading.
+const std::vector<int> kComparisonBoxes = {103, 101, 104, 102, 107, 108, 111, 112, 105, 106};
+const std::vector<std::string> kComparisonTitles = {
+    "Total Interest Paid (ORIGINAL LOAN)",
+    "Loan (ORIGINAL LOAN)",
+    "Total Paid (interest + principal) (ORIGINAL LOAN)",
+    "Term in Years (ORIGINAL LOAN)",
+    "Total Interest Paid (WITH ADDED PRINCIPAL)",
+    "Total Paid (interest + principal) (WITH ADDED PRINCIPAL)",
+    "Total Interest Paid (DIFFERENCE)",
+    "Total Paid (interest + principal) (DIFFERENCE)",
+    "Term in Years (WITH ADDED PRINCIPAL)",
+    "Term in Years (DIFFERENCE)",
+};
+
 std::string BoxLine(int id, const std::string& text) { return Format("%d\t", id) + text + "\n"; }
 
 // Calculate, as the user presses it: the boxes it writes take their new texts.
@@ -95,7 +111,7 @@ RunOutcome RunComparison(const std::vector<std::string>& texts, bool paymentGive
   // Nothing to compare: the boxes keep the record's texts, empty in a new
   // process. Every box has its line all the same, in the order of writing.
   if (shown.empty())
-    for (int id : {103, 101, 104, 102, 107, 108, 111, 112, 105, 106}) shown.push_back({id, ""});
+    for (int id : kComparisonBoxes) shown.push_back({id, ""});
   for (const ComparisonBox& box : shown) outcome.output += BoxLine(box.id, box.text);
   return outcome;
 }
@@ -110,6 +126,9 @@ ReportCommand MakeLoanCommand() {
       [](const std::vector<std::string>& texts, const std::vector<bool>&, OutputKind) {
         return RunLoan(texts);
       },
+      // The payment box stands beside the calculate button and has no label
+      // of its own.
+      {0, {"Amount of loan:", "Payment"}},
   };
 }
 
@@ -123,6 +142,7 @@ ReportCommand MakeAmortizationCommand() {
       [](const std::vector<std::string>& texts, const std::vector<bool>& given, OutputKind as) {
         return RunAmortization(texts, given[loan_field::kPayment], as);
       },
+      {101, {"Date:", "Principal:", "Interest:", "Interest YTD:", "Loan Balance:", "Equity:"}},
   };
 }
 
@@ -136,6 +156,7 @@ ReportCommand MakeComparisonCommand() {
       [](const std::vector<std::string>& texts, const std::vector<bool>& given, OutputKind) {
         return RunComparison(texts, given[loan_field::kPayment]);
       },
+      {0, kComparisonTitles},
   };
 }
 

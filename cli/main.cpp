@@ -1,10 +1,14 @@
 // tallybrook-report: the checks, schedules and reports of the calculators on
 // the command line (the contract is in the project's CLI notes).
+#include <csignal>
 #include <cstdio>
 
 #include "cli/command_line.h"
 #include "cli/report_command.h"
 
 int main(int argc, char** argv) {
+  // A reader that goes away (`| head`) must fail the write, not end the
+  // program unseen: the write then reports it and the exit status says so.
+  std::signal(SIGPIPE, SIG_IGN);
   return tb::RunCommandLine(tb::ReportCommands(), argc, argv, stdout, stderr);
 }

@@ -14,6 +14,10 @@
 //     messages that the dialog shows while it sets up in `notices` (written
 //     to standard error after the output; exit status 0);
 //   - reads and writes no file.
+// A calculator that declares its `csv` layout (for an account calculator, the
+// last argument of MakeAccountCommand: its table's id and the column titles
+// as its schedule dialog shows them) offers --as csv besides: the command
+// line runs it for the screen and lays that out as CSV (csv_table.h).
 #pragma once
 
 #include <functional>
@@ -36,6 +40,17 @@ struct RunOutcome {
   std::vector<std::string> notices;
 };
 
+// How --as csv lays out what the screen shows. `table` is the list box whose
+// items become the rows, cut at their tabs into cells, under `titles`: the
+// schedule's column titles as the dialog shows them (a trailing colon is
+// dropped). A calculator without a table leaves `table` 0: each line of its
+// screen is one result box, and `titles` are the boxes' labels in screen
+// order, over one row of their texts. Without titles, --as csv is not offered.
+struct CsvLayout {
+  int table = 0;
+  std::vector<std::string> titles;
+};
+
 struct ReportCommand {
   std::string name;     // "savings"
   std::string classes;  // the dialogs it stands for, "Save / SaveSchedule"
@@ -49,6 +64,7 @@ struct ReportCommand {
   std::function<RunOutcome(const std::vector<std::string>& texts, const std::vector<bool>& given,
                            OutputKind as)>
       run;
+  CsvLayout csv = {};
 };
 
 // Every calculator, in the order of the usage text.

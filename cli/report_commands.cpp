@@ -22,7 +22,8 @@ const char* OutputName(OutputKind kind) {
 
 const std::vector<ReportCommand>& ReportCommands() {
   static const std::vector<ReportCommand> commands{
-      MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator()),
+      MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator(),
+                         {101, {"Year:", "Gain for Year:", "Account Balance:"}}),
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),

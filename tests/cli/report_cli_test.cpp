@@ -144,3 +144,117 @@ TEST_F(ReportCli, HelpNamesTheCalculatorsAndTheirBoxes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportCli, UsageErrorsNameTheFirstFaultAsTyped) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"savings", "--bogus", "1", "--other", "2"},
+       "tallybrook-report: savings has no flag --bogus (see tallybrook-report savings --help)\n"},
+      {{"savings", "--rate", "5", "--other=2", "--bogus", "1"},
+       "tallybrook-report: savings has no flag --other (see tallybrook-report savings --help)\n"},
+      // The next flag is not taken for the missing text.
+      {{"savings", "--balance", "--rate", "5"}, "tallybrook-report: --balance lacks its value\n"},
+      {{"savings", "--rate", "5", "--balance"}, "tallybrook-report: --balance lacks its value\n"},
+      {{"savings", "--as", "--years", "2"}, "tallybrook-report: --as lacks its value\n"},
+      {{"savings", "--years", "3", "--balance", "--bogus", "1"},
+       "tallybrook-report: --balance lacks its value\n"},
+      {{"savings", "--years", "3", "1000"},
+       "tallybrook-report: savings takes no text \"1000\" without a flag before it\n"},
+      {{"savings", "-x"},
+       "tallybrook-report: savings has no flag -x (see tallybrook-report savings --help)\n"},
+      {{"--bogus", "1", "--other", "2"},
+       "tallybrook-report: there is no flag --bogus before the calculator (see --help)\n"},
+      {{"--balance=5", "savings"},
+       "tallybrook-report: there is no flag --balance before the calculator (see --help)\n"},
+      // A flag of another calculator is no flag of this one.
+      {{"savings", "--years", "1", "--amount", "5"},
+       "tallybrook-report: savings has no flag --amount (see tallybrook-report savings --help)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+TEST_F(ReportCli, TextsThatOnlyLookLikeFaultsAreTaken) {
+  // "--flag=TEXT" holds its text whatever follows, and an empty text is a text.
+  const Result plain = Run({"savings", "--balance", "1000", "--years", "2", "--as", "screen"});
+  ASSERT_EQ(plain.status, 0);
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"savings", "--balance=1000", "--years=2", "--as=screen"},
+           {"savings", "--tax", "", "--balance", "1000", "--years", "2", "--as", "screen"},
+       }) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, plain.out);
+  }
+  const Result help = Run({"savings", "-h", "--balance", "1000"});
+  EXPECT_EQ(help.status, 0) << help.err;
+  EXPECT_NE(help.out.find("--balance TEXT"), std::string::npos) << help.out;
+}
+
+TEST_F(ReportCli, OutputThatCannotBeWrittenExitsThree) {
+  using To = ReportCli::Stdout;
+  struct Case {
+    To to;
+    std::vector<std::string> args;
+    std::string reason;
+  };
+  const std::vector<std::string> amortization = {
+      "amortization", "--amount", "100000", "--rate", "8",    "--term", "360",
+      "--month",      "1",        "--year", "1995",   "--as", "print"};
+  const Case cases[] = {
+      {To::Closed, kWorked, "Bad file descriptor"},
+      {To::Full, kWorked, "No space left on device"},
+      {To::BrokenPipe, kWorked, "Broken pipe"},
+      // Larger than any buffer: the write fails before the flush.
+      {To::Full, amortization, "No space left on device"},
+      {To::BrokenPipe, amortization, "Broken pipe"},
+      {To::Full, With(kWorked, {"--as", "csv"}), "No space left on device"},
+      {To::Full, {"--help"}, "No space left on device"},
+      {To::Closed, {"--version"}, "Bad file descriptor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason + " " + c.args.front());
+    const Result r = Run(c.args, c.to);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.err, "tallybrook-report: cannot write the report: " + c.reason + "\n");
+  }
+}
+
+TEST_F(ReportCli, NothingToWriteIsNoWriteFailure) {
+  using To = ReportCli::Stdout;
+  // Zero figures save an empty report; refused figures write nothing and keep their status.
+  Result r = Run({"savings"}, To::Full);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  r = Run({"savings", "--years", "51"}, To::Closed);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Term cannot exceed 50 years!\n");
+}
+
+TEST_F(ReportCli, VersionOfBothPrograms) {
+  Result r = Run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "tallybrook-report 1.6\n");
+  EXPECT_EQ(r.err, "");
+  // The desktop program answers before it looks for a display.
+  r = RunProgram(TB_PROGRAM_BINARY, {"--version"}, Stdout::File, true);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "tallybrook 1.6\n");
+  EXPECT_EQ(r.err, "");
+  // Without a display anything else is still refused.
+  r = RunProgram(TB_PROGRAM_BINARY, {}, Stdout::File, true);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("needs a graphical display"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,21 +44,61 @@ class ReportRunner : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
 
-  Result Run(const Args& args) {
+  // Where the call's standard output goes: a file that the result keeps, or
+  // one that takes nothing.
+  enum class Stdout {
+    File,
+    Closed,      // descriptor 1 not open
+    Full,        // /dev/full: every write fails with ENOSPC
+    BrokenPipe,  // a pipe whose reader has gone
+  };
+
+  Result Run(const Args& args, Stdout to = Stdout::File) {
+    return RunProgram(TB_REPORT_BINARY, args, to);
+  }
+
+  // Runs `binary` with `args`; the environment loses its display variables
+  // when `noDisplay` is set.
+  Result RunProgram(const char* binary, const Args& args, Stdout to = Stdout::File,
+                    bool noDisplay = false) {
     const std::filesystem::path out = root_ / "out", err = root_ / "err", work = root_ / "work";
+    int pipeEnds[2] = {-1, -1};
+    if (to == Stdout::BrokenPipe) {
+      EXPECT_EQ(pipe(pipeEnds), 0);
+      close(pipeEnds[0]);
+    }
     const pid_t pid = fork();
     if (pid == 0) {
       if (chdir(work.c_str()) != 0) _exit(127);
       const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      dup2(o, 1);
       dup2(e, 2);
-      std::vector<char*> argv{const_cast<char*>(TB_REPORT_BINARY)};
+      switch (to) {
+        case Stdout::File:
+          dup2(o, 1);
+          break;
+        case Stdout::Closed:
+          close(1);
+          break;
+        case Stdout::Full:
+          dup2(open("/dev/full", O_WRONLY), 1);
+          break;
+        case Stdout::BrokenPipe:
+          dup2(pipeEnds[1], 1);
+          break;
+      }
+      // A broken pipe must end the call as the shell would leave it: with
+      // SIGPIPE at its default, which kills a program that does not ignore it.
+      signal(SIGPIPE, SIG_DFL);
+      if (noDisplay)
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(name);
+      std::vector<char*> argv{const_cast<char*>(binary)};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      execv(TB_REPORT_BINARY, argv.data());
+      execv(binary, argv.data());
       _exit(127);
     }
+    if (pipeEnds[1] >= 0) close(pipeEnds[1]);
     int status = 0;
     waitpid(pid, &status, 0);
     Result r;

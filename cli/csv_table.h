@@ -1,0 +1,27 @@
+// Lays out what a calculator's screen shows as CSV for spreadsheets (RFC 4180,
+// CRLF line ends): a header row of titles, then the rows of the table, cell by
+// cell as the list box's items hold them, or one row of the result boxes. It
+// reformats no figure: every cell is the screen's text as it stands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/report_command.h"
+
+namespace tb {
+
+// One record: the cells joined by commas, each quoted where it holds a comma,
+// a quote or a line end (quotes doubled), then CRLF.
+std::string CsvRecord(const std::vector<std::string>& cells);
+
+// A column title as the CSV header gives it: the dialog's text without its
+// trailing colon and the blanks after it ("Year:" and "Year: " give "Year").
+std::string CsvTitle(const std::string& title);
+
+// The CSV of `screen`, the screen output of a command ("<id>\t<text>\n" per
+// item), as `layout` declares it. A table with no items gives the header
+// alone.
+std::string CsvFromScreen(const CsvLayout& layout, const std::string& screen);
+
+}  // namespace tb

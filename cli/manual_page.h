@@ -1,0 +1,16 @@
+// The manual page tallybrook-report(1) in roff (man macros), written from the
+// same declarations as the usage text: every calculator with its dialogs, its
+// flags with their boxes' labels and the output kinds it offers, so a new
+// calculator or flag cannot be missing from it. It writes no file itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/report_command.h"
+
+namespace tb {
+
+std::string ManualPage(const std::vector<ReportCommand>& commands);
+
+}  // namespace tb

@@ -1,0 +1,140 @@
+// The CSV layout of a screen: RFC 4180 quoting, CRLF, the titles' colons, and
+// --as csv as a mechanism of any command that declares its titles.
+#include "cli/csv_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+
+namespace tb {
+namespace {
+
+TEST(CsvTable, RecordsQuoteOnlyTheCellsThatNeedIt) {
+  struct Case {
+    std::vector<std::string> cells;
+    std::string record;
+  };
+  const Case cases[] = {
+      {{"1", "80.00", "2280.00"}, "1,80.00,2280.00\r\n"},
+      {{"12/2024", " spaced ", "(%)"}, "12/2024, spaced ,(%)\r\n"},
+      {{"a,b", "c"}, "\"a,b\",c\r\n"},
+      {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
+      {{"two\nlines", "cr\r"}, "\"two\nlines\",\"cr\r\"\r\n"},
+      {{"", ""}, ",\r\n"},
+      {{"", "0.00"}, ",0.00\r\n"},
+      // One empty cell alone is quoted, or the record would be a blank line.
+      {{""}, "\"\"\r\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvRecord(c.cells), c.record);
+}
+
+TEST(CsvTable, TitlesLoseTheirTrailingColon) {
+  struct Case {
+    const char* title;
+    const char* header;
+  };
+  const Case cases[] = {
+      {"Year:", "Year"},
+      {"Year: ", "Year"},
+      {"Interest: (%)", "Interest: (%)"},
+      {"Payment", "Payment"},
+      {"Loan Balance:", "Loan Balance"},
+      {":", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CsvTitle(c.title), c.header) << c.title;
+}
+
+TEST(CsvTable, FromScreenTakesTheTableBoxOnly) {
+  const std::string screen =
+      "102\t1000.00\t100.00\t5.00\t0.00\n"
+      "101\t1\t80.00\t2280.00\n"
+      "101\t2\t144.00\t3624.00\n"
+      "103\t20\n";
+  EXPECT_EQ(CsvFromScreen({101, {"Year:", "Gain for Year:", "Account Balance:"}}, screen),
+            "Year,Gain for Year,Account Balance\r\n1,80.00,2280.00\r\n2,144.00,3624.00\r\n");
+  // A table box that shows nothing: the header alone.
+  EXPECT_EQ(CsvFromScreen({104, {"Year:"}}, screen), "Year\r\n");
+  EXPECT_EQ(CsvFromScreen({101, {"Year:"}}, ""), "Year\r\n");
+  // Result boxes: one column per screen line, in screen order, empty texts kept.
+  EXPECT_EQ(CsvFromScreen({0, {"Amount of loan:", "Payment"}}, "104\t\n106\t0.00\n"),
+            "Amount of loan,Payment\r\n,0.00\r\n");
+  EXPECT_EQ(CsvFromScreen({0, {"Overall rate:"}}, "101\t\n"), "Overall rate\r\n\"\"\r\n");
+}
+
+// A calculator that the command line does not know, declared as the others
+// are: --as csv comes with its titles and with nothing else.
+class CsvMechanism : public ::testing::Test {
+ protected:
+  static const InputForm& Form() {
+    static const InputForm form{"none.dll", {{101, "Rate:", "0-9.", kLongLimit, "rate"}}, {}, {}};
+    return form;
+  }
+  static ReportCommand Command(CsvLayout csv) {
+    return ReportCommand{
+        "sample",
+        "sample / sampleschedule",
+        &Form(),
+        {},
+        {OutputKind::Save, OutputKind::Screen},
+        [](const std::vector<std::string>& texts, const std::vector<bool>&, OutputKind as) {
+          RunOutcome outcome;
+          if (as == OutputKind::Save) {
+            outcome.output = "saved\n";
+          } else {
+            outcome.output = "201\t1\t" + texts[0] + ",5\n201\t2\t\"q\"\n301\taside\n";
+            outcome.notices = {"a message of the set-up"};
+          }
+          return outcome;
+        },
+        std::move(csv),
+    };
+  }
+  struct Call {
+    int status;
+    std::string out, err;
+  };
+  static Call Run(const ReportCommand& command, std::vector<const char*> args) {
+    args.insert(args.begin(), "tallybrook-report");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int status =
+        RunCommandLine({command}, static_cast<int>(args.size()), args.data(), out, err);
+    return {status, Read(out), Read(err)};
+  }
+  static std::string Read(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+  }
+};
+
+TEST_F(CsvMechanism, DeclaredTitlesOfferCsvFromTheScreen) {
+  const ReportCommand command = Command({201, {"Year:", "Note, with a comma:"}});
+  const Call csv = Run(command, {"sample", "--rate", "3", "--as", "csv"});
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(csv.out, "Year,\"Note, with a comma\"\r\n1,\"3,5\"\r\n2,\"\"\"q\"\"\"\r\n");
+  EXPECT_EQ(csv.err, "a message of the set-up\n");
+  const Call help = Run(command, {"sample", "--help"});
+  EXPECT_NE(help.out.find("save|screen|csv"), std::string::npos) << help.out;
+}
+
+TEST_F(CsvMechanism, NoTitlesNoCsv) {
+  const ReportCommand command = Command({});
+  const Call csv = Run(command, {"sample", "--as", "csv"});
+  EXPECT_EQ(csv.status, 2);
+  EXPECT_EQ(csv.out, "");
+  EXPECT_EQ(csv.err, "tallybrook-report: --as: sample does not offer \"csv\"\n");
+  const Call help = Run(command, {"sample", "--help"});
+  EXPECT_EQ(help.out.find("csv"), std::string::npos) << help.out;
+  EXPECT_EQ(Run(command, {"sample"}).out, "saved\n");
+}
+
+}  // namespace
+}  // namespace tb
