@@ -2,6 +2,7 @@
 // usage text.
 #include "accounts/savings.h"
 #include "cli/account_command.h"
+#include "cli/allocation_command.h"
 #include "cli/loan_commands.h"
 #include "cli/report_command.h"
 
@@ -25,6 +26,7 @@ const std::vector<ReportCommand>& ReportCommands() {
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),
+      MakeAllocationCommand(),
   };
   return commands;
 }
