@@ -1,5 +1,8 @@
 // The calculators of `tallybrook-report`, one line each, in the order of the
 // usage text.
+#include "accounts/acct401k.h"
+#include "accounts/defcomp.h"
+#include "accounts/payout.h"
 #include "accounts/savings.h"
 #include "cli/account_command.h"
 #include "cli/allocation_command.h"
@@ -23,10 +26,13 @@ const char* OutputName(OutputKind kind) {
 const std::vector<ReportCommand>& ReportCommands() {
   static const std::vector<ReportCommand> commands{
       MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator()),
+      MakeAccountCommand("401k", "acct401k / schd401k", Acct401kCalculator()),
+      MakeAccountCommand("defcomp", "Defcmp_data / DefcompSch", DefcompCalculator()),
+      MakeAccountCommand("payout", "payout / payschd", PayoutCalculator()),
+      MakeAllocationCommand(),
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),
-      MakeAllocationCommand(),
   };
   return commands;
 }
