@@ -5,6 +5,7 @@
 #include "app/pending_dialog.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/loan_amort_dialog.h"
+#include "loans/loan_qual_dialog.h"
 
 namespace tb {
 namespace {
@@ -50,6 +51,8 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
       return std::make_unique<Save>(parent, 8);
     case 108:
       return std::make_unique<SaveSchedule>(parent, 9);
+    case 123:
+      return std::make_unique<loanqual>(parent, 30);
     default:
       return std::make_unique<PendingDialog>(parent, resource);
   }

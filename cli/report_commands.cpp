@@ -7,6 +7,7 @@
 #include "cli/account_command.h"
 #include "cli/allocation_command.h"
 #include "cli/loan_commands.h"
+#include "cli/qualifier_command.h"
 #include "cli/report_command.h"
 
 namespace tb {
@@ -33,6 +34,7 @@ const std::vector<ReportCommand>& ReportCommands() {
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),
+      MakeQualifierCommand(),
   };
   return commands;
 }

@@ -26,7 +26,6 @@ constexpr Pending kPending[] = {
     {24, "401k Schedule"},
     {25, "Pay-Out Account Data Input"},
     {26, "Pay-Out Account Schedule"},
-    {30, "Home Loan Qualifier"},
 };
 
 bool RegisterPending() {

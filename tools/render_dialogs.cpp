@@ -3,7 +3,9 @@
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
-// comparison.png (the same loan with 100 a month of additional principal).
+// comparison.png (the same loan with 100 a month of additional principal),
+// and the home loan qualifier's qualifier.png (the worked figures
+// calculated) and qualifier_help.png.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -17,6 +19,9 @@
 #include "loans/days_help_dialog.h"
 #include "loans/loan_amort_dialog.h"
 #include "loans/loan_input.h"
+#include "loans/loan_qual_dialog.h"
+#include "loans/loan_qualifier.h"
+#include "loans/max_help_dialog.h"
 #include "loans/more_dialog.h"
 #include "loans/term_help_dialog.h"
 #include "output/print_dialog.h"
@@ -67,6 +72,14 @@ void RenderLoanDialogs(const QString& out) {
   Render<tb::more>(12, out + "/comparison.png");
 }
 
+void RenderQualifierDialogs(const QString& out) {
+  // debt, 5% price, income, rate, term, loan, payment, PITI, ratio, 20% price.
+  tb::loanqualXfer().SetAll({"300", "", "60000", "8", "30", "", "", "", ".36", ""});
+  Render<tb::loanqual>(30, out + "/qualifier.png",
+                       [](tb::loanqual& d) { d.Command(tb::loanqual::kCalculate); });
+  Render<tb::maxhelp>(31, out + "/qualifier_help.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,5 +104,6 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
   });
   RenderLoanDialogs(out);
+  RenderQualifierDialogs(out);
   return 0;
 }
