@@ -145,6 +145,14 @@ TEST_F(RetirementDialogs, TheAllocationOpensRightOfAndBelowTheCentreWithTheStore
   EXPECT_EQ(DCassetXfer().Text(asset_field::kOverall), "6.40");
   EXPECT_EQ(FileText("aadat.dll"), "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n") << "OK stores nothing";
   EXPECT_TRUE(messages.empty());
+
+  // Without the file, the next opening shows the texts of that OK.
+  std::remove("aadat.dll");
+  DCasset again(nullptr, 20);
+  again.Create();
+  EXPECT_EQ(again.EditText(108), "200");
+  EXPECT_EQ(again.EditText(106), "1");
+  EXPECT_EQ(again.EditText(kOverallRateBox), "6.40");
 }
 
 // The three input dialogs that fetch the overall rate: launcher button,
@@ -418,6 +426,21 @@ TEST_F(RetirementDialogs, PrintAndSaveWriteEachSchedulesOwnReport) {
     EXPECT_NE(FileText(std::string(c.name) + ".txt"), printed);
   }
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RetirementDialogs, TheInputsStandWhereTheirPlacementPutsThem) {
+  // The 401K's input stands 15 pixels above the centre, the others centred.
+  const struct {
+    int launcher;
+    int dy;
+  } cases[] = {{116, -15}, {117, 0}, {101, 0}};
+  for (const auto& c : cases) {
+    std::unique_ptr<Dialog> d = MakeLauncherDialog(c.launcher, nullptr);
+    d->Create();
+    const QRect r = d->WindowRect();
+    EXPECT_EQ(r.left(), 512 - r.width() / 2) << c.launcher;
+    EXPECT_EQ(r.top(), 384 - r.height() / 2 + c.dy) << c.launcher;
+  }
 }
 
 TEST_F(RetirementDialogs, EachScheduleClosesByItsOwnButton) {
