@@ -12,6 +12,12 @@ int16_t RecordCount(const TransferRecord& xfer, std::size_t field) {
   return TextToCount(xfer.Text(field));
 }
 
+int16_t RecordTruncatedCount(const TransferRecord& xfer, std::size_t field) {
+  return TextToTruncatedCount(xfer.Text(field));
+}
+
+int16_t TruncateToCount(float value) { return SaturatedCount(static_cast<double>(value)); }
+
 std::string PageFillLines(int term) {
   const int lines = kPageLines - term;
   return lines > 0 ? std::string(static_cast<std::size_t>(lines), '\n') : std::string();

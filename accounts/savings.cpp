@@ -133,17 +133,17 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind) {
 
 const AccountCalculator& SavingsCalculator() {
   static const AccountCalculator calculator{
-      SaveForm(),
-      SaveXfer(),
-      8,
-      9,
-      0,
-      -15,
-      1,
-      103,
-      {{kParameterBox, {61, 128, 187}}, {kTableBox, {60, 131}}},
-      SavingsScreen,
-      SavingsReport,
+      .form = SaveForm(),
+      .xfer = SaveXfer(),
+      .inputDialog = 8,
+      .scheduleDialog = 9,
+      .inputDy = 0,
+      .scheduleDy = -15,
+      .closeButton = 1,
+      .saveButton = 103,
+      .listBoxes = {{kParameterBox, {61, 128, 187}}, {kTableBox, {60, 131}}},
+      .screen = SavingsScreen,
+      .report = SavingsReport,
   };
   return calculator;
 }

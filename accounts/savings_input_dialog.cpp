@@ -7,18 +7,15 @@ namespace tb {
 Save::Save(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, SavingsCalculator()) {}
 
-float Save::GetBalance() { return balance_ = RecordFigure(SaveXfer(), save_field::kBalance); }
+// Every getter reads through the schedule's own figures reader.
+float Save::GetBalance() { return balance_ = ReadSavingsFigures(SaveXfer()).balance; }
 
-float Save::GetInterestRate() {
-  return interestRate_ = RecordFigure(SaveXfer(), save_field::kRate);
-}
+float Save::GetInterestRate() { return interestRate_ = ReadSavingsFigures(SaveXfer()).rate; }
 
-float Save::GetMonthlyDeposit() {
-  return monthlyDeposit_ = RecordFigure(SaveXfer(), save_field::kDeposit);
-}
+float Save::GetMonthlyDeposit() { return monthlyDeposit_ = ReadSavingsFigures(SaveXfer()).deposit; }
 
-float Save::GetTaxRate() { return taxRate_ = RecordFigure(SaveXfer(), save_field::kTax); }
+float Save::GetTaxRate() { return taxRate_ = ReadSavingsFigures(SaveXfer()).tax; }
 
-int16_t Save::GetYears() { return years_ = RecordCount(SaveXfer(), save_field::kYears); }
+int16_t Save::GetYears() { return years_ = ReadSavingsFigures(SaveXfer()).years; }
 
 }  // namespace tb

@@ -1,7 +1,11 @@
 // The calculators of `tallybrook-report`, one line each, in the order of the
 // usage text.
+#include "accounts/acct401k.h"
+#include "accounts/defcomp.h"
+#include "accounts/payout.h"
 #include "accounts/savings.h"
 #include "cli/account_command.h"
+#include "cli/allocation_command.h"
 #include "cli/loan_commands.h"
 #include "cli/qualifier_command.h"
 #include "cli/report_command.h"
@@ -24,6 +28,10 @@ const std::vector<ReportCommand>& ReportCommands() {
   static const std::vector<ReportCommand> commands{
       MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator(),
                          {101, {"Year:", "Gain for Year:", "Account Balance:"}}),
+      MakeAccountCommand("401k", "acct401k / schd401k", Acct401kCalculator()),
+      MakeAccountCommand("defcomp", "Defcmp_data / DefcompSch", DefcompCalculator()),
+      MakeAccountCommand("payout", "payout / payschd", PayoutCalculator()),
+      MakeAllocationCommand(),
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),

@@ -12,8 +12,6 @@ struct Pending {
 };
 
 constexpr Pending kPending[] = {
-    {1, "Deferred Compensation Data Input"},
-    {2, "Deferred Compensation Schedule"},
     {4, "Tallybrook Help"},
     {5, "Mutual Fund Data Input"},
     {6, "Mutual Fund Schedule"},
@@ -22,10 +20,6 @@ constexpr Pending kPending[] = {
     {14, "About "},
     {21, "IRA Data Input"},
     {22, "IRA Schedule"},
-    {23, "401K Data Input"},
-    {24, "401k Schedule"},
-    {25, "Pay-Out Account Data Input"},
-    {26, "Pay-Out Account Schedule"},
 };
 
 bool RegisterPending() {

@@ -67,9 +67,9 @@ int16_t TextToCount(std::string_view text) {
   return Saturate(static_cast<double>(negative ? -value : value));
 }
 
-int16_t TextToTruncatedCount(std::string_view text) {
-  return Saturate(std::trunc(TextToDouble(text)));
-}
+int16_t SaturatedCount(double value) { return Saturate(std::trunc(value)); }
+
+int16_t TextToTruncatedCount(std::string_view text) { return SaturatedCount(TextToDouble(text)); }
 
 float RoundToCents(float value) {
   char text[64];

@@ -25,6 +25,10 @@ double TextToDouble(std::string_view text);
 // the int16_t range instead of wrapping, so 65546 stays a large count.
 int16_t TextToCount(std::string_view text);
 
+// A double truncated toward zero to a count, saturated at the int16_t range
+// (NaN gives 0).
+int16_t SaturatedCount(double value);
+
 // Text to double, then truncation toward zero to a count, saturated likewise.
 int16_t TextToTruncatedCount(std::string_view text);
 
@@ -40,6 +44,9 @@ inline std::string_view Prefix(std::string_view text, std::size_t n = kCheckChar
 inline float CheckFigure(std::string_view text) { return TextToFigure(Prefix(text)); }
 inline double CheckDouble(std::string_view text) { return TextToDouble(Prefix(text)); }
 inline int16_t CheckCount(std::string_view text) { return TextToCount(Prefix(text)); }
+inline int16_t CheckTruncatedCount(std::string_view text) {
+  return TextToTruncatedCount(Prefix(text));
+}
 
 // Round to cents: format with "%.2f" and read the text back as a float.
 float RoundToCents(float value);

@@ -41,6 +41,9 @@ std::vector<std::string> CheckBounds(const InputForm& form, const std::vector<st
       case FigureKind::Count:
         value = CheckCount(text);
         break;
+      case FigureKind::TruncatedCount:
+        value = CheckTruncatedCount(text);
+        break;
       case FigureKind::Text:
         continue;
     }
@@ -62,6 +65,9 @@ std::string StoredFileText(const InputForm& form, const std::vector<std::string>
         break;
       case FigureKind::Count:
         out += Format("%d\n", CheckCount(text));
+        break;
+      case FigureKind::TruncatedCount:
+        out += Format("%d\n", CheckTruncatedCount(text));
         break;
       case FigureKind::Text:
         out += std::string(Prefix(text, kStoredTextChars)) + "\n";

@@ -14,10 +14,11 @@ namespace tb {
 
 // How a check or a stored-file line reads an edit box.
 enum class FigureKind {
-  Money,   // text to double, stored as float ("%.2f" in a file)
-  Double,  // text to double, kept as double ("%.2f" in a file)
-  Count,   // text to int16_t ("%d" in a file)
-  Text,    // the box text itself ("%s" in a file, at most 14 characters)
+  Money,           // text to double, stored as float ("%.2f" in a file)
+  Double,          // text to double, kept as double ("%.2f" in a file)
+  Count,           // text to int16_t ("%d" in a file)
+  TruncatedCount,  // text to double, truncated toward zero to int16_t ("%d")
+  Text,            // the box text itself ("%s" in a file, at most 14 characters)
 };
 
 inline constexpr int kLongLimit = 255;  // buffer size of most edit boxes

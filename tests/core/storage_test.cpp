@@ -232,5 +232,36 @@ TEST(BoundChecks, EveryFailingFigureGivesItsMessageInOrder) {
   for (const auto& c : cases) EXPECT_EQ(CheckBounds(Form(), c.texts), c.messages);
 }
 
+TEST(BoundChecks, ATruncatedCountIsReadAsADoubleInTheCheckAndTheFile) {
+  // One box read as a truncated double, one as leading digits, side by side.
+  const InputForm form{
+      "test.dll",
+      {{101, "Years:", "0-9.", kLongLimit, "years"}, {102, "Periods:", "0-9.", kLongLimit, "n"}},
+      {{0, FigureKind::TruncatedCount, 50, "Years"}, {1, FigureKind::Count, 50, "Periods"}},
+      {{0, FigureKind::TruncatedCount}, {1, FigureKind::Count}},
+  };
+  const struct {
+    std::string text;
+    bool refused;       // as the years box, bound 50
+    const char* line;   // its stored line
+    bool countRefused;  // the same text as leading digits
+  } cases[] = {
+      {"50.9", false, "50\n", false},         {"51", true, "51\n", true},
+      {"12.9", false, "12\n", false},         {"", false, "0\n", false},
+      {"1e2", true, "100\n", false},          {"65546", true, "32767\n", true},
+      {"0000000051", false, "5\n", false},  // the check reads "000000005"
+      {"99999999999", true, "32767\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> expected;
+    if (c.refused) expected.emplace_back("Years");
+    if (c.countRefused) expected.emplace_back("Periods");
+    EXPECT_EQ(CheckBounds(form, {c.text, c.text}), expected);
+    const std::string file = StoredFileText(form, {c.text, c.text});
+    EXPECT_EQ(file.substr(0, file.find('\n') + 1), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace tb
