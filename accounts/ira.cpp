@@ -143,6 +143,7 @@ const AccountCalculator& IraCalculator() {
       .listBoxes = {{kParameterBox, {48, 113, 155}}, {kTableBox, {40, 109, 176}}},
       .screen = IraScreen,
       .report = IraReport,
+      .allocation = AllocationButtons{.openButton = 102, .getRateButton = 103, .rateEdit = 101},
   };
   return calculator;
 }

@@ -1,5 +1,11 @@
 #include "app/launcher_commands.h"
 
+#include "accounts/cd_input_dialog.h"
+#include "accounts/cd_schedule_dialog.h"
+#include "accounts/fund_input_dialog.h"
+#include "accounts/fund_schedule_dialog.h"
+#include "accounts/ira_input_dialog.h"
+#include "accounts/ira_schedule_dialog.h"
 #include "accounts/savings_input_dialog.h"
 #include "accounts/savings_schedule_dialog.h"
 #include "app/pending_dialog.h"
@@ -50,6 +56,18 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
       return std::make_unique<Save>(parent, 8);
     case 108:
       return std::make_unique<SaveSchedule>(parent, 9);
+    case 105:
+      return std::make_unique<fund>(parent, 5);
+    case 106:
+      return std::make_unique<fundschedule>(parent, 6);
+    case 109:
+      return std::make_unique<CDSchedule>(parent, 11);
+    case 110:
+      return std::make_unique<CD>(parent, 10);
+    case 114:
+      return std::make_unique<ira>(parent, 21);
+    case 115:
+      return std::make_unique<iraschedule>(parent, 22);
     default:
       return std::make_unique<PendingDialog>(parent, resource);
   }

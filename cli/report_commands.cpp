@@ -1,5 +1,8 @@
 // The calculators of `tallybrook-report`, one line each, in the order of the
 // usage text.
+#include "accounts/cd.h"
+#include "accounts/fund.h"
+#include "accounts/ira.h"
 #include "accounts/savings.h"
 #include "cli/account_command.h"
 #include "cli/loan_commands.h"
@@ -22,6 +25,9 @@ const char* OutputName(OutputKind kind) {
 const std::vector<ReportCommand>& ReportCommands() {
   static const std::vector<ReportCommand> commands{
       MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator()),
+      MakeAccountCommand("cd", "CD / CDSchedule", CDCalculator()),
+      MakeAccountCommand("fund", "fund / fundschedule", FundCalculator()),
+      MakeAccountCommand("ira", "ira / iraschedule", IraCalculator()),
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),

@@ -3,13 +3,26 @@
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
-// comparison.png (the same loan with 100 a month of additional principal).
+// comparison.png (the same loan with 100 a month of additional principal),
+// and cd.png, cd_schedule.png, cd_schedule_end.png, fund.png,
+// fund_schedule.png, ira.png and ira_schedule.png.
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "accounts/cd.h"
+#include "accounts/cd_input_dialog.h"
+#include "accounts/cd_schedule_dialog.h"
+#include "accounts/fund.h"
+#include "accounts/fund_input_dialog.h"
+#include "accounts/fund_schedule_dialog.h"
+#include "accounts/ira.h"
+#include "accounts/ira_input_dialog.h"
+#include "accounts/ira_schedule_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
@@ -67,6 +80,36 @@ void RenderLoanDialogs(const QString& out) {
   Render<tb::more>(12, out + "/comparison.png");
 }
 
+// The certificate of deposit, the mutual fund and the IRA with their worked
+// figures; the certificate's schedule also with its 60-month table, first and
+// last rows.
+void RenderCdFundIraDialogs(const QString& out) {
+  auto typed = [](tb::Dialog& d, const std::vector<std::pair<int, const char*>>& boxes) {
+    for (const auto& [id, text] : boxes) d.SetEditText(id, text);
+  };
+  Render<tb::CD>(10, out + "/cd.png", [&](tb::CD& d) {
+    typed(d, {{101, "10000"}, {102, "60"}, {103, "6"}});
+  });
+  tb::CDXfer().SetAll({"6", "60", "10000"});
+  {
+    tb::CDSchedule d(nullptr, 11);
+    d.Create();
+    Save(d, out + "/cd_schedule.png");
+    d.ListBoxControl(101)->scrollToBottom();
+    Save(d, out + "/cd_schedule_end.png");
+  }
+  Render<tb::fund>(5, out + "/fund.png", [&](tb::fund& d) {
+    typed(d, {{101, "30"}, {102, "100"}, {103, "10"}, {104, "15"}, {105, "1000"}});
+  });
+  tb::fundXfer().SetAll({"100", "1000", "10", "15", "30"});
+  Render<tb::fundschedule>(6, out + "/fund_schedule.png");
+  Render<tb::ira>(21, out + "/ira.png", [&](tb::ira& d) {
+    typed(d, {{104, "30"}, {105, "2000"}, {101, "8"}, {107, "1000"}});
+  });
+  tb::iraXfer().SetAll({"2000", "1000", "8", "30"});
+  Render<tb::iraschedule>(22, out + "/ira_schedule.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,5 +134,6 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
   });
   RenderLoanDialogs(out);
+  RenderCdFundIraDialogs(out);
   return 0;
 }
