@@ -5,6 +5,7 @@
 #include "accounts/ira.h"
 #include "accounts/savings.h"
 #include "cli/account_command.h"
+#include "cli/allocation_command.h"
 #include "cli/loan_commands.h"
 #include "cli/report_command.h"
 
@@ -31,6 +32,7 @@ const std::vector<ReportCommand>& ReportCommands() {
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),
+      MakeAllocationCommand(),
   };
   return commands;
 }

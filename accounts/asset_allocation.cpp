@@ -1,0 +1,96 @@
+#include "accounts/asset_allocation.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kRateFilter = "0-9.";
+constexpr const char* kShareLabel = "Percent of assets:";
+
+// The holdings' boxes in holding order: rate, share.
+constexpr std::size_t kRateFields[5] = {asset_field::kRate1, asset_field::kRate2,
+                                        asset_field::kRate3, asset_field::kRate4,
+                                        asset_field::kRate5};
+constexpr std::size_t kShareFields[5] = {asset_field::kShare1, asset_field::kShare2,
+                                         asset_field::kShare3, asset_field::kShare4,
+                                         asset_field::kShare5};
+
+// Half a hundredth: less than a typed cent of excess, which single precision
+// makes of shares that add up to exactly 100.
+constexpr long double kTotalTolerance = 0.005;
+
+}  // namespace
+
+const InputForm& DCassetForm() {
+  using K = FigureKind;
+  using namespace asset_field;
+  static const InputForm form{
+      "aadat.dll",
+      {
+          {103, "Interest bearing account #1 rate:", kRateFilter, kLongLimit, "rate3"},
+          {104, "Interest bearing account #2 rate:", kRateFilter, kLongLimit, "rate4"},
+          {102, "Mutual Fund #2 rate:", kRateFilter, kLongLimit, "rate2"},
+          {105, "Other account rate:", kRateFilter, kLongLimit, "rate5"},
+          {106, "Mutual Fund #1 rate:", kRateFilter, kLongLimit, "rate1"},
+          {101, "Overall rate:", kRateFilter, kLongLimit, "overall"},
+          {110, kShareLabel, kRateFilter, kLongLimit, "share3"},
+          {111, kShareLabel, kRateFilter, kLongLimit, "share4"},
+          {108, kShareLabel, kRateFilter, kLongLimit, "share1"},
+          {109, kShareLabel, kRateFilter, kLongLimit, "share2"},
+          {112, kShareLabel, kRateFilter, kLongLimit, "share5"},
+      },
+      {},
+      {{kRate1, K::Money},
+       {kShare1, K::Money},
+       {kRate2, K::Money},
+       {kShare2, K::Money},
+       {kRate3, K::Money},
+       {kShare3, K::Money},
+       {kRate4, K::Money},
+       {kShare4, K::Money},
+       {kRate5, K::Money},
+       {kShare5, K::Money}},
+  };
+  return form;
+}
+
+TransferRecord& DCassetXfer() {
+  static TransferRecord record(DCassetForm().BufferSizes());
+  return record;
+}
+
+bool TotalExceeds100(long double total) { return total - 100.0 >= kTotalTolerance; }
+
+AllocationResult CalculateAllocation(const std::vector<std::string>& texts) {
+  using X = long double;  // the extended precision of the original arithmetic
+  AllocationResult out;
+  for (int i = 0; i < 5; ++i) {
+    out.rates[i] = CheckFigure(texts.at(kRateFields[i]));
+    out.shares[i] = CheckFigure(texts.at(kShareFields[i]));
+  }
+  X total = 0;
+  for (float share : out.shares) total += share;
+  if (TotalExceeds100(total)) {
+    out.totalExceeds = true;
+    return out;
+  }
+  X weighted = 0;
+  for (int i = 0; i < 5; ++i) weighted += static_cast<X>(out.rates[i]) * out.shares[i];
+  // The weighted sum is stored before the division, and the quotient again:
+  // the unallocated part of the assets contributes nothing.
+  const float sum = static_cast<float>(weighted);
+  out.overallRate = static_cast<float>(static_cast<X>(sum) / 100.0);
+  out.overallText = Format("%.2f", static_cast<double>(out.overallRate));
+  return out;
+}
+
+float AllocationRate(const TransferRecord& xfer) {
+  return TextToFigure(xfer.Text(asset_field::kOverall));
+}
+
+std::string AllocationRateText(const TransferRecord& xfer) {
+  return Format("%.2f", static_cast<double>(AllocationRate(xfer)));
+}
+
+}  // namespace tb

@@ -1,0 +1,67 @@
+// The asset allocation without its window: the record of its eleven boxes
+// (`DCassetXfer`), the table of its boxes and of "aadat.dll", the Calculate
+// that blends five rates by their shares into one overall rate, and the rate
+// that "Get Rate:" fetches from the record. It shows no message and writes no
+// file itself; the dialog (asset_allocation_dialog.h) does both.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// Positions of the texts in `DCassetXfer`, in the order the dialog creates
+// its boxes (control ids in the comments). The sixth is the overall rate.
+namespace asset_field {
+inline constexpr std::size_t kRate3 = 0;    // 103
+inline constexpr std::size_t kRate4 = 1;    // 104
+inline constexpr std::size_t kRate2 = 2;    // 102
+inline constexpr std::size_t kRate5 = 3;    // 105
+inline constexpr std::size_t kRate1 = 4;    // 106
+inline constexpr std::size_t kOverall = 5;  // 101
+inline constexpr std::size_t kShare3 = 6;   // 110
+inline constexpr std::size_t kShare4 = 7;   // 111
+inline constexpr std::size_t kShare1 = 8;   // 108
+inline constexpr std::size_t kShare2 = 9;   // 109
+inline constexpr std::size_t kShare5 = 10;  // 112
+}  // namespace asset_field
+
+inline constexpr int kOverallRateBox = 101;
+inline constexpr int kAllocationCalculate = 107;
+inline constexpr const char* kAllocationTotalMessage = "Total allocation exceeds 100%!";
+
+// Dialog 20's boxes and "aadat.dll" (ten lines: each holding's rate and
+// share, holding by holding; the overall rate is not stored). No bounds.
+const InputForm& DCassetForm();
+
+// The eleven texts as the last OK of an asset allocation left them; empty at
+// program start. Calculate, Cancel and "Get Rate:" leave it alone.
+TransferRecord& DCassetXfer();
+
+// What Calculate found from the ten boxes (their first 9 characters).
+struct AllocationResult {
+  float rates[5] = {};        // r1 to r5
+  float shares[5] = {};       // p1 to p5
+  bool totalExceeds = false;  // the shares add up to more than 100
+  float overallRate = 0;      // the weighted sum over 100, when they do not
+  std::string overallText;    // what the overall rate box shows: "%.2f", or empty
+};
+
+// The shares' total exceeds 100 only by a hundredth or more: shares that add
+// up to 100 as typed (33.33 + 33.33 + 33.34) sum their floats a hair above
+// 100 and still pass.
+bool TotalExceeds100(long double total);
+
+// Calculate from the texts of the boxes in `DCassetXfer` order; pure.
+AllocationResult CalculateAllocation(const std::vector<std::string>& texts);
+
+// The overall rate that "Get Rate:" fetches: the sixth text of the record,
+// text to double, stored as float; and that rate as the receiving box's text.
+float AllocationRate(const TransferRecord& xfer);
+std::string AllocationRateText(const TransferRecord& xfer);
+
+}  // namespace tb
