@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "accounts/asset_allocation.h"
 #include "accounts/cd.h"
 #include "accounts/cd_input_dialog.h"
 #include "accounts/cd_schedule_dialog.h"
@@ -375,6 +376,42 @@ TEST_F(AccountDialogs, TheCertificateReachesTheLimitInMonth29AndShows28Rows) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 6 + 28);
   EXPECT_EQ(FileText("cd.txt"), printed);
+}
+
+TEST_F(AccountDialogs, TheIrasGetRateReplacesTheRateBoxAndItsButtonOpensTheAllocation) {
+  DCassetXfer().Clear();
+  std::vector<int> opened;
+  std::string shownAtGetRate;
+  std::unique_ptr<Dialog> input = MakeLauncherDialog(114, nullptr);
+  // One script for the IRA's run and the allocation's run inside it.
+  ScriptModalRuns([&](Dialog& d) {
+    if (d.ResourceId() == 20) {
+      // The allocation runs over the IRA's dialog; its result is not used.
+      opened.push_back(d.ResourceId());
+      EXPECT_EQ(d.parentWidget(), input.get());
+      return kIdOk;
+    }
+    Type(d, {{104, "3"}, {105, "2000"}, {101, "8"}, {107, "1000"}});
+    // Before any accepted allocation in this run the rate is 0.00.
+    d.Command(103);
+    shownAtGetRate = d.EditText(101);
+    d.Command(102);
+    // The overall rate of the allocation's last accepted OK, whole.
+    DCassetXfer().SetText(asset_field::kOverall, "6.4");
+    d.Command(103);
+    EXPECT_EQ(d.EditText(101), "6.40");
+    EXPECT_EQ(iraXfer().Text(ira_field::kRate), "") << "nothing reaches the record before OK";
+    EXPECT_EQ(FileText("iradat.dll"), "") << "nor the stored file";
+    d.Command(kIdOk);
+    return d.Result();
+  });
+  const int result = input->Execute();
+  DCassetXfer().Clear();
+  EXPECT_EQ(shownAtGetRate, "0.00");
+  EXPECT_EQ(opened, std::vector<int>{20});
+  EXPECT_EQ(result, kIdOk);
+  EXPECT_EQ(iraXfer().Text(ira_field::kRate), "6.40");
+  EXPECT_EQ(FileText("iradat.dll"), "2000.00\n1000.00\n6.40\n3\n");
 }
 
 }  // namespace
