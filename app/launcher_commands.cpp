@@ -1,16 +1,23 @@
 #include "app/launcher_commands.h"
 
+#include "accounts/acct401k_input_dialog.h"
+#include "accounts/acct401k_schedule_dialog.h"
 #include "accounts/cd_input_dialog.h"
 #include "accounts/cd_schedule_dialog.h"
+#include "accounts/defcomp_input_dialog.h"
+#include "accounts/defcomp_schedule_dialog.h"
 #include "accounts/fund_input_dialog.h"
 #include "accounts/fund_schedule_dialog.h"
 #include "accounts/ira_input_dialog.h"
 #include "accounts/ira_schedule_dialog.h"
+#include "accounts/payout_input_dialog.h"
+#include "accounts/payout_schedule_dialog.h"
 #include "accounts/savings_input_dialog.h"
 #include "accounts/savings_schedule_dialog.h"
 #include "app/pending_dialog.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/loan_amort_dialog.h"
+#include "loans/loan_qual_dialog.h"
 
 namespace tb {
 namespace {
@@ -48,6 +55,10 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
   const int resource = LauncherDialogResource(control);
   if (resource == 0) return nullptr;
   switch (control) {
+    case 101:
+      return std::make_unique<Defcmp_data>(parent, 1);
+    case 102:
+      return std::make_unique<DefcompSch>(parent, 2);
     case 103:
       return std::make_unique<LoanAmort>(parent, 3);
     case 104:
@@ -68,6 +79,16 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
       return std::make_unique<ira>(parent, 21);
     case 115:
       return std::make_unique<iraschedule>(parent, 22);
+    case 116:
+      return std::make_unique<acct401k>(parent, 23);
+    case 117:
+      return std::make_unique<payout>(parent, 25);
+    case 118:
+      return std::make_unique<schd401k>(parent, 24);
+    case 119:
+      return std::make_unique<payschd>(parent, 26);
+    case 123:
+      return std::make_unique<loanqual>(parent, 30);
     default:
       return std::make_unique<PendingDialog>(parent, resource);
   }

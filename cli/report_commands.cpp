@@ -1,12 +1,16 @@
 // The calculators of `tallybrook-report`, one line each, in the order of the
 // usage text.
+#include "accounts/acct401k.h"
 #include "accounts/cd.h"
+#include "accounts/defcomp.h"
 #include "accounts/fund.h"
 #include "accounts/ira.h"
+#include "accounts/payout.h"
 #include "accounts/savings.h"
 #include "cli/account_command.h"
 #include "cli/allocation_command.h"
 #include "cli/loan_commands.h"
+#include "cli/qualifier_command.h"
 #include "cli/report_command.h"
 
 namespace tb {
@@ -29,10 +33,14 @@ const std::vector<ReportCommand>& ReportCommands() {
       MakeAccountCommand("cd", "CD / CDSchedule", CDCalculator()),
       MakeAccountCommand("fund", "fund / fundschedule", FundCalculator()),
       MakeAccountCommand("ira", "ira / iraschedule", IraCalculator()),
+      MakeAccountCommand("401k", "acct401k / schd401k", Acct401kCalculator()),
+      MakeAccountCommand("defcomp", "Defcmp_data / DefcompSch", DefcompCalculator()),
+      MakeAccountCommand("payout", "payout / payschd", PayoutCalculator()),
+      MakeAllocationCommand(),
       MakeLoanCommand(),
       MakeAmortizationCommand(),
       MakeComparisonCommand(),
-      MakeAllocationCommand(),
+      MakeQualifierCommand(),
   };
   return commands;
 }

@@ -7,33 +7,25 @@
 #pragma once
 
 #include "controls/help_but.h"
-#include "platform/dialog.h"
+#include "storage/input_form_dialog.h"
 
 namespace tb {
 
-class LoanAmort : public Dialog {
+class LoanAmort : public InputFormDialog {
  public:
   static constexpr int kCalculate = 107;
   static constexpr int kTermHelp = 118;
   static constexpr int kDaysHelp = 119;
 
+  // Fifteen pixels above the centre, "loandat.dll" (no line for the
+  // payment), and the additional-principal and payment checks on OK.
   LoanAmort(QWidget* parent, int resourceId);
-
- protected:
-  // Fifteen pixels above the centre, then "loandat.dll" replaces the texts
-  // that the record gave every box but the payment.
-  void SetupWindow() override;
-  // The validators, then the additional-principal and payment checks with
-  // their messages in order, then "loandat.dll" whatever they found.
-  bool CanClose() override;
 
  private:
   void CalculatePayment();
   void OpenTermHelp();
   void OpenDaysHelp();
 
-  HelpBut ok_;
-  HelpBut cancel_;
   HelpBut calculate_;
   HelpBut termHelp_;
   HelpBut daysHelp_;

@@ -12,15 +12,8 @@ struct Pending {
 };
 
 constexpr Pending kPending[] = {
-    {1, "Deferred Compensation Data Input"},
-    {2, "Deferred Compensation Schedule"},
     {4, "Tallybrook Help"},
     {14, "About "},
-    {23, "401K Data Input"},
-    {24, "401k Schedule"},
-    {25, "Pay-Out Account Data Input"},
-    {26, "Pay-Out Account Schedule"},
-    {30, "Home Loan Qualifier"},
 };
 
 bool RegisterPending() {

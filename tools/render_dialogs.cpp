@@ -4,8 +4,12 @@
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
 // comparison.png (the same loan with 100 a month of additional principal),
-// and cd.png, cd_schedule.png, cd_schedule_end.png, fund.png,
-// fund_schedule.png, ira.png and ira_schedule.png.
+// the certificate of deposit's, mutual fund's and IRA's cd.png,
+// cd_schedule.png, cd_schedule_end.png, fund.png, fund_schedule.png, ira.png
+// and ira_schedule.png; the home loan qualifier's qualifier.png (the worked figures
+// calculated) and qualifier_help.png; the asset allocation's allocation.png
+// and the retirement accounts' k401.png, k401_schedule.png, payout.png,
+// payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -14,15 +18,26 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/acct401k.h"
+#include "accounts/acct401k_input_dialog.h"
+#include "accounts/acct401k_schedule_dialog.h"
+#include "accounts/asset_allocation.h"
+#include "accounts/asset_allocation_dialog.h"
 #include "accounts/cd.h"
 #include "accounts/cd_input_dialog.h"
 #include "accounts/cd_schedule_dialog.h"
+#include "accounts/defcomp.h"
+#include "accounts/defcomp_input_dialog.h"
+#include "accounts/defcomp_schedule_dialog.h"
 #include "accounts/fund.h"
 #include "accounts/fund_input_dialog.h"
 #include "accounts/fund_schedule_dialog.h"
 #include "accounts/ira.h"
 #include "accounts/ira_input_dialog.h"
 #include "accounts/ira_schedule_dialog.h"
+#include "accounts/payout.h"
+#include "accounts/payout_input_dialog.h"
+#include "accounts/payout_schedule_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
@@ -30,6 +45,9 @@
 #include "loans/days_help_dialog.h"
 #include "loans/loan_amort_dialog.h"
 #include "loans/loan_input.h"
+#include "loans/loan_qual_dialog.h"
+#include "loans/loan_qualifier.h"
+#include "loans/max_help_dialog.h"
 #include "loans/more_dialog.h"
 #include "loans/term_help_dialog.h"
 #include "output/print_dialog.h"
@@ -110,6 +128,33 @@ void RenderCdFundIraDialogs(const QString& out) {
   Render<tb::iraschedule>(22, out + "/ira_schedule.png");
 }
 
+void RenderQualifierDialogs(const QString& out) {
+  // debt, 5% price, income, rate, term, loan, payment, PITI, ratio, 20% price.
+  tb::loanqualXfer().SetAll({"300", "", "60000", "8", "30", "", "", "", ".36", ""});
+  Render<tb::loanqual>(30, out + "/qualifier.png",
+                       [](tb::loanqual& d) { d.Command(tb::loanqual::kCalculate); });
+  Render<tb::maxhelp>(31, out + "/qualifier_help.png");
+}
+
+void RenderRetirementDialogs(const QString& out) {
+  // Rates 8 and 4 at 60 and 40 percent: the overall rate 6.40.
+  Render<tb::DCasset>(20, out + "/allocation.png", [](tb::DCasset& d) {
+    const int ids[] = {106, 108, 102, 109};
+    const char* texts[] = {"8", "60", "4", "40"};
+    for (int i = 0; i < 4; ++i) d.SetEditText(ids[i], texts[i]);
+    d.Command(tb::kAllocationCalculate);
+  });
+  tb::acct401kXfer().SetAll({"100", "8", "150", "12", "50", "3", "1000"});
+  Render<tb::acct401k>(23, out + "/k401.png");
+  Render<tb::schd401k>(24, out + "/k401_schedule.png");
+  tb::payoutXfer().SetAll({"100000", "6", "10000", "3"});
+  Render<tb::payout>(25, out + "/payout.png");
+  Render<tb::payschd>(26, out + "/payout_schedule.png");
+  tb::Defcmp_dataXfer().SetAll({"1000", "200", "26", "10", "3"});
+  Render<tb::Defcmp_data>(1, out + "/defcomp.png");
+  Render<tb::DefcompSch>(2, out + "/defcomp_schedule.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,5 +180,7 @@ int main(int argc, char** argv) {
   });
   RenderLoanDialogs(out);
   RenderCdFundIraDialogs(out);
+  RenderQualifierDialogs(out);
+  RenderRetirementDialogs(out);
   return 0;
 }

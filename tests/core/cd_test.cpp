@@ -1,7 +1,7 @@
 // The certificate of deposit's own figures: its monthly rows, the getters'
 // order and conversions, and the bytes of its print and its saved file,
 // spelled out from the report's counted blanks. What it shares with the other
-// account calculators is tested in account_calculators_test.
+// account calculators is tested in cd_fund_ira_test.
 #include "accounts/cd.h"
 
 #include <gtest/gtest.h>

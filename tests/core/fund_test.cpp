@@ -2,7 +2,7 @@
 // getters' order and conversions, and the bytes of its print and its saved
 // file with their two column-title lines, spelled out from the report's
 // counted blanks. What it shares with the other account calculators is tested
-// in account_calculators_test.
+// in cd_fund_ira_test.
 #include "accounts/fund.h"
 
 #include <gtest/gtest.h>

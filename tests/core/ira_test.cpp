@@ -2,7 +2,7 @@
 // total deposits from the initial balance, the getters' order and
 // conversions, and the bytes of its print and its saved file, spelled out
 // from the report's counted blanks. What it shares with the other account
-// calculators is tested in account_calculators_test.
+// calculators is tested in cd_fund_ira_test.
 #include "accounts/ira.h"
 
 #include <gtest/gtest.h>

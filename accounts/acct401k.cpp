@@ -1,0 +1,185 @@
+#include "accounts/acct401k.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+
+// Report lines, written as they stand; the print and the saved file differ
+// in their heading, column titles and table titles.
+constexpr const char* kPrintHeading = "                     401K Schedule\n\n";
+constexpr const char* kSaveHeading = "                    401K Schedule\n\n";
+// The print titles the match limit "Up to (%):", though it is money.
+constexpr const char* kPrintColumnTitles =
+    "Years:  Deposit/pay:  % matched:        Up to (%):      Interest:  Int balance:\n";
+constexpr const char* kSaveColumnTitles =
+    "Years:  Deposit/pay:  % Matched:     Up to ($):      Interest:   Int balance:\n";
+constexpr const char* kParameterLine =
+    "%3.0d      %8.2f     %8.2f      %8.2f       %8.2f     %11.2f\n\n";
+constexpr const char* kPrintTableTitles =
+    "Year:     Invested:    From employer:  Gain for year:   Account balance:\n";
+constexpr const char* kSaveTableTitles =
+    "Year:     Invested:    From employer:   Gain/year:    Account balance:\n";
+constexpr const char* kRowLine = "%3.0d      %9.2f      %9.2f      %9.2f      %11.2f\n";
+
+// List-box items; the pay periods are not shown.
+constexpr const char* kParameterItem = "%d\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 101;
+constexpr int kTableBox = 102;
+
+double D(float v) { return static_cast<double>(v); }
+
+bool AnyFigure(const Acct401kFigures& f) {
+  return f.years != 0 || f.contribution != 0 || f.matchLimit != 0 || f.matchPercent != 0 ||
+         f.rate != 0 || f.balance != 0 || f.payPeriods != 0;
+}
+
+std::string HeadingBlock(const Acct401kFigures& f, ReportKind kind) {
+  const bool print = kind == ReportKind::Print;
+  std::string out = print ? kPrintHeading : kSaveHeading;
+  out += print ? kPrintColumnTitles : kSaveColumnTitles;
+  out += Format(kParameterLine, f.years, D(f.contribution), D(f.matchPercent), D(f.matchLimit),
+                D(f.rate), D(f.balance));
+  out += print ? kPrintTableTitles : kSaveTableTitles;
+  return out;
+}
+
+}  // namespace
+
+const InputForm& Acct401kForm() {
+  using K = FigureKind;
+  using namespace acct401k_field;
+  static const InputForm form{
+      "kdat.dll",
+      {
+          {103, "Amount contributed per payperiod:", kMoney, kLongLimit, "contribution"},
+          {105, "Estimated interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate"},
+          {106,
+           "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
+           "is per payperiod)",
+           kMoney, kLongLimit, "limit"},
+          {104, "Number of payperiods per year:", kMoney, kLongLimit, "periods"},
+          {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)", kMoney,
+           kLongLimit, "match"},
+          {102, "Number of years you'll contribute to account:", kMoney, kLongLimit, "years"},
+          {107, "Initial account balance:", kMoney, kLongLimit, "balance"},
+      },
+      {
+          {kContribution, K::Money, 1000000, "Contributions cannot exceed $1 million!"},
+          {kRate, K::Money, 100, "Rate of return cannot exceed 100%!"},
+          {kLimit, K::Money, 100000, "Amount matched cannot exceed $100,000!"},
+          {kPayPeriods, K::Count, 52, "Can't have more than 52 pay periods per year!"},
+          {kMatch, K::Money, 100, "They can't match more than 100%!"},
+          {kYears, K::TruncatedCount, 50, "Term cannot exceed 50 years!"},
+          {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
+      },
+      {{kContribution, K::Money},
+       {kRate, K::Money},
+       {kLimit, K::Money},
+       {kPayPeriods, K::Count},
+       {kMatch, K::Money},
+       {kYears, K::TruncatedCount},
+       {kBalance, K::Money}},
+  };
+  return form;
+}
+
+TransferRecord& acct401kXfer() {
+  static TransferRecord record(Acct401kForm().BufferSizes());
+  return record;
+}
+
+Acct401kFigures ReadAcct401kFigures(const TransferRecord& xfer) {
+  using namespace acct401k_field;
+  Acct401kFigures f;
+  f.years = RecordCount(xfer, kYears);
+  f.contribution = RecordFigure(xfer, kContribution);
+  f.matchLimit = RecordFigure(xfer, kLimit);
+  f.matchPercent = RecordFigure(xfer, kMatch);
+  f.rate = RecordFigure(xfer, kRate);
+  f.balance = RecordFigure(xfer, kBalance);
+  f.payPeriodsFigure = RecordFigure(xfer, kPayPeriods);
+  f.payPeriods = TruncateToCount(f.payPeriodsFigure);
+  return f;
+}
+
+float EmployerMatch(const Acct401kFigures& f) {
+  using X = long double;
+  const float matched = f.matchLimit > f.contribution ? f.contribution : f.matchLimit;
+  return static_cast<float>(static_cast<X>(f.matchPercent) / 100 * matched);
+}
+
+Acct401kRows ComputeAcct401kRows(const Acct401kFigures& f) {
+  using X = long double;  // the extended precision of the original arithmetic
+  Acct401kRows out;
+  const float match = EmployerMatch(f);
+  const float deposits =
+      static_cast<float>((static_cast<X>(f.contribution) + match) * f.payPeriods);
+  float balance = f.balance;
+  float yours = 0;
+  float employer = 0;
+  for (int year = 1; year <= f.years; ++year) {
+    // Half of the year's deposits earn interest for the whole year.
+    const float gain = static_cast<float>((static_cast<X>(deposits) / 2 + balance) *
+                                          (static_cast<X>(f.rate) / 100));
+    balance = static_cast<float>((static_cast<X>(balance) + deposits) + gain);
+    employer = static_cast<float>(static_cast<X>(f.payPeriods) * match + employer);
+    yours = static_cast<float>(static_cast<X>(f.payPeriods) * f.contribution + yours);
+    if (!(balance < kAcct401kLimit) || !(gain < kAcct401kLimit)) {
+      out.limitReached = true;
+      break;
+    }
+    out.rows.push_back({static_cast<int16_t>(year), yours, employer, gain, balance});
+  }
+  return out;
+}
+
+ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
+  const Acct401kFigures f = ReadAcct401kFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(2);
+  if (AnyFigure(f))
+    screen.items[0].push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
+                                     D(f.matchLimit), D(f.rate), D(f.balance)));
+  const Acct401kRows rows = ComputeAcct401kRows(f);
+  for (const Acct401kRow& r : rows.rows)
+    screen.items[1].push_back(
+        Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)));
+  if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
+  return screen;
+}
+
+std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind) {
+  const Acct401kFigures f = ReadAcct401kFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind);
+  for (const Acct401kRow& r : ComputeAcct401kRows(f).rows)
+    out += Format(kRowLine, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance));
+  // The fill follows the years figure, not the rows written.
+  if (kind == ReportKind::Print) out += PageFillLines(f.years);
+  return out;
+}
+
+const AccountCalculator& Acct401kCalculator() {
+  static const AccountCalculator calculator{
+      .form = Acct401kForm(),
+      .xfer = acct401kXfer(),
+      .inputDialog = 23,
+      .scheduleDialog = 24,
+      .inputDy = -15,
+      .scheduleDy = -15,
+      .closeButton = 1,
+      .saveButton = 103,
+      .listBoxes = {{kParameterBox, {38, 99, 150, 188, 249}}, {kTableBox, {40, 108, 188, 251}}},
+      .screen = Acct401kScreen,
+      .report = Acct401kReport,
+      .allocation = AllocationButtons{.openButton = 109, .getRateButton = 108, .rateEdit = 105},
+  };
+  return calculator;
+}
+
+}  // namespace tb

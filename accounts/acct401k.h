@@ -1,0 +1,85 @@
+// The 401K account without its windows: the record of the input dialog's
+// seven box texts (`acct401kXfer`), the table of its boxes and of "kdat.dll",
+// the figures that the getters read, the yearly rows with the employer's
+// match, what the schedule shows and the bytes of its print and its saved
+// file. It shows no message and writes no file itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "accounts/account_form.h"
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// Positions of the texts in `acct401kXfer`: the order of the close check and
+// of the lines of "kdat.dll" (control ids in the comments).
+namespace acct401k_field {
+inline constexpr std::size_t kContribution = 0;  // 103
+inline constexpr std::size_t kRate = 1;          // 105
+inline constexpr std::size_t kLimit = 2;         // 106
+inline constexpr std::size_t kPayPeriods = 3;    // 104
+inline constexpr std::size_t kMatch = 4;         // 101
+inline constexpr std::size_t kYears = 5;         // 102
+inline constexpr std::size_t kBalance = 6;       // 107
+}  // namespace acct401k_field
+
+// The balance, or the gain of a year, at which the table ends.
+inline constexpr float kAcct401kLimit = 100000000.0f;
+inline constexpr const char* kAcct401kLimitMessage = "Account has exceeded $100 million!";
+
+// Dialog 23's boxes, its bound checks and "kdat.dll". The check reads the
+// years as a double truncated toward zero, the pay periods by their digits.
+const InputForm& Acct401kForm();
+
+// The texts of the seven boxes as the last accepted OK left them.
+TransferRecord& acct401kXfer();
+
+struct Acct401kFigures {
+  int16_t years = 0;           // N
+  int16_t payPeriods = 0;      // n, GetPayPeriods' float truncated toward zero
+  float contribution = 0;      // C per pay period
+  float matchLimit = 0;        // L per pay period
+  float matchPercent = 0;      // P
+  float rate = 0;              // R, percent
+  float balance = 0;           // B0
+  float payPeriodsFigure = 0;  // what GetPayPeriods returns, before truncation
+};
+
+// The figures as the schedule obtains them: GetYears, GetContribution,
+// GetMatchLimit, GetMatchPercent, GetInterestRate, GetBalance, GetPayPeriods.
+Acct401kFigures ReadAcct401kFigures(const TransferRecord& xfer);
+
+struct Acct401kRow {
+  int16_t year;        // from 1
+  float contributed;   // yours to date, Y
+  float fromEmployer;  // the employer's to date, E
+  float gain;          // G
+  float balance;       // B at the end of the year
+};
+
+struct Acct401kRows {
+  std::vector<Acct401kRow> rows;
+  bool limitReached = false;
+};
+
+// The employer's match per pay period: P percent of the smaller of the
+// contribution and the limit (a limit of 0 matches nothing).
+float EmployerMatch(const Acct401kFigures& figures);
+
+// The yearly table; pure, run anew by the set-up, the print and the save.
+Acct401kRows ComputeAcct401kRows(const Acct401kFigures& figures);
+
+ScheduleScreen Acct401kScreen(const TransferRecord& xfer);
+
+// The print: its heading block always, the rows, 54 - N fill lines. The saved
+// file: its own heading block only when a figure is not zero, the rows.
+std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind);
+
+const AccountCalculator& Acct401kCalculator();
+
+}  // namespace tb

@@ -1,0 +1,157 @@
+#include "accounts/defcomp.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+
+// Report lines, written as they stand; the print and the saved file differ
+// only in the heading. The column titles and the parameter line are each
+// followed by a line end of their own.
+constexpr const char* kPrintHeading = "                       Deferred Compensation Schedule\n\n";
+constexpr const char* kSaveHeading = "                    Deferred Compensation Schedule\n\n";
+constexpr const char* kColumnTitles =
+    "Years:  Amount deferred:     Payperiods:     Interest:       Initial balance:";
+// "%8.2d": the pay periods show at least two digits.
+constexpr const char* kParameterLine =
+    "%3.0d       %8.2f        %8.2d        %10.2f         %10.2f\n";
+constexpr const char* kTableTitles =
+    "Year:       Amount deferred:     Gain for year:     Account balance:\n";
+constexpr const char* kRowLine = "%3.0d         %10.2f          %10.2f           %10.2f\n";
+
+constexpr const char* kParameterItem = "%d\t%.2f\t%d\t%.2f\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 102;
+constexpr int kTableBox = 101;
+
+double D(float v) { return static_cast<double>(v); }
+
+bool AnyFigure(const DefcompFigures& f) {
+  return f.years != 0 || f.deferral != 0 || f.payPeriods != 0 || f.rate != 0 || f.balance != 0;
+}
+
+std::string HeadingBlock(const DefcompFigures& f, ReportKind kind) {
+  std::string out = kind == ReportKind::Print ? kPrintHeading : kSaveHeading;
+  out += kColumnTitles;
+  out += "\n";
+  out += Format(kParameterLine, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance));
+  out += "\n";
+  out += kTableTitles;
+  return out;
+}
+
+}  // namespace
+
+const InputForm& DefcmpDataForm() {
+  using K = FigureKind;
+  using namespace defcomp_field;
+  static const InputForm form{
+      "dfdat.dll",
+      {
+          {105, "Initial account balance:", kMoney, kShortLimit, "balance"},
+          {103, "Amount deferred per payperiod:", kMoney, kShortLimit, "deferral"},
+          {102, "Payperiods per year:", kMoney, kShortLimit, "periods"},
+          {101, "Estimated interest rate (Ex: 10 is 10%):", kMoney, kShortLimit, "rate"},
+          {104, "Years you'll spend in Deferred Comp:", kMoney, kShortLimit, "years"},
+      },
+      {
+          // The balance is checked and stored in double precision.
+          {kBalance, K::Double, 10000000, "Initial balance cannot exceed $10 million!"},
+          {kDeferral, K::Money, 100000, "Deferrments cannot exceed $100000!"},
+          {kPayPeriods, K::Count, 52, "Payperiods cannot exceed 52!"},
+          {kRate, K::Money, 100, "Rate of return cannot exceed 100%!"},
+          {kYears, K::Count, 50, "Years in system cannot exceed 50!"},
+      },
+      {{kBalance, K::Double},
+       {kDeferral, K::Money},
+       {kPayPeriods, K::Count},
+       {kRate, K::Money},
+       {kYears, K::Count}},
+  };
+  return form;
+}
+
+TransferRecord& Defcmp_dataXfer() {
+  static TransferRecord record(DefcmpDataForm().BufferSizes());
+  return record;
+}
+
+DefcompFigures ReadDefcompFigures(const TransferRecord& xfer) {
+  using namespace defcomp_field;
+  DefcompFigures f;
+  f.years = RecordCount(xfer, kYears);
+  f.deferral = RecordFigure(xfer, kDeferral);
+  f.payPeriods = RecordCount(xfer, kPayPeriods);
+  f.rate = RecordFigure(xfer, kRate);
+  f.balance = RecordFigure(xfer, kBalance);
+  return f;
+}
+
+DefcompRows ComputeDefcompRows(const DefcompFigures& f) {
+  using X = long double;  // the extended precision of the original arithmetic
+  DefcompRows out;
+  const float deferrals = static_cast<float>(static_cast<X>(f.payPeriods) * f.deferral);
+  float balance = f.balance;
+  float investment = f.balance;
+  for (int year = 1; year <= f.years; ++year) {
+    // Half of the year's deferrals earn interest for the whole year.
+    const float gain = static_cast<float>((static_cast<X>(deferrals) / 2 + balance) *
+                                          (static_cast<X>(f.rate) / 100));
+    balance = static_cast<float>((static_cast<X>(balance) + deferrals) + gain);
+    investment = static_cast<float>(static_cast<X>(investment) + deferrals);
+    if (!(balance < kDefcompBalanceLimit)) {
+      out.limitReached = true;
+      break;
+    }
+    out.rows.push_back({static_cast<int16_t>(year), investment, gain, balance});
+  }
+  return out;
+}
+
+ScheduleScreen DefcompScreen(const TransferRecord& xfer) {
+  const DefcompFigures f = ReadDefcompFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(2);
+  if (AnyFigure(f))
+    screen.items[0].push_back(
+        Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
+  const DefcompRows rows = ComputeDefcompRows(f);
+  for (const DefcompRow& r : rows.rows)
+    screen.items[1].push_back(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));
+  if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
+  return screen;
+}
+
+std::string DefcompReport(const TransferRecord& xfer, ReportKind kind) {
+  const DefcompFigures f = ReadDefcompFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind);
+  for (const DefcompRow& r : ComputeDefcompRows(f).rows)
+    out += Format(kRowLine, r.year, D(r.investment), D(r.gain), D(r.balance));
+  // The fill follows the years figure, not the rows written.
+  if (kind == ReportKind::Print) out += PageFillLines(f.years);
+  return out;
+}
+
+const AccountCalculator& DefcompCalculator() {
+  static const AccountCalculator calculator{
+      .form = DefcmpDataForm(),
+      .xfer = Defcmp_dataXfer(),
+      .inputDialog = 1,
+      .scheduleDialog = 2,
+      .inputDy = 0,
+      .scheduleDy = -15,
+      .closeButton = 2,
+      .saveButton = 103,
+      .listBoxes = {{kParameterBox, {36, 108, 159, 206}}, {kTableBox, {48, 125, 192}}},
+      .screen = DefcompScreen,
+      .report = DefcompReport,
+      .allocation = AllocationButtons{.openButton = 106, .getRateButton = 107, .rateEdit = 101},
+  };
+  return calculator;
+}
+
+}  // namespace tb

@@ -1,0 +1,71 @@
+// The deferred compensation without its windows: the record of the input
+// dialog's five short box texts (`Defcmp_dataXfer`), the table of its boxes
+// and of "dfdat.dll" (the balance checked and stored in double precision),
+// the figures that the getters read, the yearly rows, what the schedule shows
+// and the bytes of its print and its saved file. It shows no message and
+// writes no file itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "accounts/account_form.h"
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// Positions of the texts in `Defcmp_dataXfer`: the order of the close check
+// and of the lines of "dfdat.dll" (control ids in the comments).
+namespace defcomp_field {
+inline constexpr std::size_t kBalance = 0;     // 105
+inline constexpr std::size_t kDeferral = 1;    // 103
+inline constexpr std::size_t kPayPeriods = 2;  // 102
+inline constexpr std::size_t kRate = 3;        // 101
+inline constexpr std::size_t kYears = 4;       // 104
+}  // namespace defcomp_field
+
+inline constexpr float kDefcompBalanceLimit = 100000000.0f;
+inline constexpr const char* kDefcompLimitMessage = "Account balance has exceeded $100 million!";
+
+// Dialog 1's boxes (25 characters each, terminating zero included), its
+// bound checks and "dfdat.dll".
+const InputForm& DefcmpDataForm();
+TransferRecord& Defcmp_dataXfer();
+
+struct DefcompFigures {
+  int16_t years = 0;       // N
+  int16_t payPeriods = 0;  // n
+  float deferral = 0;      // A per pay period
+  float rate = 0;          // R, percent
+  float balance = 0;       // B0, single precision in the schedule
+};
+
+// GetYears, GetDeferral, GetPayPeriods, GetInterestRate, GetBalance.
+DefcompFigures ReadDefcompFigures(const TransferRecord& xfer);
+
+struct DefcompRow {
+  int16_t year;      // from 1
+  float investment;  // T: the initial balance and every deferral to date
+  float gain;        // G
+  float balance;     // B at the end of the year
+};
+
+struct DefcompRows {
+  std::vector<DefcompRow> rows;
+  bool limitReached = false;
+};
+
+DefcompRows ComputeDefcompRows(const DefcompFigures& figures);
+
+ScheduleScreen DefcompScreen(const TransferRecord& xfer);
+
+// The print: heading block always, the rows, 54 - N fill lines. The saved
+// file: its heading block only when a figure is not zero, the rows.
+std::string DefcompReport(const TransferRecord& xfer, ReportKind kind);
+
+const AccountCalculator& DefcompCalculator();
+
+}  // namespace tb

@@ -1,0 +1,27 @@
+#include "accounts/defcomp_input_dialog.h"
+
+#include "accounts/defcomp.h"
+
+namespace tb {
+
+Defcmp_data::Defcmp_data(QWidget* parent, int resourceId)
+    : AccountInputDialog(parent, resourceId, DefcompCalculator()) {}
+
+// Every getter reads through the schedule's own figures reader.
+float Defcmp_data::GetBalance() { return balance_ = ReadDefcompFigures(Defcmp_dataXfer()).balance; }
+
+float Defcmp_data::GetDeferral() {
+  return deferral_ = ReadDefcompFigures(Defcmp_dataXfer()).deferral;
+}
+
+int16_t Defcmp_data::GetPayPeriods() {
+  return payPeriods_ = ReadDefcompFigures(Defcmp_dataXfer()).payPeriods;
+}
+
+float Defcmp_data::GetInterestRate() {
+  return interestRate_ = ReadDefcompFigures(Defcmp_dataXfer()).rate;
+}
+
+int16_t Defcmp_data::GetYears() { return years_ = ReadDefcompFigures(Defcmp_dataXfer()).years; }
+
+}  // namespace tb

@@ -1,0 +1,177 @@
+#include "accounts/payout.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+
+// Report lines, written as they stand; the print and the saved file differ
+// only in the heading.
+constexpr const char* kPrintHeading = "                       Pay-out Account Schedule\n\n";
+constexpr const char* kSaveHeading = "                        Pay-out Account Schedule\n\n";
+constexpr const char* kColumnTitles =
+    "Initial balance:    Amt paid-out/year:   Interest(%):   Inflation(%):\n";
+constexpr const char* kParameterLine = "%12.2f        %11.2f         %8.2f     %12.2f\n\n";
+constexpr const char* kTableTitles =
+    "Year:    Income(inflation adjusted):    Gain for year:  Acct balance:\n";
+constexpr const char* kRowLine = "%3.0d           %11.2f                 %10.2f    %12.2f\n";
+constexpr const char* kYearsLine = "Number of years to account balance zero: ";
+
+constexpr const char* kParameterItem = "%.2f\t%.2f\t%.2f\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 102;
+constexpr int kTableBox = 101;
+constexpr int kYearsBox = 103;
+
+double D(float v) { return static_cast<double>(v); }
+
+bool AnyFigure(const PayoutFigures& f) {
+  return f.balance != 0 || f.inflation != 0 || f.rate != 0 || f.payout != 0;
+}
+
+std::string HeadingBlock(const PayoutFigures& f, ReportKind kind) {
+  std::string out = kind == ReportKind::Print ? kPrintHeading : kSaveHeading;
+  out += kColumnTitles;
+  out += Format(kParameterLine, D(f.balance), D(f.payout), D(f.rate), D(f.inflation));
+  out += kTableTitles;
+  return out;
+}
+
+std::string RowLines(const PayoutRows& rows) {
+  std::string out;
+  for (const PayoutRow& r : rows.rows)
+    out += Format(kRowLine, r.year, D(r.income), D(r.gain), D(r.balance));
+  return out;
+}
+
+}  // namespace
+
+const InputForm& PayoutForm() {
+  using K = FigureKind;
+  using namespace payout_field;
+  static const InputForm form{
+      "pdat.dll",
+      {
+          {105, "Initial account balance:", kMoney, kLongLimit, "balance"},
+          {101, "Estimated interest rate:  (Ex: 6 is 6%)", kMoney, kLongLimit, "rate"},
+          {103, "Amount withdrawn per year:", kMoney, kLongLimit, "payout"},
+          {102, "Estimated inflation rate: (Ex: 3 is 3%)", kMoney, kLongLimit, "inflation"},
+      },
+      {
+          {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
+          {kPayout, K::Money, 10000000, "Annual payout cannot exceed $10 million!"},
+          {kRate, K::Money, 100, "Rate of return cannot exceed 100%!"},
+          {kInflation, K::Money, 100, "Inflation cannot exceed 100% in this application!"},
+      },
+      {{kBalance, K::Money}, {kPayout, K::Money}, {kRate, K::Money}, {kInflation, K::Money}},
+  };
+  return form;
+}
+
+TransferRecord& payoutXfer() {
+  static TransferRecord record(PayoutForm().BufferSizes());
+  return record;
+}
+
+PayoutFigures ReadPayoutFigures(const TransferRecord& xfer) {
+  using namespace payout_field;
+  PayoutFigures f;
+  f.balance = RecordFigure(xfer, kBalance);
+  f.rate = RecordFigure(xfer, kRate);
+  f.payout = RecordFigure(xfer, kPayout);
+  f.inflation = RecordFigure(xfer, kInflation);
+  return f;
+}
+
+PayoutRows ComputePayoutRows(const PayoutFigures& f, int yearLimit) {
+  using X = long double;  // the extended precision of the original arithmetic
+  PayoutRows out;
+  float balance = f.balance;
+  float income = f.payout;
+  out.stopYear = yearLimit + 1;
+  for (int year = 1; year <= yearLimit; ++year) {
+    const float gain = static_cast<float>((static_cast<X>(balance) * f.rate) / 100);
+    const float eroded = static_cast<float>((static_cast<X>(income) * f.inflation) / 100);
+    income = static_cast<float>(static_cast<X>(income) - eroded);
+    // The nominal withdrawal leaves the account, not its worth after inflation.
+    balance = static_cast<float>((static_cast<X>(balance) + gain) - f.payout);
+    out.rows.push_back({static_cast<int16_t>(year), income, gain, balance});
+    if (!(balance > 0)) {
+      out.stop = PayoutStop::UsedUp;
+      out.stopYear = year;
+      break;
+    }
+    if (!(balance < kPayoutBalanceLimit) || !(gain < kPayoutGainLimit)) {
+      out.stop = PayoutStop::LimitReached;
+      out.stopYear = year;
+      break;
+    }
+  }
+  out.finalBalance = balance;
+  return out;
+}
+
+std::string YearsToZeroText(float balance, float finalBalance, int stopYear) {
+  if (balance == 0) return " ";
+  if (!(finalBalance < balance)) return "50++";
+  return Format("%d", stopYear - 1);
+}
+
+ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
+  const PayoutFigures f = ReadPayoutFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(3);
+  const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
+  if (AnyFigure(f)) {
+    screen.items[0].push_back(
+        Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
+    for (const PayoutRow& r : rows.rows)
+      screen.items[1].push_back(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
+    if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
+  }
+  screen.items[2].push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
+  return screen;
+}
+
+std::string PayoutReport(const TransferRecord& xfer, ReportKind kind) {
+  const PayoutFigures f = ReadPayoutFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print) {
+    const PayoutRows rows = ComputePayoutRows(f, kPayoutPrintYears);
+    out += HeadingBlock(f, kind);
+    out += RowLines(rows);  // a row of zeros too, when every figure is zero
+    // The fill follows the year at which the table stopped.
+    out += PageFillLines(rows.stopYear);
+    return out;
+  }
+  const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
+  if (AnyFigure(f)) out += HeadingBlock(f, kind) + RowLines(rows);
+  out += "\n";
+  out += kYearsLine;
+  out += YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear);
+  return out;
+}
+
+const AccountCalculator& PayoutCalculator() {
+  static const AccountCalculator calculator{
+      .form = PayoutForm(),
+      .xfer = payoutXfer(),
+      .inputDialog = 25,
+      .scheduleDialog = 26,
+      .inputDy = 0,
+      .scheduleDy = -15,
+      .closeButton = 1,
+      .saveButton = 104,
+      .listBoxes = {{kParameterBox, {73, 127, 185}}, {kTableBox, {70, 151, 208}}, {kYearsBox, {}}},
+      .screen = PayoutScreen,
+      .report = PayoutReport,
+      .allocation = AllocationButtons{.openButton = 104, .getRateButton = 108, .rateEdit = 101},
+      .flagIds = {105, 103, 101, 102},
+  };
+  return calculator;
+}
+
+}  // namespace tb

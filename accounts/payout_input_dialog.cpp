@@ -1,0 +1,21 @@
+#include "accounts/payout_input_dialog.h"
+
+#include "accounts/payout.h"
+
+namespace tb {
+
+payout::payout(QWidget* parent, int resourceId)
+    : AccountInputDialog(parent, resourceId, PayoutCalculator()) {}
+
+// Every getter reads through the schedule's own figures reader.
+float payout::GetBalance() { return balance_ = ReadPayoutFigures(payoutXfer()).balance; }
+
+float payout::GetInterestRate() { return interestRate_ = ReadPayoutFigures(payoutXfer()).rate; }
+
+float payout::GetAnnualPayout() { return annualPayout_ = ReadPayoutFigures(payoutXfer()).payout; }
+
+float payout::GetInflationRate() {
+  return inflationRate_ = ReadPayoutFigures(payoutXfer()).inflation;
+}
+
+}  // namespace tb

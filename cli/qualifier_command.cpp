@@ -1,0 +1,50 @@
+#include "cli/qualifier_command.h"
+
+#include "loans/loan_qualifier.h"
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+// Income, debt, ratio, rate, term: the order of the stored file.
+const std::vector<int> kQualifierFlags = {101, 102, 103, 104, 105};
+// The result boxes, as the screen lists them.
+constexpr int kResultBoxes[] = {106, 107, 108, 109, 110};
+
+RunOutcome RunQualifier(const std::vector<std::string>& texts, OutputKind as) {
+  RunOutcome outcome;
+  const QualifierCalculation calculation = CalculateMaxLoan(texts);
+  if (!calculation.messages.empty()) {
+    outcome.refusals = calculation.messages;
+    return outcome;
+  }
+  // The boxes as the user sees them once Calculate has written its results.
+  std::vector<std::string> boxes = texts;
+  for (const auto& [id, text] : calculation.boxes)
+    boxes.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id))) = text;
+  if (as == OutputKind::Print) {
+    outcome.output = QualifierPrintReport(boxes);
+    return outcome;
+  }
+  for (int id : kResultBoxes)
+    outcome.output += Format("%d\t", id) +
+                      boxes.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id))) + "\n";
+  return outcome;
+}
+
+}  // namespace
+
+ReportCommand MakeQualifierCommand() {
+  return ReportCommand{
+      "qualifier",
+      "loanqual (Calculate)",
+      &loanqualForm(),
+      kQualifierFlags,
+      {OutputKind::Screen, OutputKind::Print},
+      [](const std::vector<std::string>& texts, const std::vector<bool>&, OutputKind as) {
+        return RunQualifier(texts, as);
+      },
+  };
+}
+
+}  // namespace tb

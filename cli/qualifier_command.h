@@ -1,0 +1,12 @@
+// `tallybrook-report qualifier`: Calculate of the home loan qualifier on the
+// five input boxes; `screen` gives the five result boxes, `print` the
+// printed qualification from the boxes as Calculate leaves them.
+#pragma once
+
+#include "cli/report_command.h"
+
+namespace tb {
+
+ReportCommand MakeQualifierCommand();
+
+}  // namespace tb

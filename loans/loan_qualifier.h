@@ -1,0 +1,59 @@
+// The home loan qualifier's figures without its window: the process-wide
+// record of its ten box texts (`loanqualXfer`), the table of its boxes and
+// of "lonqual.dll", its Calculate button (the five checks, then the payments
+// and the largest loan of max_loan.h as box texts) and its printed report.
+// It shows no message and writes no file itself.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// Positions of the boxes in `loanqualXfer`, the order in which the dialog
+// creates them (control ids in the comments).
+namespace qual_field {
+inline constexpr std::size_t kDebt = 0;     // 102
+inline constexpr std::size_t kPrice5 = 1;   // 109, purchase price with 5% down
+inline constexpr std::size_t kIncome = 2;   // 101
+inline constexpr std::size_t kRate = 3;     // 104
+inline constexpr std::size_t kTerm = 4;     // 105
+inline constexpr std::size_t kLoan = 5;     // 108
+inline constexpr std::size_t kPayment = 6;  // 106, principal and interest
+inline constexpr std::size_t kPiti = 7;     // 107
+inline constexpr std::size_t kRatio = 8;    // 103
+inline constexpr std::size_t kPrice20 = 9;  // 110, purchase price with 20% down
+inline constexpr std::size_t kCount = 10;
+}  // namespace qual_field
+
+// Dialog 30's boxes and "lonqual.dll" (the five inputs as typed). OK tests
+// no figure, so the form has no bound checks.
+const InputForm& loanqualForm();
+
+// The ten box texts as the last accepted OK left them; empty at program start.
+TransferRecord& loanqualXfer();
+
+// The checks of Calculate in their order, one message per failing check;
+// each box is read from its first 9 characters. `texts` are the ten boxes.
+std::vector<std::string> CheckQualifierFigures(const std::vector<std::string>& texts);
+
+struct QualifierCalculation {
+  std::vector<std::string> messages;  // to show one by one, in order
+  // The result boxes to write, in the order they are written (106, 107,
+  // then 108, 109, 110); none when a check failed.
+  std::vector<std::pair<int, std::string>> boxes;
+};
+
+// The Calculate button (111): `texts` are the ten boxes in record order.
+QualifierCalculation CalculateMaxLoan(const std::vector<std::string>& texts);
+
+// The bytes of the printed qualification, from the ten boxes as they stand
+// (each read from its first 9 characters; an empty box prints as 0).
+std::string QualifierPrintReport(const std::vector<std::string>& texts);
+
+}  // namespace tb

@@ -1,0 +1,27 @@
+// `maxhelp`, the home loan qualifier's help (dialog 31): seven paragraphs,
+// each beside a small dollar picture that does nothing, and OK (the Exit
+// picture). It has no set-up of its own: it opens where its template puts
+// it, relative to its parent.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "controls/help_but.h"
+#include "platform/dialog.h"
+
+namespace tb {
+
+class maxhelp : public Dialog {
+ public:
+  static constexpr int kFirstDecoration = 107;
+  static constexpr int kDecorations = 7;
+
+  maxhelp(QWidget* parent, int resourceId);
+
+ private:
+  HelpBut ok_;
+  std::array<std::unique_ptr<HelpBut>, kDecorations> decorations_;
+};
+
+}  // namespace tb

@@ -1,0 +1,39 @@
+#include "storage/input_form_dialog.h"
+
+#include "controls/placement.h"
+
+namespace tb {
+
+std::vector<std::string> FormBoundChecks(const InputForm& form,
+                                         const std::vector<std::string>& texts) {
+  return CheckBounds(form, texts);
+}
+
+InputFormDialog::InputFormDialog(QWidget* parent, int resourceId, const InputDialogDecl& decl)
+    : Dialog(parent, resourceId, &decl.xfer),
+      form_(decl.form),
+      dy_(decl.dy),
+      check_(decl.check),
+      ok_(this, kIdOk, decl.okPictures[0], decl.okPictures[1], decl.okPictures[2]) {
+  if (decl.cancelButton) cancel_ = std::make_unique<HelpBut>(this, kIdCancel, 16, 17, 18);
+  for (const FieldSpec& field : form_.fields) DeclareEdit(field.id, field.limit, field.filter);
+}
+
+void InputFormDialog::SetupWindow() {
+  PlaceOnDesktop(*this, 0, dy_);
+  // Boxes without a line in the file keep the record's texts.
+  std::vector<std::string> texts = EditTexts();
+  if (LoadStoredInputs(form_, texts)) SetEditTexts(texts);
+}
+
+bool InputFormDialog::CanClose() {
+  const bool admitted = Dialog::CanClose();
+  const std::vector<std::string> texts = EditTexts();
+  const std::vector<std::string> messages =
+      check_ ? check_(form_, texts) : std::vector<std::string>();
+  for (const std::string& message : messages) ShowMessage(message);
+  StoreInputs(form_, texts);
+  return admitted && messages.empty();
+}
+
+}  // namespace tb

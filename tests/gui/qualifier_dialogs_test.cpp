@@ -1,0 +1,304 @@
+// The home loan qualifier through the real widgets: the launcher's button,
+// the boxes and their order, Calculate and its messages, OK and
+// "lonqual.dll", Print from the boxes as they stand, and the help window.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <map>
+
+#include "app/launcher_commands.h"
+#include "controls/help_but.h"
+#include "gui/test_support.h"
+#include "loans/loan_qual_dialog.h"
+#include "loans/loan_qualifier.h"
+#include "loans/max_help_dialog.h"
+#include "platform/edit.h"
+#include "platform/owner_draw_button.h"
+#include "platform/printer_device.h"
+#include "resources/bitmaps.h"
+
+namespace tb {
+namespace {
+
+using Texts = std::vector<std::string>;
+using Boxes = std::map<int, std::string>;  // control id, text
+
+using test::FileText;
+using test::RecordingPrinter;
+using test::WriteFile;
+
+const Boxes kWorked = {{101, "60000"}, {102, "300"}, {103, ".36"}, {104, "8"}, {105, "30"}};
+const Boxes kWorkedResults = {
+    {106, "1250"}, {107, "1500"}, {108, "170355"}, {109, "179321"}, {110, "212943"}};
+constexpr int kResultIds[] = {106, 107, 108, 109, 110};
+
+class QualifierDialogs : public test::SeamFixture {
+ protected:
+  void SetUp() override {
+    SeamFixture::SetUp();
+    loanqualXfer().Clear();
+    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
+  }
+  void TearDown() override {
+    SetPrinterDeviceFactory({});
+    loanqualXfer().Clear();
+    SeamFixture::TearDown();
+  }
+
+  // Types each text into its box as a user would (the filters apply).
+  static void Type(Dialog& d, const Boxes& boxes) {
+    for (const auto& [id, text] : boxes) {
+      Edit* e = d.EditControl(id);
+      e->clear();
+      QTest::keyClicks(e, QString::fromStdString(text));
+    }
+  }
+
+  static void ExpectBoxes(const Dialog& d, const Boxes& boxes) {
+    for (const auto& [id, text] : boxes) EXPECT_EQ(d.EditText(id), text) << "box " << id;
+  }
+
+  std::string printed;
+};
+
+TEST_F(QualifierDialogs, TheLauncherOpensItAndCalculateShowsTheWorkedValues) {
+  std::unique_ptr<Dialog> d = MakeLauncherDialog(123, nullptr);
+  ASSERT_NE(dynamic_cast<loanqual*>(d.get()), nullptr);
+  d->Create();
+  EXPECT_EQ(d->windowTitle().toStdString(), "Home Loan Qualifier");
+  EXPECT_EQ(d->Template().font, DialogFont::MsSansSerif8);
+  EXPECT_EQ(d->font().pointSize(), 8);
+  Type(*d, kWorked);
+  d->Command(loanqual::kCalculate);
+  EXPECT_EQ(messages, Texts{});
+  ExpectBoxes(*d, kWorked);
+  ExpectBoxes(*d, kWorkedResults);
+}
+
+TEST_F(QualifierDialogs, TenBoxesInCreationOrderWithTheirFiltersAndLimit) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  std::vector<int> edits;
+  for (const Edit* e : d.findChildren<Edit*>()) edits.push_back(e->Id());
+  EXPECT_EQ(edits, (std::vector<int>{102, 109, 101, 104, 105, 108, 106, 107, 103, 110}));
+  Type(d, {{101, "6a0-000"}, {103, ".3%6"}, {105, "3 0"}, {108, "1a-2"}});
+  ExpectBoxes(d, {{101, "60000"}, {103, ".36"}, {105, "30"}, {108, "1a-2"}});
+  for (int id : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110})
+    EXPECT_EQ(d.EditControl(id)->BufferSize(), 255) << id;
+}
+
+TEST_F(QualifierDialogs, RefusedFiguresShowTheirMessagesAndChangeNoBox) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  const Boxes results = {{106, "1"}, {107, "2"}, {108, "3"}, {109, "4"}, {110, "5"}};
+  Type(d, {{101, "750001"}, {102, "300"}, {103, "1.01"}, {104, "20.5"}, {105, "9"}});
+  Type(d, results);
+  d.Command(loanqual::kCalculate);
+  EXPECT_EQ(messages,
+            (Texts{"Income must not exceed $750,000", "Term must be 10 to 30 years",
+                   "Ratio must be between 0 and 1", "Interest rate must be between 0% and 20%"}));
+  ExpectBoxes(d, results);
+
+  messages.clear();
+  Type(d, {{101, "24000"}, {102, "1000.01"}, {103, ".5"}, {104, "8"}, {105, "31"}});
+  d.Command(loanqual::kCalculate);
+  EXPECT_EQ(messages,
+            (Texts{"Debt must be less than ratio(income/12)", "Term must be 10 to 30 years"}));
+  ExpectBoxes(d, results);
+}
+
+TEST_F(QualifierDialogs, NoPaymentEmptiesTheLoanAndThePrices) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  Type(d, {{106, "9"}, {107, "9"}, {108, "9"}, {109, "9"}, {110, "9"}});
+  Type(d, {{101, "24000"}, {102, "1000"}, {103, ".5"}, {104, "8"}, {105, "30"}});
+  d.Command(loanqual::kCalculate);
+  EXPECT_EQ(messages, Texts{});
+  ExpectBoxes(d, {{106, "0"}, {107, "0"}, {108, ""}, {109, ""}, {110, ""}});
+  Type(d, {{103, ".36"}, {102, "720"}});
+  d.Command(loanqual::kCalculate);
+  ExpectBoxes(d, {{106, "0"}, {107, "0"}, {108, "1"}, {109, "1"}, {110, "1"}});
+}
+
+TEST_F(QualifierDialogs, OkStoresTheFiveInputsTestsNothingAndKeepsTheBoxesInTheRecord) {
+  std::unique_ptr<Dialog> d = MakeLauncherDialog(123, nullptr);
+  ScriptModalRuns([&](Dialog& run) {
+    // Figures that Calculate would refuse: OK does not look at them.
+    Type(run, {{101, "123456789012345"}, {102, "5"}, {103, "1.01"}, {104, "99"}, {105, "9"}});
+    Type(run, {{108, "42"}});
+    run.Command(kIdOk);
+    return run.Result();
+  });
+  EXPECT_EQ(d->Execute(), kIdOk);
+  EXPECT_EQ(messages, Texts{});
+  EXPECT_EQ(FileText("lonqual.dll"), "12345678901234\n5\n1.01\n99\n9\n");
+  EXPECT_EQ(loanqualXfer().Text(qual_field::kIncome), "123456789012345");
+  EXPECT_EQ(loanqualXfer().Text(qual_field::kLoan), "42");
+
+  // Reopened: the inputs from the file (the 14 characters kept), the results
+  // from the record.
+  loanqual again(nullptr, 30);
+  again.Create();
+  ExpectBoxes(again, {{101, "12345678901234"},
+                      {102, "5"},
+                      {103, "1.01"},
+                      {104, "99"},
+                      {105, "9"},
+                      {108, "42"},
+                      {106, ""}});
+}
+
+TEST_F(QualifierDialogs, EscapeStoresNothingAndCopiesNothing) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  EXPECT_EQ(d.Control(kIdCancel), nullptr) << "no Cancel button";
+  Type(d, kWorked);
+  QTest::keyClick(&d, Qt::Key_Escape);
+  EXPECT_EQ(d.Result(), kIdCancel);
+  EXPECT_EQ(FileText("lonqual.dll"), "");
+  EXPECT_EQ(loanqualXfer().Text(qual_field::kIncome), "");
+}
+
+TEST_F(QualifierDialogs, AStoredFileThatCannotBeWrittenOrReadIsSkipped) {
+  // A folder where the file would be: it can be neither opened for writing
+  // nor read, and OK still closes.
+  ASSERT_TRUE(QDir().mkdir("lonqual.dll"));
+  loanqualXfer().SetAll({"300", "", "60000", "8", "30", "", "", "", ".36", ""});
+  loanqual d(nullptr, 30);
+  d.Create();
+  ExpectBoxes(d, kWorked);
+  d.Command(kIdOk);
+  EXPECT_EQ(d.Result(), kIdOk);
+  EXPECT_EQ(messages, Texts{});
+  EXPECT_TRUE(QFileInfo("lonqual.dll").isDir());
+}
+
+TEST_F(QualifierDialogs, AFileWithFewerLinesFillsWhatItHas) {
+  WriteFile("lonqual.dll", "50000\n0");
+  loanqualXfer().SetAll({"300", "", "60000", "8", "30", "", "", "", ".36", ""});
+  loanqual d(nullptr, 30);
+  d.Create();
+  ExpectBoxes(d, {{101, "50000"}, {102, "0"}, {103, ".36"}, {104, "8"}, {105, "30"}});
+}
+
+TEST_F(QualifierDialogs, PrintWritesTheBoxesAsTheyStand) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  std::vector<int> confirmations;
+  ScriptModalRuns([&](Dialog& run) {
+    confirmations.push_back(run.ResourceId());
+    return confirmations.size() == 1 ? kIdCancel : kIdOk;
+  });
+  Type(d, kWorked);
+  d.Command(loanqual::kPrint);
+  EXPECT_EQ(printed, "") << "a cancelled confirmation prints nothing";
+
+  // Before Calculate the result boxes are empty and print as 0.
+  d.Command(loanqual::kPrint);
+  EXPECT_EQ(confirmations, (std::vector<int>{27, 27}));
+  EXPECT_EQ(printed, QualifierPrintReport(d.EditTexts()));
+  EXPECT_NE(printed.find("Maximum Loan Amount:                            0\n\n"),
+            std::string::npos);
+  EXPECT_NE(printed.find("Income:         60000.00\n\n"), std::string::npos);
+
+  printed.clear();
+  d.Command(loanqual::kCalculate);
+  d.Command(loanqual::kPrint);
+  EXPECT_NE(printed.find("Maximum Loan Amount:                       170355\n\n"
+                         "Maximum Loan with 5 Percent Down:          179321\n\n"
+                         "Maximum Loan with 20 Percent Down:         212944\n\n"),
+            std::string::npos);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 60);
+  EXPECT_EQ(d.EditText(110), "212943") << "printing changes no box";
+}
+
+TEST_F(QualifierDialogs, PrintToAPrinterThatIsNotThereSaysSo) {
+  SetPrinterDeviceFactory([] {
+    struct Offline : PrinterDevice {
+      bool Open(std::string*) override { return false; }
+      void Write(std::string_view) override { ADD_FAILURE() << "written while closed"; }
+      bool Close(std::string*) override { return true; }
+    };
+    return std::make_unique<Offline>();
+  });
+  ScriptModalRuns([](Dialog&) { return kIdOk; });
+  loanqual d(nullptr, 30);
+  d.Create();
+  d.Command(loanqual::kPrint);
+  EXPECT_EQ(messages, Texts{"Printer is not online or unavailable."});
+}
+
+std::vector<std::string> Labels(const Dialog& d) {
+  std::vector<std::string> texts;
+  for (const QLabel* l : d.findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
+  return texts;
+}
+
+TEST_F(QualifierDialogs, HelpOpensTheSevenParagraphs) {
+  std::vector<int> opened;
+  Texts shown;
+  QPoint offset;
+  ScriptModalRuns([&](Dialog& d) {
+    opened.push_back(d.ResourceId());
+    shown = Labels(d);
+    EXPECT_EQ(d.windowTitle().toStdString(), "Home Loan Qualifier Help");
+    EXPECT_EQ(d.parentWidget()->windowTitle().toStdString(), "Home Loan Qualifier");
+    EXPECT_EQ(d.font().pointSize(), 8);
+    for (int id = 107; id <= 113; ++id) {
+      const OwnerDrawButton* decoration = d.OwnerDrawControl(id);
+      EXPECT_TRUE(decoration && decoration->Client()) << id;
+    }
+    // Where its template puts it, from its parent's corner.
+    offset = d.pos() - d.parentWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(offset, d.DialogUnitsToPixels(d.Template().x, d.Template().y, 0, 0).topLeft());
+    d.Command(kIdOk);
+    return d.Result();
+  });
+  loanqual d(nullptr, 30);
+  d.Create();
+  d.Command(loanqual::kHelp);
+  ASSERT_EQ(opened, std::vector<int>{31});
+  EXPECT_EQ(
+      shown,
+      (Texts{"Gross Income:  Enter your gross annual income.",
+             "Monthly Debt:  Enter the total loan payments you make each month including home, "
+             "auto, real estate, credit card, etc.",
+             "Debt Ratio:  This is the total amount of monthly debt allowed by the lending "
+             "institution and includes the new loan payment.  The ratio represents the percent of "
+             "your income budgeted for loan payments. ",
+             "Interest Rate:  Enter the interest rate for your loan.",
+             "Term:  Enter the term of the loan in years.  10 to 30 is allowed.",
+             "Pressing 'Calculate Max Loan' then displays the maximum principal and interest "
+             "payment and the max PITI payment.  The PITI payment is 20% greater than the "
+             "principal and interest payment.  This is only an estimate, your tax and insurance "
+             "costs can vary greatly depending on several factors.",
+             "The maximum mortgage you qualify for is also displayed along with the corresponding "
+             "purchase price of a home based on 5% and 20% down."}));
+}
+
+TEST_F(QualifierDialogs, ItStandsCentredAndItsButtonsShowTheirPictures) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  const QRect r = d.WindowRect();
+  EXPECT_EQ(r.left(), 512 - r.width() / 2);
+  EXPECT_EQ(r.top(), 384 - r.height() / 2);
+  struct Button {
+    int id;
+    int idle;
+  };
+  for (const Button& b : {Button{kIdOk, 10}, Button{111, 77}, Button{112, 1}, Button{113, 22}}) {
+    SCOPED_TRACE(b.id);
+    OwnerDrawButton* button = d.OwnerDrawControl(b.id);
+    ASSERT_NE(button, nullptr);
+    const auto* picture = dynamic_cast<const HelpBut*>(button->Client());
+    ASSERT_NE(picture, nullptr);
+    for (int s = 0; s < 3; ++s)
+      EXPECT_EQ(picture->PictureOf(static_cast<Picture>(s)).toImage(),
+                LoadBitmapResource(b.idle + s).toImage());
+  }
+}
+
+}  // namespace
+}  // namespace tb
