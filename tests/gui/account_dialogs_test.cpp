@@ -21,6 +21,7 @@
 #include "accounts/ira_input_dialog.h"
 #include "accounts/ira_schedule_dialog.h"
 #include "app/launcher_commands.h"
+#include "app/pending_dialog.h"
 #include "gui/test_support.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
@@ -131,6 +132,18 @@ TEST_F(AccountDialogs, TheLauncherOpensTheRealDialogsWithTheirResources) {
     EXPECT_TRUE(c->isSchedule(schedule.get()));
     EXPECT_EQ(input->ResourceId(), c->declaration.inputDialog);
     EXPECT_EQ(schedule->ResourceId(), c->declaration.scheduleDialog);
+  }
+}
+
+TEST_F(AccountDialogs, NoCalculatorOfTheLauncherIsLeftPending) {
+  int count = 0;
+  const int* controls = LauncherCommands(&count);
+  for (int i = 0; i < count; ++i) {
+    if (controls[i] == 111 || controls[i] == 112) continue;  // Help and About
+    SCOPED_TRACE(controls[i]);
+    std::unique_ptr<Dialog> d = MakeLauncherDialog(controls[i], nullptr);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(dynamic_cast<PendingDialog*>(d.get()), nullptr);
   }
 }
 
