@@ -2,8 +2,14 @@
 
 #include "accounts/acct401k_input_dialog.h"
 #include "accounts/acct401k_schedule_dialog.h"
+#include "accounts/cd_input_dialog.h"
+#include "accounts/cd_schedule_dialog.h"
 #include "accounts/defcomp_input_dialog.h"
 #include "accounts/defcomp_schedule_dialog.h"
+#include "accounts/fund_input_dialog.h"
+#include "accounts/fund_schedule_dialog.h"
+#include "accounts/ira_input_dialog.h"
+#include "accounts/ira_schedule_dialog.h"
 #include "accounts/payout_input_dialog.h"
 #include "accounts/payout_schedule_dialog.h"
 #include "accounts/savings_input_dialog.h"
@@ -61,6 +67,18 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
       return std::make_unique<Save>(parent, 8);
     case 108:
       return std::make_unique<SaveSchedule>(parent, 9);
+    case 105:
+      return std::make_unique<fund>(parent, 5);
+    case 106:
+      return std::make_unique<fundschedule>(parent, 6);
+    case 109:
+      return std::make_unique<CDSchedule>(parent, 11);
+    case 110:
+      return std::make_unique<CD>(parent, 10);
+    case 114:
+      return std::make_unique<ira>(parent, 21);
+    case 115:
+      return std::make_unique<iraschedule>(parent, 22);
     case 116:
       return std::make_unique<acct401k>(parent, 23);
     case 117:

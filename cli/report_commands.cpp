@@ -1,7 +1,10 @@
 // The calculators of `tallybrook-report`, one line each, in the order of the
 // usage text.
 #include "accounts/acct401k.h"
+#include "accounts/cd.h"
 #include "accounts/defcomp.h"
+#include "accounts/fund.h"
+#include "accounts/ira.h"
 #include "accounts/payout.h"
 #include "accounts/savings.h"
 #include "cli/account_command.h"
@@ -28,6 +31,12 @@ const std::vector<ReportCommand>& ReportCommands() {
   static const std::vector<ReportCommand> commands{
       MakeAccountCommand("savings", "Save / SaveSchedule", SavingsCalculator(),
                          {101, {"Year:", "Gain for Year:", "Account Balance:"}}),
+      MakeAccountCommand("cd", "CD / CDSchedule", CDCalculator(),
+                         {101, {"Month:", "Gain for month:", "Total gain:", "Account balance:"}}),
+      MakeAccountCommand("fund", "fund / fundschedule", FundCalculator(),
+                         {102, {"Year:", "Total Invested:", "Gain for Year:", "Account Balance:"}}),
+      MakeAccountCommand("ira", "ira / iraschedule", IraCalculator(),
+                         {102, {"Year:", "Total deposits:", "Gain for year:", "Account balance:"}}),
       MakeAccountCommand("401k", "acct401k / schd401k", Acct401kCalculator()),
       MakeAccountCommand("defcomp", "Defcmp_data / DefcompSch", DefcompCalculator()),
       MakeAccountCommand("payout", "payout / payschd", PayoutCalculator()),

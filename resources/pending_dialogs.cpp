@@ -13,13 +13,7 @@ struct Pending {
 
 constexpr Pending kPending[] = {
     {4, "Tallybrook Help"},
-    {5, "Mutual Fund Data Input"},
-    {6, "Mutual Fund Schedule"},
-    {10, "Certificate of Deposit Data Input"},
-    {11, "Certificate of Deposit Schedule"},
     {14, "About "},
-    {21, "IRA Data Input"},
-    {22, "IRA Schedule"},
 };
 
 bool RegisterPending() {

@@ -4,7 +4,9 @@
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
 // comparison.png (the same loan with 100 a month of additional principal),
-// and the home loan qualifier's qualifier.png (the worked figures
+// the certificate of deposit's, mutual fund's and IRA's cd.png,
+// cd_schedule.png, cd_schedule_end.png, fund.png, fund_schedule.png, ira.png
+// and ira_schedule.png; the home loan qualifier's qualifier.png (the worked figures
 // calculated) and qualifier_help.png; the asset allocation's allocation.png
 // and the retirement accounts' k401.png, k401_schedule.png, payout.png,
 // payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures).
@@ -13,15 +15,26 @@
 #include <QPainter>
 #include <cstdio>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "accounts/acct401k.h"
 #include "accounts/acct401k_input_dialog.h"
 #include "accounts/acct401k_schedule_dialog.h"
 #include "accounts/asset_allocation.h"
 #include "accounts/asset_allocation_dialog.h"
+#include "accounts/cd.h"
+#include "accounts/cd_input_dialog.h"
+#include "accounts/cd_schedule_dialog.h"
 #include "accounts/defcomp.h"
 #include "accounts/defcomp_input_dialog.h"
 #include "accounts/defcomp_schedule_dialog.h"
+#include "accounts/fund.h"
+#include "accounts/fund_input_dialog.h"
+#include "accounts/fund_schedule_dialog.h"
+#include "accounts/ira.h"
+#include "accounts/ira_input_dialog.h"
+#include "accounts/ira_schedule_dialog.h"
 #include "accounts/payout.h"
 #include "accounts/payout_input_dialog.h"
 #include "accounts/payout_schedule_dialog.h"
@@ -85,6 +98,36 @@ void RenderLoanDialogs(const QString& out) {
   Render<tb::more>(12, out + "/comparison.png");
 }
 
+// The certificate of deposit, the mutual fund and the IRA with their worked
+// figures; the certificate's schedule also with its 60-month table, first and
+// last rows.
+void RenderCdFundIraDialogs(const QString& out) {
+  auto typed = [](tb::Dialog& d, const std::vector<std::pair<int, const char*>>& boxes) {
+    for (const auto& [id, text] : boxes) d.SetEditText(id, text);
+  };
+  Render<tb::CD>(10, out + "/cd.png", [&](tb::CD& d) {
+    typed(d, {{101, "10000"}, {102, "60"}, {103, "6"}});
+  });
+  tb::CDXfer().SetAll({"6", "60", "10000"});
+  {
+    tb::CDSchedule d(nullptr, 11);
+    d.Create();
+    Save(d, out + "/cd_schedule.png");
+    d.ListBoxControl(101)->scrollToBottom();
+    Save(d, out + "/cd_schedule_end.png");
+  }
+  Render<tb::fund>(5, out + "/fund.png", [&](tb::fund& d) {
+    typed(d, {{101, "30"}, {102, "100"}, {103, "10"}, {104, "15"}, {105, "1000"}});
+  });
+  tb::fundXfer().SetAll({"100", "1000", "10", "15", "30"});
+  Render<tb::fundschedule>(6, out + "/fund_schedule.png");
+  Render<tb::ira>(21, out + "/ira.png", [&](tb::ira& d) {
+    typed(d, {{104, "30"}, {105, "2000"}, {101, "8"}, {107, "1000"}});
+  });
+  tb::iraXfer().SetAll({"2000", "1000", "8", "30"});
+  Render<tb::iraschedule>(22, out + "/ira_schedule.png");
+}
+
 void RenderQualifierDialogs(const QString& out) {
   // debt, 5% price, income, rate, term, loan, payment, PITI, ratio, 20% price.
   tb::loanqualXfer().SetAll({"300", "", "60000", "8", "30", "", "", "", ".36", ""});
@@ -136,6 +179,7 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
   });
   RenderLoanDialogs(out);
+  RenderCdFundIraDialogs(out);
   RenderQualifierDialogs(out);
   RenderRetirementDialogs(out);
   return 0;

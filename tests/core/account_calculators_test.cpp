@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "accounts/acct401k.h"
+#include "accounts/cd.h"
 #include "accounts/defcomp.h"
+#include "accounts/fund.h"
+#include "accounts/ira.h"
 #include "accounts/payout.h"
 #include "accounts/savings.h"
 #include "storage/figures.h"
@@ -24,6 +27,8 @@ struct Declared {
   // the stored file gives them back.
   std::vector<std::string> largest;
   std::vector<std::string> storedBack;
+  // Boxes that take digits only, without the point (control ids).
+  std::set<int> digitsOnly = {};
 };
 
 const std::vector<Declared>& Calculators() {
@@ -48,6 +53,22 @@ const std::vector<Declared>& Calculators() {
        255,
        {"10000000", "100", "10000000", "100"},
        {"10000000.00", "100.00", "10000000.00", "100.00"}},
+      {"cd",
+       CDCalculator(),
+       255,
+       {"100", "60", "10000000"},
+       {"100.00", "60", "10000000.00"},
+       {102}},
+      {"fund",
+       FundCalculator(),
+       255,
+       {"100000", "10000000", "100", "100", "50"},
+       {"100000.00", "10000000.00", "100.00", "100.00", "50"}},
+      {"ira",
+       IraCalculator(),
+       255,
+       {"1000000", "10000000", "100", "50.9"},
+       {"1000000.00", "10000000.00", "100.00", "50"}},
   };
   return all;
 }
@@ -68,7 +89,7 @@ TEST(AccountCalculators, EveryBoxTakesDigitsAndThePointWithinItsLimit) {
     SCOPED_TRACE(d.name);
     std::set<int> ids;
     for (const FieldSpec& field : d.calculator.form.fields) {
-      EXPECT_STREQ(field.filter, "0-9.");
+      EXPECT_STREQ(field.filter, d.digitsOnly.count(field.id) ? "0-9" : "0-9.");
       EXPECT_EQ(field.limit, d.limit);
       ids.insert(field.id);
     }
@@ -98,15 +119,18 @@ TEST(AccountCalculators, AnEmptyRecordShowsNoParameterRowAndNoTable) {
 }
 
 TEST(AccountCalculators, TheRecordKeepsTheWholeTextThatTheCheckReadsNineCharactersOf) {
-  // "0000000051" is 5 years to the check, which passes it, and 51 years to
-  // the schedule.
+  // "0000000051" is 5 years (or months) to the check, which passes it, and
+  // 51 to the schedule.
   const struct {
     const char* name;
     const AccountCalculator& calculator;
     std::size_t years;
   } cases[] = {{"savings", SavingsCalculator(), save_field::kYears},
                {"401k", Acct401kCalculator(), acct401k_field::kYears},
-               {"defcomp", DefcompCalculator(), defcomp_field::kYears}};
+               {"defcomp", DefcompCalculator(), defcomp_field::kYears},
+               {"cd", CDCalculator(), cd_field::kMonths},
+               {"fund", FundCalculator(), fund_field::kYears},
+               {"ira", IraCalculator(), ira_field::kYears}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> texts(c.calculator.form.fields.size());

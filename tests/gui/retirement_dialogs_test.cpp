@@ -13,6 +13,7 @@
 #include "accounts/defcomp.h"
 #include "accounts/defcomp_input_dialog.h"
 #include "accounts/defcomp_schedule_dialog.h"
+#include "accounts/ira.h"
 #include "accounts/payout.h"
 #include "accounts/payout_input_dialog.h"
 #include "accounts/payout_schedule_dialog.h"
@@ -46,6 +47,7 @@ class RetirementDialogs : public test::SeamFixture {
     acct401kXfer().Clear();
     payoutXfer().Clear();
     Defcmp_dataXfer().Clear();
+    iraXfer().Clear();
   }
 
   static void Type(Dialog& d, int id, const std::string& text) {
@@ -155,7 +157,7 @@ TEST_F(RetirementDialogs, TheAllocationOpensRightOfAndBelowTheCentreWithTheStore
   EXPECT_EQ(again.EditText(kOverallRateBox), "6.40");
 }
 
-// The three input dialogs that fetch the overall rate: launcher button,
+// The four input dialogs that fetch the overall rate: launcher button,
 // class, the allocation button, "Get Rate:" and the rate box.
 struct RateInput {
   const char* name;
@@ -170,6 +172,7 @@ const RateInput kRateInputs[] = {
     {"401k", 116, 23, 109, 108, 105},
     {"payout", 117, 25, 104, 108, 101},
     {"defcomp", 101, 1, 106, 107, 101},
+    {"ira", 114, 21, 102, 103, 101},
 };
 
 TEST_F(RetirementDialogs, GetRateGivesTheRateOfTheAllocationsLastOk) {
@@ -226,6 +229,7 @@ TEST_F(RetirementDialogs, GetRateGivesTheRateOfTheAllocationsLastOk) {
   EXPECT_EQ(acct401kXfer().Text(acct401k_field::kRate), "");
   EXPECT_EQ(payoutXfer().Text(payout_field::kRate), "");
   EXPECT_EQ(Defcmp_dataXfer().Text(defcomp_field::kRate), "");
+  EXPECT_EQ(iraXfer().Text(ira_field::kRate), "");
 }
 
 TEST_F(RetirementDialogs, ARefusedOkStoresTheFiguresAndKeepsTheDialogOpen) {

@@ -1,0 +1,136 @@
+#include "accounts/cd.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+constexpr const char* kDigits = "0-9";  // the term takes no point
+
+// Report lines, written as they stand.
+constexpr const char* kHeading = "            Certificate of Deposit (CD) Schedule\n\n";
+constexpr const char* kColumnTitles = "Initial Balance:     Term (months):       Interest(%):\n";
+constexpr const char* kParameterLine = "%11.2f              %3.0d          %11.2f\n\n";
+constexpr const char* kTableTitles =
+    "Month:   Interest for month:     Interest total:    Account balance:\n";
+constexpr const char* kRowLine = "%3.0d         %10.2f           %11.2f          %11.2f\n";
+
+// List-box items.
+constexpr const char* kParameterItem = "%.2f\t%d\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 102;
+constexpr int kTableBox = 101;
+
+double D(float v) { return static_cast<double>(v); }
+
+bool AnyFigure(const CDFigures& f) { return f.balance != 0 || f.months != 0 || f.rate != 0; }
+
+std::string HeadingBlock(const CDFigures& f) {
+  std::string out = kHeading;
+  out += kColumnTitles;
+  out += Format(kParameterLine, D(f.balance), f.months, D(f.rate));
+  out += kTableTitles;
+  return out;
+}
+
+}  // namespace
+
+const InputForm& CDForm() {
+  using K = FigureKind;
+  using namespace cd_field;
+  static const InputForm form{
+      "cddat.dll",
+      {
+          {103, "Enter interest rate: (Ex: 5 is 5%)", kMoney, kLongLimit, "rate"},
+          {102, "Enter term in months:", kDigits, kLongLimit, "months"},
+          {101, "Enter initial balance:", kMoney, kLongLimit, "balance"},
+      },
+      {
+          {kRate, K::Money, 100, "Interest cannot exceed 100%!"},
+          {kMonths, K::Count, 60, "Term cannot exceed 60 months!"},
+          {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
+      },
+      {{kRate, K::Money}, {kMonths, K::Count}, {kBalance, K::Money}},
+  };
+  return form;
+}
+
+TransferRecord& CDXfer() {
+  static TransferRecord record(CDForm().BufferSizes());
+  return record;
+}
+
+CDFigures ReadCDFigures(const TransferRecord& xfer) {
+  using namespace cd_field;
+  CDFigures f;
+  f.months = RecordCount(xfer, kMonths);
+  f.balance = RecordFigure(xfer, kBalance);
+  f.rate = RecordFigure(xfer, kRate);
+  return f;
+}
+
+CDRows ComputeCDRows(const CDFigures& f) {
+  using X = long double;  // the extended precision of the original arithmetic
+  CDRows out;
+  float balance = f.balance;
+  float total = 0;
+  // An int loop counter: a record text longer than the check's 9 characters
+  // can give the full 32767 months, and a 16-bit counter would wrap.
+  for (int month = 1; month <= f.months; ++month) {
+    // A twelfth of the yearly rate on the balance: compounded monthly.
+    const float gain = static_cast<float>(((static_cast<X>(f.rate) / 100) * balance) / 12);
+    total = static_cast<float>(static_cast<X>(total) + gain);
+    balance = static_cast<float>(static_cast<X>(balance) + gain);
+    if (!(balance < kCDBalanceLimit)) {
+      out.limitReached = true;
+      break;
+    }
+    out.rows.push_back({static_cast<int16_t>(month), gain, total, balance});
+  }
+  return out;
+}
+
+ScheduleScreen CDScreen(const TransferRecord& xfer) {
+  const CDFigures f = ReadCDFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(2);
+  if (AnyFigure(f))
+    screen.items[0].push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
+  const CDRows rows = ComputeCDRows(f);
+  for (const CDRow& r : rows.rows)
+    screen.items[1].push_back(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
+  if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
+  return screen;
+}
+
+std::string CDReport(const TransferRecord& xfer, ReportKind kind) {
+  const CDFigures f = ReadCDFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f);
+  for (const CDRow& r : ComputeCDRows(f).rows)
+    out += Format(kRowLine, r.month, D(r.gain), D(r.totalGain), D(r.balance));
+  // The fill follows the term, not the rows written.
+  if (kind == ReportKind::Print) out += PageFillLines(f.months);
+  return out;
+}
+
+const AccountCalculator& CDCalculator() {
+  static const AccountCalculator calculator{
+      .form = CDForm(),
+      .xfer = CDXfer(),
+      .inputDialog = 10,
+      .scheduleDialog = 11,
+      .inputDy = 0,
+      .scheduleDy = -15,
+      .closeButton = 2,
+      .saveButton = 103,
+      .listBoxes = {{kParameterBox, {72, 141}}, {kTableBox, {38, 98, 152}}},
+      .screen = CDScreen,
+      .report = CDReport,
+  };
+  return calculator;
+}
+
+}  // namespace tb

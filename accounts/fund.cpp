@@ -1,0 +1,160 @@
+#include "accounts/fund.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+
+// Report lines, written as they stand. The print and the saved file differ
+// in the blanks around "Taxrate:".
+constexpr const char* kHeading = "                       Mutual Fund Schedule\n\n";
+constexpr const char* kPrintColumnTitles =
+    "Years:     Amount deferred:       Interest:      Taxrate:    Int balance:\n";
+constexpr const char* kSaveColumnTitles =
+    "Years:     Amount deferred:       Interest:       Taxrate:   Int balance:\n";
+constexpr const char* kParameterLine =
+    "%3.0d        %8.2f              %8.2f       %8.2f     %10.2f\n\n";
+constexpr const char* kTableTitles =
+    "Year:    Amount invested:     Gain for year:    Account Balance:\n";
+constexpr const char* kRowLine = "%3.0d      %10.2f          %10.2f           %10.2f\n";
+
+// List-box items.
+constexpr const char* kParameterItem = "%d\t%.2f\t%.2f\t%.2f\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 101;
+constexpr int kTableBox = 102;
+
+double D(float v) { return static_cast<double>(v); }
+
+// The years figure counts in this test.
+bool AnyFigure(const FundFigures& f) {
+  return f.years != 0 || f.deposit != 0 || f.rate != 0 || f.tax != 0 || f.balance != 0;
+}
+
+std::string HeadingBlock(const FundFigures& f, ReportKind kind) {
+  std::string out = kHeading;
+  out += kind == ReportKind::Print ? kPrintColumnTitles : kSaveColumnTitles;
+  out += Format(kParameterLine, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance));
+  out += kTableTitles;
+  return out;
+}
+
+}  // namespace
+
+const InputForm& fundForm() {
+  using K = FigureKind;
+  using namespace fund_field;
+  static const InputForm form{
+      "funddat.dll",
+      {
+          {102, "Amount contributed per month:", kMoney, kLongLimit, "deposit"},
+          {105, "Initial account balance:", kMoney, kLongLimit, "balance"},
+          {103, "Estimated interest rate: (Ex: 7 is 7%)", kMoney, kLongLimit, "rate"},
+          {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kMoney, kLongLimit,
+           "tax"},
+          {101, "Number of years you'll spend in account:", kMoney, kLongLimit, "years"},
+      },
+      {
+          {kDeposit, K::Money, 100000, "Monthly deposits cannot exceed $100,000!"},
+          {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
+          // The program's own spelling.
+          {kRate, K::Money, 100, "Interest rate cannot excceed 100%!"},
+          {kTax, K::Money, 100, "Tax rate cannot exceed 100%!"},
+          {kYears, K::Count, 50, "Term cannot exceed 50 years!"},
+      },
+      {{kDeposit, K::Money},
+       {kBalance, K::Money},
+       {kRate, K::Money},
+       {kTax, K::Money},
+       {kYears, K::Count}},
+  };
+  return form;
+}
+
+TransferRecord& fundXfer() {
+  static TransferRecord record(fundForm().BufferSizes());
+  return record;
+}
+
+FundFigures ReadFundFigures(const TransferRecord& xfer) {
+  using namespace fund_field;
+  FundFigures f;
+  f.years = RecordCount(xfer, kYears);
+  f.deposit = RecordFigure(xfer, kDeposit);
+  f.rate = RecordFigure(xfer, kRate);
+  f.balance = RecordFigure(xfer, kBalance);
+  f.tax = RecordFigure(xfer, kTax);
+  return f;
+}
+
+FundRows ComputeFundRows(const FundFigures& f) {
+  using X = long double;  // the extended precision of the original arithmetic
+  FundRows out;
+  const float deposits = static_cast<float>(static_cast<X>(f.deposit) * 12);
+  float balance = f.balance;
+  float invested = f.balance;
+  // An int loop counter: a record text longer than the check's 9 characters
+  // can give the full 32767 years, and a 16-bit counter would wrap.
+  for (int year = 1; year <= f.years; ++year) {
+    // Half of the year's contributions earn the return for the whole year.
+    float gain = static_cast<float>((static_cast<X>(deposits) / 2 + balance) *
+                                    (static_cast<X>(f.rate) / 100));
+    // The row shows the gain after tax.
+    gain = static_cast<float>(static_cast<X>(gain) - (static_cast<X>(f.tax) / 100) * gain);
+    balance = static_cast<float>(static_cast<X>(balance) + deposits + gain);
+    invested = static_cast<float>(static_cast<X>(invested) + deposits);
+    if (!(balance < kFundBalanceLimit)) {
+      out.limitReached = true;
+      break;
+    }
+    out.rows.push_back({static_cast<int16_t>(year), invested, gain, balance});
+  }
+  return out;
+}
+
+ScheduleScreen FundScreen(const TransferRecord& xfer) {
+  const FundFigures f = ReadFundFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(2);
+  if (AnyFigure(f))
+    screen.items[0].push_back(
+        Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
+  const FundRows rows = ComputeFundRows(f);
+  for (const FundRow& r : rows.rows)
+    screen.items[1].push_back(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
+  if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
+  return screen;
+}
+
+std::string FundReport(const TransferRecord& xfer, ReportKind kind) {
+  const FundFigures f = ReadFundFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind);
+  for (const FundRow& r : ComputeFundRows(f).rows)
+    out += Format(kRowLine, r.year, D(r.invested), D(r.gain), D(r.balance));
+  // The fill follows the years figure, not the rows written.
+  if (kind == ReportKind::Print) out += PageFillLines(f.years);
+  return out;
+}
+
+const AccountCalculator& FundCalculator() {
+  static const AccountCalculator calculator{
+      .form = fundForm(),
+      .xfer = fundXfer(),
+      .inputDialog = 5,
+      .scheduleDialog = 6,
+      .inputDy = 0,
+      .scheduleDy = -15,
+      .closeButton = 1,
+      .saveButton = 103,
+      .listBoxes = {{kParameterBox, {35, 97, 154, 205}}, {kTableBox, {42, 112, 177}}},
+      .screen = FundScreen,
+      .report = FundReport,
+  };
+  return calculator;
+}
+
+}  // namespace tb

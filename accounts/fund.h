@@ -1,0 +1,81 @@
+// The mutual fund without its windows: the record of the input dialog's five
+// box texts (`fundXfer`), the table of its boxes and of "funddat.dll", the
+// figures that the getters read, the yearly rows, what the schedule shows and
+// the bytes of its print and its saved file. It shows no message and writes
+// no file itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "accounts/account_form.h"
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// Positions of the texts in `fundXfer`: the order of the close check and of
+// the lines of "funddat.dll" (control ids in the comments).
+namespace fund_field {
+inline constexpr std::size_t kDeposit = 0;  // 102
+inline constexpr std::size_t kBalance = 1;  // 105
+inline constexpr std::size_t kRate = 2;     // 103
+inline constexpr std::size_t kTax = 3;      // 104
+inline constexpr std::size_t kYears = 4;    // 101
+}  // namespace fund_field
+
+// The balance at which the table ends.
+inline constexpr float kFundBalanceLimit = 100000000.0f;
+inline constexpr const char* kFundLimitMessage = "Account balance has exceeded $100 million!";
+
+// Dialog 5's boxes, its bound checks and "funddat.dll".
+const InputForm& fundForm();
+
+// The texts of the five boxes as the last accepted OK left them; empty at
+// program start.
+TransferRecord& fundXfer();
+
+// N, M, R, T and B0 of the schedule.
+struct FundFigures {
+  int16_t years = 0;  // term N
+  float deposit = 0;  // monthly contribution M
+  float rate = 0;     // yearly rate of return R, percent
+  float tax = 0;      // tax rate on the gains T, percent
+  float balance = 0;  // initial balance B0
+};
+
+// The figures as the schedule obtains them from a record: through the
+// getters, in the order GetYears, GetMonthlyDeposit, GetInterestRate,
+// GetBalance, GetTaxRate.
+FundFigures ReadFundFigures(const TransferRecord& xfer);
+
+struct FundRow {
+  int16_t year;    // from 1
+  float invested;  // the initial balance and every contribution so far
+  float gain;      // the gain of the year, after tax
+  float balance;   // at the end of the year
+};
+
+struct FundRows {
+  std::vector<FundRow> rows;  // years 1 to N, or up to the year before the limit
+  bool limitReached = false;  // the balance limit ended the table
+};
+
+// The yearly table; pure, run anew by the set-up, the print and the save.
+FundRows ComputeFundRows(const FundFigures& figures);
+
+// The schedule's list boxes: the parameter row (none when N, M, R, T and B0
+// are all zero), the table rows, and the limit message after them.
+ScheduleScreen FundScreen(const TransferRecord& xfer);
+
+// The print: heading block with the print's column titles always, the rows,
+// 54 - N fill lines. The saved file: heading block with its own column titles
+// only when one of the five figures is not zero, the rows, no fill lines.
+std::string FundReport(const TransferRecord& xfer, ReportKind kind);
+
+// The declaration that the dialogs and the command line build from.
+const AccountCalculator& FundCalculator();
+
+}  // namespace tb

@@ -1,0 +1,151 @@
+#include "accounts/ira.h"
+
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kMoney = "0-9.";
+
+// Report lines, written as they stand.
+constexpr const char* kHeading = "            Individual Retirement Account (IRA) Schedule\n\n";
+constexpr const char* kColumnTitles =
+    "Years:       Annual contribution:       Interest(%):     Initial balance\n";
+constexpr const char* kParameterLine =
+    "%3.0d            %10.2f           %10.2f            %12.2f\n\n";
+constexpr const char* kTableTitles =
+    "Year:     Amount invested:   Gain for year:    Account balance:\n";
+constexpr const char* kRowLine = "%3.0d       %11.2f       %11.2f        %12.2f\n";
+
+// List-box items.
+constexpr const char* kParameterItem = "%d\t%.2f\t%.2f\t%.2f";
+constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+
+constexpr int kParameterBox = 101;
+constexpr int kTableBox = 102;
+
+double D(float v) { return static_cast<double>(v); }
+
+// The years figure counts in this test.
+bool AnyFigure(const IraFigures& f) {
+  return f.years != 0 || f.contribution != 0 || f.rate != 0 || f.balance != 0;
+}
+
+std::string HeadingBlock(const IraFigures& f) {
+  std::string out = kHeading;
+  out += kColumnTitles;
+  out += Format(kParameterLine, f.years, D(f.contribution), D(f.rate), D(f.balance));
+  out += kTableTitles;
+  return out;
+}
+
+}  // namespace
+
+const InputForm& iraForm() {
+  using K = FigureKind;
+  using namespace ira_field;
+  static const InputForm form{
+      "iradat.dll",
+      {
+          {105, "Annual contribution:", kMoney, kLongLimit, "contribution"},
+          {107, "Initial balance:", kMoney, kLongLimit, "balance"},
+          {101, "Interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate"},
+          {104, "Number of years in account:", kMoney, kLongLimit, "years"},
+      },
+      {
+          {kContribution, K::Money, 1000000, "Annual deposits cannot exceed $1 million!"},
+          {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
+          {kRate, K::Money, 100, "Interest rate cannot exceed 100%!"},
+          // The check reads the years as a double and truncates them: 50.9 passes.
+          {kYears, K::TruncatedCount, 50, "Term cannot exceed 50 years!"},
+      },
+      {{kContribution, K::Money},
+       {kBalance, K::Money},
+       {kRate, K::Money},
+       {kYears, K::TruncatedCount}},
+  };
+  return form;
+}
+
+TransferRecord& iraXfer() {
+  static TransferRecord record(iraForm().BufferSizes());
+  return record;
+}
+
+IraFigures ReadIraFigures(const TransferRecord& xfer) {
+  using namespace ira_field;
+  IraFigures f;
+  // The getter takes the leading digits, as the other getters' counts do.
+  f.years = RecordCount(xfer, kYears);
+  f.contribution = RecordFigure(xfer, kContribution);
+  f.rate = RecordFigure(xfer, kRate);
+  f.balance = RecordFigure(xfer, kBalance);
+  return f;
+}
+
+IraRows ComputeIraRows(const IraFigures& f) {
+  using X = long double;  // the extended precision of the original arithmetic
+  IraRows out;
+  float balance = f.balance;
+  float deposits = f.balance;  // the total deposits start with the initial balance
+  // An int loop counter: a record text longer than the check's 9 characters
+  // can give the full 32767 years, and a 16-bit counter would wrap.
+  for (int year = 1; year <= f.years; ++year) {
+    // The contribution earns interest as if half of it stood the whole year.
+    const float gain = static_cast<float>((static_cast<X>(f.rate) / 100) *
+                                          (static_cast<X>(f.contribution) / 2 + balance));
+    balance = static_cast<float>(static_cast<X>(balance) + f.contribution + gain);
+    deposits = static_cast<float>(static_cast<X>(deposits) + f.contribution);
+    if (!(balance < kIraBalanceLimit)) {
+      out.limitReached = true;
+      break;
+    }
+    out.rows.push_back({static_cast<int16_t>(year), deposits, gain, balance});
+  }
+  return out;
+}
+
+ScheduleScreen IraScreen(const TransferRecord& xfer) {
+  const IraFigures f = ReadIraFigures(xfer);
+  ScheduleScreen screen;
+  screen.items.resize(2);
+  if (AnyFigure(f))
+    screen.items[0].push_back(
+        Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
+  const IraRows rows = ComputeIraRows(f);
+  for (const IraRow& r : rows.rows)
+    screen.items[1].push_back(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
+  if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
+  return screen;
+}
+
+std::string IraReport(const TransferRecord& xfer, ReportKind kind) {
+  const IraFigures f = ReadIraFigures(xfer);
+  std::string out;
+  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f);
+  for (const IraRow& r : ComputeIraRows(f).rows)
+    out += Format(kRowLine, r.year, D(r.deposits), D(r.gain), D(r.balance));
+  // The fill follows the years figure, not the rows written.
+  if (kind == ReportKind::Print) out += PageFillLines(f.years);
+  return out;
+}
+
+const AccountCalculator& IraCalculator() {
+  static const AccountCalculator calculator{
+      .form = iraForm(),
+      .xfer = iraXfer(),
+      .inputDialog = 21,
+      .scheduleDialog = 22,
+      .inputDy = 0,
+      .scheduleDy = -15,
+      .closeButton = 2,
+      .saveButton = 103,
+      .listBoxes = {{kParameterBox, {48, 113, 155}}, {kTableBox, {40, 109, 176}}},
+      .screen = IraScreen,
+      .report = IraReport,
+      .allocation = AllocationButtons{.openButton = 102, .getRateButton = 103, .rateEdit = 101},
+  };
+  return calculator;
+}
+
+}  // namespace tb

@@ -1,0 +1,80 @@
+// The individual retirement account without its windows: the record of the
+// input dialog's four box texts (`iraXfer`), the table of its boxes and of
+// "iradat.dll", the figures that the getters read, the yearly rows, what the
+// schedule shows and the bytes of its print and its saved file. It shows no
+// message and writes no file itself.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "accounts/account_form.h"
+#include "storage/input_form.h"
+#include "storage/transfer_record.h"
+
+namespace tb {
+
+// Positions of the texts in `iraXfer`: the order of the close check and of
+// the lines of "iradat.dll" (control ids in the comments).
+namespace ira_field {
+inline constexpr std::size_t kContribution = 0;  // 105
+inline constexpr std::size_t kBalance = 1;       // 107
+inline constexpr std::size_t kRate = 2;          // 101
+inline constexpr std::size_t kYears = 3;         // 104
+}  // namespace ira_field
+
+// The balance at which the table ends, and the message that the schedule
+// shows for it: the same limit, and the same words, as every other schedule.
+inline constexpr float kIraBalanceLimit = 100000000.0f;
+inline constexpr const char* kIraLimitMessage = "Account balance has exceeded $100 million!";
+
+// Dialog 21's boxes, its bound checks and "iradat.dll".
+const InputForm& iraForm();
+
+// The texts of the four boxes as the last accepted OK left them; empty at
+// program start.
+TransferRecord& iraXfer();
+
+// N, A, R and B0 of the schedule.
+struct IraFigures {
+  int16_t years = 0;       // term N
+  float contribution = 0;  // annual contribution A
+  float rate = 0;          // yearly interest rate R, percent
+  float balance = 0;       // initial balance B0
+};
+
+// The figures as the schedule obtains them from a record: through the
+// getters, in the order GetYears, GetContribution, GetInterestRate,
+// GetBalance.
+IraFigures ReadIraFigures(const TransferRecord& xfer);
+
+struct IraRow {
+  int16_t year;    // from 1
+  float deposits;  // the initial balance and every contribution so far
+  float gain;      // the interest of the year
+  float balance;   // at the end of the year
+};
+
+struct IraRows {
+  std::vector<IraRow> rows;   // years 1 to N, or up to the year before the limit
+  bool limitReached = false;  // the balance limit ended the table
+};
+
+// The yearly table; pure, run anew by the set-up, the print and the save.
+IraRows ComputeIraRows(const IraFigures& figures);
+
+// The schedule's list boxes: the parameter row (none when N, A, R and B0 are
+// all zero), the table rows, and the limit message after them.
+ScheduleScreen IraScreen(const TransferRecord& xfer);
+
+// The print: heading block always, the rows, 54 - N fill lines. The saved
+// file: heading block only when one of N, A, R, B0 is not zero, the rows, no
+// fill lines.
+std::string IraReport(const TransferRecord& xfer, ReportKind kind);
+
+// The declaration that the dialogs and the command line build from.
+const AccountCalculator& IraCalculator();
+
+}  // namespace tb

@@ -1,0 +1,19 @@
+#include "accounts/ira_input_dialog.h"
+
+#include "accounts/ira.h"
+
+namespace tb {
+
+ira::ira(QWidget* parent, int resourceId)
+    : AccountInputDialog(parent, resourceId, IraCalculator()) {}
+
+// Every getter reads through the schedule's own figures reader.
+float ira::GetContribution() { return contribution_ = ReadIraFigures(iraXfer()).contribution; }
+
+float ira::GetBalance() { return balance_ = ReadIraFigures(iraXfer()).balance; }
+
+float ira::GetInterestRate() { return interestRate_ = ReadIraFigures(iraXfer()).rate; }
+
+int16_t ira::GetYears() { return years_ = ReadIraFigures(iraXfer()).years; }
+
+}  // namespace tb
