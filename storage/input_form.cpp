@@ -7,9 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "storage/bounded_read.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -138,13 +137,19 @@ void ApplyStoredFileText(const InputForm& form, const std::string& bytes,
   }
 }
 
+std::size_t StoredFileBound(const InputForm& form) {
+  // Each line at its box's limit (the limit counts the terminating zero) and
+  // a carriage return and line end after it.
+  std::size_t bound = 0;
+  for (const auto& line : form.lines)
+    bound += static_cast<std::size_t>(form.fields.at(line.field).limit) + 1;
+  return bound;
+}
+
 bool LoadStoredInputs(const InputForm& form, std::vector<std::string>& texts) {
-  std::ifstream in(form.storedFile, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return false;
-  ApplyStoredFileText(form, bytes.str(), texts);
+  std::string bytes;
+  if (!ReadRegularFile(form.storedFile, StoredFileBound(form), bytes)) return false;
+  ApplyStoredFileText(form, bytes, texts);
   return true;
 }
 

@@ -70,8 +70,15 @@ bool StoreInputs(const InputForm& form, const std::vector<std::string>& texts);
 
 // Reads the stored input file into `texts` (one entry per field): line i
 // replaces the text of the field of the form's line i. Fields without a line
-// in the file keep their texts. Returns false when there is no readable file.
+// in the file keep their texts. Only a regular file is read, never more of it
+// than StoredFileBound; anything else under the file's name (a folder, a
+// FIFO, a device) is passed over as a missing file. Returns false when there
+// is no readable file.
 bool LoadStoredInputs(const InputForm& form, std::vector<std::string>& texts);
+
+// How much of a stored file the form can use: every line at its box's limit,
+// with room for a carriage return and line end.
+std::size_t StoredFileBound(const InputForm& form);
 
 // The same reading from the bytes of a file (used by LoadStoredInputs).
 void ApplyStoredFileText(const InputForm& form, const std::string& bytes,

@@ -165,7 +165,7 @@ TEST_F(StoredFile, WhatIsStoredComesBackAsTheTwoDecimalTextInItsOwnField) {
 }
 
 TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
-  const std::string longLine(5000, '7');
+  const std::string longLine(300, '7');  // over its box's limit, within the form's
   const struct {
     const char* what;
     std::string bytes;
@@ -188,6 +188,28 @@ TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
     EXPECT_TRUE(LoadStoredInputs(Form(), texts));
     EXPECT_EQ(texts, c.texts);
   }
+}
+
+TEST_F(StoredFile, OnlyWhatTheFormCanUseIsRead) {
+  // The form's lines at their limits (254, 24, 254, 254 and 24 characters)
+  // with carriage returns: the whole file is read.
+  const std::string full = std::string(254, '1') + "\r\n" + std::string(24, '2') + "\r\n" +
+                           std::string(254, '3') + "\r\n" + std::string(254, '4') + "\r\n" +
+                           std::string(24, '5') + "\r\n";
+  EXPECT_EQ(StoredFileBound(Form()), full.size());
+  Write(full);
+  std::vector<std::string> texts(5, "kept");
+  ASSERT_TRUE(LoadStoredInputs(Form(), texts));
+  EXPECT_EQ(texts, (std::vector<std::string>{std::string(254, '1'), std::string(254, '3'),
+                                             std::string(24, '2'), std::string(254, '4'),
+                                             std::string(24, '5')}));
+  // One line longer than the whole form: it is read as far as the bound, and
+  // the fields after it keep their texts.
+  Write(std::string(5000, '7') + "\nab\n");
+  texts.assign(5, "kept");
+  ASSERT_TRUE(LoadStoredInputs(Form(), texts));
+  EXPECT_EQ(texts, (std::vector<std::string>{std::string(full.size(), '7'), "kept", "kept", "kept",
+                                             "kept"}));
 }
 
 TEST_F(StoredFile, AMissingFileLeavesTheTextsAlone) {
