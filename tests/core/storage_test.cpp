@@ -1,12 +1,16 @@
 // Figure parsing and the stored input files: what a box's text becomes, what
 // the file holds, and what comes back from a file, damaged or not.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "storage/char_filter.h"
@@ -234,11 +238,50 @@ TEST_F(StoredFile, AFolderThatTakesNoFilesStoresNothingAndLeavesNoTrace) {
 TEST_F(StoredFile, ReplacingKeepsTheOldFileUntilTheNewOneIsWhole) {
   ASSERT_TRUE(StoreInputs(Form(), {"1", "2", "3", "4", "5"}));
   const std::string first = Read();
-  ASSERT_TRUE(ReplaceFile("test.dll", "other\n"));
-  EXPECT_EQ(Read(), "other\n");
-  EXPECT_NE(first, "other\n");
-  EXPECT_EQ(fs::status(fs::path("test.dll")).permissions() & fs::perms::owner_read,
-            fs::perms::owner_read);
+  // A file size limit makes the write of a longer file stop part way.
+  const std::string longer(64 * 1024, '9');
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{16 * 1024, before.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string why;
+  const bool replaced = ReplaceFile("test.dll", longer, &why);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(why, "cannot write the file: File too large");
+  EXPECT_EQ(Read(), first);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+  ASSERT_TRUE(ReplaceFile("test.dll", longer));
+  EXPECT_EQ(Read(), longer);
+}
+
+TEST_F(StoredFile, ANameThatIsNoRegularFileIsReadAsAMissingFile) {
+  alarm(10);  // a read that waits ends the run instead of hanging it
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  std::ofstream("real", std::ios::binary) << "1.00\nab\n";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool read;
+  } cases[] = {
+      {"a FIFO", [] { fs::create_symlink("fifo", "test.dll"); }, false},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "test.dll"); }, false},
+      {"a folder", [] { fs::create_directory("test.dll"); }, false},
+      {"a link to a file", [] { fs::create_symlink("real", "test.dll"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("test.dll");
+    c.make();
+    std::vector<std::string> texts(5, "kept");
+    EXPECT_EQ(LoadStoredInputs(Form(), texts), c.read);
+    EXPECT_EQ(texts[0], c.read ? "1.00" : "kept");
+    EXPECT_EQ(texts[2], c.read ? "ab" : "kept");
+  }
+  alarm(0);
 }
 
 TEST(BoundChecks, EveryFailingFigureGivesItsMessageInOrder) {
