@@ -3,9 +3,12 @@
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
-// comparison.png (the same loan with 100 a month of additional principal).
+// comparison.png (the same loan with 100 a month of additional principal),
+// and save_folder_message.png (what Save says of a name that is a folder).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <cstdio>
 #include <functional>
@@ -44,6 +47,16 @@ void Render(int id, const QString& path, const std::function<void(D&)>& prepare 
   d.Create();
   if (prepare) prepare(d);
   Save(d, path);
+}
+
+// The message of a Save under a folder's name, built as the message box is.
+void RenderSaveFailure(const QString& out) {
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                  "The schedule was not saved to the file \"..\": cannot create the file: it is "
+                  "a folder.",
+                  QMessageBox::Ok);
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+  Save(box, out + "/save_folder_message.png");
 }
 
 void RenderLoanDialogs(const QString& out) {
@@ -91,5 +104,6 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
   });
   RenderLoanDialogs(out);
+  RenderSaveFailure(out);
   return 0;
 }
