@@ -254,8 +254,12 @@ TEST_F(CupsPrinterTest, EverySuccessfulAnswerIsAPrintedJob) {
       {"a library failure", IPP_STATUS_CUPS_INVALID, IPP_STATUS_OK, false, 0},
       {"a document refused", IPP_STATUS_OK, IPP_STATUS_ERROR_INTERNAL, false, IPP_JSTATE_CANCELED},
   };
+  // A queue of this test's own: each job replaces its queue's file, and the
+  // tests run side by side.
+  ASSERT_EQ(AddQueue("tb_answers"), "");
+  ScopedEnv lpdest("LPDEST", "tb_answers");
   const CupsLibrary answering = AnsweringLibrary();
-  const std::string output = OutputPath("tbprn");
+  const std::string output = OutputPath("tb_answers");
   const std::string report = ScheduleReport(3, 2);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
