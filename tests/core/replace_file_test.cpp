@@ -51,6 +51,8 @@ struct Outcome {
   unsigned mode = 0;     // its permission bits
   unsigned uid = 0, gid = 0;
   std::string listing;  // the folder's names, sorted, one a line
+  bool reads = false;
+  std::string readText;  // the first field after the reading
 };
 
 struct Case {
@@ -66,6 +68,7 @@ struct Case {
   Bytes bytes;
   unsigned mode;
   std::string listing;
+  bool reads;  // whether the name is then read as a stored file
 };
 
 const std::string kOld = "old figures\n";
@@ -170,6 +173,13 @@ void FillFileSystem() {
   for (int i = 0; i < 13; ++i) filler << block;
 }
 
+// A form with one box and a text line for each line written.
+InputForm StoredForm(const std::string& name, const Writing& writing) {
+  InputForm form{name.c_str(), {{101, "Name:", "0-9A-Za-z", kLongLimit, "name"}}, {}, {}};
+  form.lines.assign(static_cast<std::size_t>(writing.lines), {0, FigureKind::Text});
+  return form;
+}
+
 enum class Writer { User, Root };
 enum class Route { Report, StoredFile };
 
@@ -205,12 +215,15 @@ bool RunCase(const fs::path& dir, const Case& c, Writer writer, Route route, Out
     if (route == Route::Report) {
       ok = ReplaceFile(c.name, writing.All(), &why);
     } else {
-      InputForm form{c.name.c_str(), {{101, "Name:", "0-9A-Za-z", kLongLimit, "name"}}, {}, {}};
-      form.lines.assign(static_cast<std::size_t>(writing.lines), {0, FigureKind::Text});
-      ok = StoreInputs(form, {writing.text});
+      ok = StoreInputs(StoredForm(c.name, writing), {writing.text});
     }
+    // Read back, as the writer, as a stored file.
+    std::vector<std::string> texts{"kept"};
+    const bool reads = LoadStoredInputs(StoredForm(c.name, writing), texts);
     if (dropRights && seteuid(0) != 0) _exit(2);
     Send(pipeFds[1], "ran");
+    Send(pipeFds[1], reads ? "1" : "0");
+    Send(pipeFds[1], texts[0]);
     Send(pipeFds[1], ok ? "1" : "0");
     Send(pipeFds[1], why);
     Send(pipeFds[1], KindOf(c.name));
@@ -257,6 +270,9 @@ bool RunCase(const fs::path& dir, const Case& c, Writer writer, Route route, Out
     return false;
   }
   std::string text;
+  Take(got, text);
+  out.reads = text == "1";
+  Take(got, out.readText);
   Take(got, text);
   out.ok = text == "1";
   Take(got, out.why);
@@ -309,6 +325,10 @@ class ReplacingAFile : public ::testing::Test {
         EXPECT_EQ(Describe(out.bytes, written), Describe(expected, written));
         EXPECT_EQ(out.mode, c.mode) << std::oct << out.mode;
         EXPECT_EQ(out.listing, c.listing) << "no temporary file is left behind";
+        EXPECT_EQ(out.reads, c.reads);
+        EXPECT_EQ(out.readText, !c.reads                ? "kept"
+                                : c.bytes == Bytes::New ? WritingFor(c.fault).text
+                                                        : "old figures");
         if (writer == Writer::User && geteuid() == 0 && out.nameKind == "file") {
           EXPECT_EQ(out.uid, kNobody);
         }
@@ -322,105 +342,98 @@ class ReplacingAFile : public ::testing::Test {
 
 void ReadOnlyFolder() { chmod(".", 0555); }
 
-TEST_F(ReplacingAFile, WhatTheUserCanAndCannotWrite) {
+TEST_F(ReplacingAFile, EveryKindOfNameTheFolderMayHold) {
   const std::vector<Case> cases = {
       {"a new file", [] {}, kName, Fault::None, true, "", "file", kName, Bytes::New, 0644,
-       "report.txt\n"},
+       "report.txt\n", true},
       {"a 0600 file keeps 0600", [] { Put(kName, kOld, 0600); }, kName, Fault::None, true, "",
-       "file", kName, Bytes::New, 0600, "report.txt\n"},
+       "file", kName, Bytes::New, 0600, "report.txt\n", true},
       {"a 0664 file keeps 0664", [] { Put(kName, kOld, 0664); }, kName, Fault::None, true, "",
-       "file", kName, Bytes::New, 0664, "report.txt\n"},
+       "file", kName, Bytes::New, 0664, "report.txt\n", true},
       {"a 0444 file is kept", [] { Put(kName, kOld, 0444); }, kName, Fault::None, false,
-       "cannot write the file: Permission denied", "file", kName, Bytes::Old, 0444, "report.txt\n"},
+       "cannot write the file: Permission denied", "file", kName, Bytes::Old, 0444, "report.txt\n",
+       true},
       {"a 0000 file is kept", [] { Put(kName, kOld, 0000); }, kName, Fault::None, false,
-       "cannot write the file: Permission denied", "file", kName, Bytes::Old, 0000, "report.txt\n"},
+       "cannot write the file: Permission denied", "file", kName, Bytes::Old, 0000, "report.txt\n",
+       false},
       {"a read-only folder with a writable file is written in place",
        [] {
          Put(kName, kOld, 0640);
          ReadOnlyFolder();
        },
-       kName, Fault::None, true, "", "file", kName, Bytes::New, 0640, "report.txt\n"},
+       kName, Fault::None, true, "", "file", kName, Bytes::New, 0640, "report.txt\n", true},
       {"a read-only folder with a 0444 file",
        [] {
          Put(kName, kOld, 0444);
          ReadOnlyFolder();
        },
        kName, Fault::None, false, "cannot write the file: Permission denied", "file", kName,
-       Bytes::Old, 0444, "report.txt\n"},
+       Bytes::Old, 0444, "report.txt\n", true},
       {"a read-only folder without the file", ReadOnlyFolder, kName, Fault::None, false,
-       "cannot create the file: Permission denied", "missing", kName, Bytes::None, 0, ""},
+       "cannot create the file: Permission denied", "missing", kName, Bytes::None, 0, "", false},
       {"a file with a second name is written in place, under both",
        [] {
          Put("other.txt", kOld, 0600);
          link("other.txt", kName);
        },
        kName, Fault::None, true, "", "file", "other.txt", Bytes::New, 0600,
-       "other.txt\nreport.txt\n"},
+       "other.txt\nreport.txt\n", true},
       {"a link to a file replaces the file and keeps the link",
        [] {
          Put("real.txt", kOld, 0640);
          symlink("real.txt", kName);
        },
-       kName, Fault::None, true, "", "link", "real.txt", Bytes::New, 0640,
-       "real.txt\nreport.txt\n"},
+       kName, Fault::None, true, "", "link", "real.txt", Bytes::New, 0640, "real.txt\nreport.txt\n",
+       true},
       {"a link to no file makes the file it names", [] { symlink("made.txt", kName); }, kName,
-       Fault::None, true, "", "link", "made.txt", Bytes::New, 0644, "made.txt\nreport.txt\n"},
-  };
-  Run(cases, Writer::User);
-}
-
-TEST_F(ReplacingAFile, NamesThatAreNoRegularFileAreLeftAsTheyAre) {
-  const std::vector<Case> cases = {
+       Fault::None, true, "", "link", "made.txt", Bytes::New, 0644, "made.txt\nreport.txt\n", true},
+      // Names that are no regular file are left as they are.
       {"a folder", [] { mkdir(kName, 0755); }, kName, Fault::None, false,
-       "cannot create the file: it is a folder", "folder", kName, Bytes::None, 0755,
-       "report.txt\n"},
+       "cannot create the file: it is a folder", "folder", kName, Bytes::None, 0755, "report.txt\n",
+       false},
       {"the folder itself", [] {}, ".", Fault::None, false,
-       "cannot create the file: it is a folder", "folder", kName, Bytes::None, 0, ""},
+       "cannot create the file: it is a folder", "folder", kName, Bytes::None, 0, "", false},
       {"the folder above", [] {}, "..", Fault::None, false,
-       "cannot create the file: it is a folder", "folder", kName, Bytes::None, 0, ""},
+       "cannot create the file: it is a folder", "folder", kName, Bytes::None, 0, "", false},
       {"a FIFO", [] { mkfifo(kName, 0644); }, kName, Fault::None, false,
        "cannot create the file: it is not a regular file", "fifo", kName, Bytes::None, 0644,
-       "report.txt\n"},
+       "report.txt\n", false},
       {"a link to /dev/zero", [] { symlink("/dev/zero", kName); }, kName, Fault::None, false,
        "cannot create the file: it is not a regular file", "link", kName, Bytes::None, 0777,
-       "report.txt\n"},
+       "report.txt\n", false},
       {"a link to a FIFO",
        [] {
          mkfifo("fifo", 0600);
          symlink("fifo", kName);
        },
        kName, Fault::None, false, "cannot create the file: it is not a regular file", "link",
-       "fifo", Bytes::None, 0600, "fifo\nreport.txt\n"},
+       "fifo", Bytes::None, 0600, "fifo\nreport.txt\n", false},
       {"a link to itself", [] { symlink(kName, kName); }, kName, Fault::None, false,
        "cannot create the file: Too many levels of symbolic links", "link", kName, Bytes::None,
-       0777, "report.txt\n"},
-  };
-  Run(cases, Writer::User);
-}
-
-TEST_F(ReplacingAFile, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
-  const std::vector<Case> cases = {
+       0777, "report.txt\n", false},
+      // A write that fails part way keeps the old file whole.
       {"the file size limit", [] { Put(kName, kOld, 0600); }, kName, Fault::FileSizeLimit, false,
-       "cannot write the file: File too large", "file", kName, Bytes::Old, 0600, "report.txt\n"},
+       "cannot write the file: File too large", "file", kName, Bytes::Old, 0600, "report.txt\n",
+       true},
       {"the file size limit, no old file", [] {}, kName, Fault::FileSizeLimit, false,
-       "cannot write the file: File too large", "missing", kName, Bytes::None, 0, ""},
+       "cannot write the file: File too large", "missing", kName, Bytes::None, 0, "", false},
       {"the file size limit, in place",
        [] {
          Put(kName, kOld, 0600);
          ReadOnlyFolder();
        },
        kName, Fault::FileSizeLimit, false, "cannot write the file: File too large", "file", kName,
-       Bytes::Old, 0600, "report.txt\n"},
+       Bytes::Old, 0600, "report.txt\n", true},
       {"a full file system", [] { Put(kName, kOld, 0600); }, kName, Fault::FullFileSystem, false,
        "cannot write the file: No space left on device", "file", kName, Bytes::Old, 0600,
-       "filler\nreport.txt\n"},
+       "filler\nreport.txt\n", true},
       {"a full file system, in place",
        [] {
          Put(kName, kOld, 0600);
          ReadOnlyFolder();
        },
        kName, Fault::FullFileSystem, false, "cannot write the file: No space left on device",
-       "file", kName, Bytes::Old, 0600, "filler\nreport.txt\n"},
+       "file", kName, Bytes::Old, 0600, "filler\nreport.txt\n", true},
   };
   Run(cases, Writer::User);
 }
@@ -429,15 +442,15 @@ TEST_F(ReplacingAFile, RootWritesWhatModeWWouldLetItWrite) {
   if (geteuid() != 0) GTEST_SKIP() << "only root may write a 0444 file; the tests run as a user";
   const std::vector<Case> cases = {
       {"a 0444 file is replaced and stays 0444", [] { Put(kName, kOld, 0444); }, kName, Fault::None,
-       true, "", "file", kName, Bytes::New, 0444, "report.txt\n"},
+       true, "", "file", kName, Bytes::New, 0444, "report.txt\n", true},
       {"a 0000 file is replaced and stays 0000", [] { Put(kName, kOld, 0000); }, kName, Fault::None,
-       true, "", "file", kName, Bytes::New, 0000, "report.txt\n"},
+       true, "", "file", kName, Bytes::New, 0000, "report.txt\n", true},
       {"a read-only folder",
        [] {
          Put(kName, kOld, 0600);
          ReadOnlyFolder();
        },
-       kName, Fault::None, true, "", "file", kName, Bytes::New, 0600, "report.txt\n"},
+       kName, Fault::None, true, "", "file", kName, Bytes::New, 0600, "report.txt\n", true},
   };
   Run(cases, Writer::Root);
 }
@@ -457,7 +470,8 @@ TEST_F(ReplacingAFile, AnotherUsersFileStaysThatUsers) {
                      kName,
                      Bytes::New,
                      0640,
-                     "report.txt\n"};
+                     "report.txt\n",
+                     true};
   Outcome out;
   std::string skipped;
   ASSERT_TRUE(RunCase(dir_ / "0", nobodys, Writer::Root, Route::Report, out, skipped));
