@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace tb {
 namespace {
@@ -23,13 +24,23 @@ bool Fail(std::string* why, const char* what, int err) {
   return Fail(why, what, std::strerror(err));
 }
 
-mode_t CurrentUmask() {
-  static const mode_t mask = [] {
-    mode_t m = umask(0);
-    umask(m);
-    return m;
-  }();
-  return mask;
+// A new file of a name of its own beside the target, as mkstemp makes one but
+// with `mode`, so that the user's umask shapes a file made anew as it shapes
+// one that mode "w" creates. Its name is short so that a long target name
+// still fits.
+int MakeTemporary(const std::string& folder, mode_t mode, std::string& temp) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 pick(seed());
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = folder + "/.tb-";
+    for (int i = 0; i < 6; ++i) temp += kLetters[letter(pick)];
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;  // errno is EEXIST
 }
 
 std::string FolderOf(const std::string& path) {
@@ -122,9 +133,10 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
   if (exists && old.st_nlink > 1) return finish_in_place();
 
   // The temporary file stands beside the target, so the rename stays on one
-  // file system; its name is short so that a long target name still fits.
-  std::string temp = FolderOf(target) + "/.tb-XXXXXX";
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  // file system. In place of an old file it starts private and takes the old
+  // file's bits once it is the user's.
+  std::string temp;
+  int fd = MakeTemporary(FolderOf(target), exists ? 0600 : 0666, temp);
   if (fd < 0) {
     int err = errno;
     if (exists && RefusedByRights(err)) return finish_in_place();
@@ -148,8 +160,6 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
       return finish_in_place();
     }
     if (fchmod(fd, old.st_mode & 0777) != 0) return discard("cannot create the file", errno);
-  } else if (fchmod(fd, 0666 & ~CurrentUmask()) != 0) {  // mkstemp makes 0600
-    return discard("cannot create the file", errno);
   }
   int err = 0;
   if (!WriteAll(fd, bytes, 0, err)) return discard("cannot write the file", err);

@@ -346,6 +346,8 @@ TEST_F(ReplacingAFile, EveryKindOfNameTheFolderMayHold) {
   const std::vector<Case> cases = {
       {"a new file", [] {}, kName, Fault::None, true, "", "file", kName, Bytes::New, 0644,
        "report.txt\n", true},
+      {"a new file under a private umask", [] { umask(077); }, kName, Fault::None, true, "", "file",
+       kName, Bytes::New, 0600, "report.txt\n", true},
       {"a 0600 file keeps 0600", [] { Put(kName, kOld, 0600); }, kName, Fault::None, true, "",
        "file", kName, Bytes::New, 0600, "report.txt\n", true},
       {"a 0664 file keeps 0664", [] { Put(kName, kOld, 0664); }, kName, Fault::None, true, "",
