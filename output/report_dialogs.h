@@ -21,8 +21,9 @@ void PrintReport(Dialog& schedule, const std::function<std::string()>& report);
 
 // Save: the file-name dialog (dialog 29); unless it ends with OK, or when the
 // name is empty, nothing is written. Otherwise the report replaces the file
-// of that name in the working directory; a file that cannot be written is
-// reported with what failed and why.
+// of that name in the working directory, as ReplaceFile does; a name that is
+// a folder or no regular file, a file the user cannot write and a write that
+// fails are reported with what failed and why, and leave what was there.
 void SaveReport(Dialog& schedule, const std::function<std::string()>& report);
 
 inline constexpr const char* kPrinterOffline = "Printer is not online or unavailable.";

@@ -24,6 +24,12 @@ std::string LastError(const CupsLibrary& cups) {
   return text && *text ? text : cups.ippErrorString(cups.lastError());
 }
 
+// Every successful status counts: a server that accepted the job while it
+// ignored or substituted an attribute ("successful-ok-ignored-or-substituted-
+// attributes") or found two in conflict has still taken the report. Below
+// zero are the library's own failures.
+bool Succeeded(ipp_status_t status) { return status >= IPP_STATUS_OK && status < 0x0100; }
+
 std::string DestOption(const CupsLibrary& cups, const cups_dest_t* dest, const char* name) {
   const char* value = cups.getOption(name, dest->num_options, dest->options);
   return value ? value : "";
@@ -32,6 +38,8 @@ std::string DestOption(const CupsLibrary& cups, const cups_dest_t* dest, const c
 }  // namespace
 
 std::unique_ptr<PrinterDevice> MakeCupsPrinterDevice() { return std::make_unique<CupsPrinter>(); }
+
+CupsPrinter::CupsPrinter(const CupsLibrary* cups) : cups_(cups) {}
 
 CupsPrinter::~CupsPrinter() { Release(); }
 
@@ -103,7 +111,7 @@ bool CupsPrinter::Close(std::string* why) {
   }
 
   int job_id = 0;
-  if (cups.createDestJob(http_, dest_, info_, &job_id, kJobTitle, 0, nullptr) != IPP_STATUS_OK ||
+  if (!Succeeded(cups.createDestJob(http_, dest_, info_, &job_id, kJobTitle, 0, nullptr)) ||
       job_id <= 0) {
     std::string text = "the print job could not be created: " + LastError(cups);
     Release();
@@ -115,7 +123,7 @@ bool CupsPrinter::Close(std::string* why) {
       cups.startDestDocument(http_, dest_, info_, job_id_, kJobTitle, CUPS_FORMAT_TEXT, 0, nullptr,
                              1) == HTTP_STATUS_CONTINUE &&
       cups.writeRequestData(http_, report_.data(), report_.size()) == HTTP_STATUS_CONTINUE &&
-      cups.finishDestDocument(http_, dest_, info_) == IPP_STATUS_OK;
+      Succeeded(cups.finishDestDocument(http_, dest_, info_));
   if (!sent) {
     std::string text = "the print job could not be sent: " + LastError(cups);
     CancelJob();

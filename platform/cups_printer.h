@@ -19,6 +19,8 @@ class CupsLibrary;
 class CupsPrinter : public PrinterDevice {
  public:
   CupsPrinter() = default;
+  // Prints through `cups` instead of the library loaded on the first Open().
+  explicit CupsPrinter(const CupsLibrary* cups);
   CupsPrinter(const CupsPrinter&) = delete;
   CupsPrinter& operator=(const CupsPrinter&) = delete;
   ~CupsPrinter() override;

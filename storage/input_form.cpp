@@ -1,15 +1,8 @@
 #include "storage/input_form.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "storage/bounded_read.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -77,56 +70,6 @@ std::string StoredFileText(const InputForm& form, const std::vector<std::string>
   return out;
 }
 
-namespace {
-mode_t CurrentUmask() {
-  static const mode_t mask = [] {
-    mode_t m = umask(0);
-    umask(m);
-    return m;
-  }();
-  return mask;
-}
-}  // namespace
-
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* why) {
-  auto fail = [&](const char* what, int err) {
-    if (why) *why = std::string(what) + ": " + std::strerror(err);
-    return false;
-  };
-  // The temporary file stands beside the target, so the rename stays on one
-  // file system; its name is short so that a long target name still fits.
-  std::string dir = ".";
-  std::string::size_type slash = path.rfind('/');
-  if (slash != std::string::npos) dir = path.substr(0, slash == 0 ? 1 : slash);
-  std::string temp = dir + "/.tb-XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return fail("cannot create a file in the folder", errno);
-  fchmod(fd, 0666 & ~CurrentUmask());  // mkstemp makes 0600; a report is an ordinary file
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      close(fd);
-      unlink(temp.c_str());
-      return fail("cannot write the file", err);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (close(fd) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    return fail("cannot write the file", err);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    return fail("cannot create the file", err);
-  }
-  return true;
-}
-
 bool StoreInputs(const InputForm& form, const std::vector<std::string>& texts) {
   return ReplaceFile(form.storedFile, StoredFileText(form, texts));
 }
@@ -144,13 +87,19 @@ void ApplyStoredFileText(const InputForm& form, const std::string& bytes,
   }
 }
 
+std::size_t StoredFileBound(const InputForm& form) {
+  // Each line at its box's limit (the limit counts the terminating zero) and
+  // a carriage return and line end after it.
+  std::size_t bound = 0;
+  for (const auto& line : form.lines)
+    bound += static_cast<std::size_t>(form.fields.at(line.field).limit) + 1;
+  return bound;
+}
+
 bool LoadStoredInputs(const InputForm& form, std::vector<std::string>& texts) {
-  std::ifstream in(form.storedFile, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return false;
-  ApplyStoredFileText(form, bytes.str(), texts);
+  std::string bytes;
+  if (!ReadRegularFile(form.storedFile, StoredFileBound(form), bytes)) return false;
+  ApplyStoredFileText(form, bytes, texts);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/replace_file.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
@@ -64,22 +65,25 @@ std::vector<std::string> CheckBounds(const InputForm& form, const std::vector<st
 // by its kind from the figure as a check parses it.
 std::string StoredFileText(const InputForm& form, const std::vector<std::string>& texts);
 
-// Writes the stored input file (through a temporary file and a rename, so a
-// failure leaves the old file whole). Returns false when it could not; the
-// dialogs ignore that and show nothing.
+// Writes the stored input file through ReplaceFile, so a failure leaves the
+// old file whole and a file the user cannot write is left as it is. Returns
+// false when it could not; the dialogs ignore that and show nothing.
 bool StoreInputs(const InputForm& form, const std::vector<std::string>& texts);
 
 // Reads the stored input file into `texts` (one entry per field): line i
 // replaces the text of the field of the form's line i. Fields without a line
-// in the file keep their texts. Returns false when there is no readable file.
+// in the file keep their texts. Only a regular file is read, never more of it
+// than StoredFileBound; anything else under the file's name (a folder, a
+// FIFO, a device) is passed over as a missing file. Returns false when there
+// is no readable file.
 bool LoadStoredInputs(const InputForm& form, std::vector<std::string>& texts);
+
+// How much of a stored file the form can use: every line at its box's limit,
+// with room for a carriage return and line end.
+std::size_t StoredFileBound(const InputForm& form);
 
 // The same reading from the bytes of a file (used by LoadStoredInputs).
 void ApplyStoredFileText(const InputForm& form, const std::string& bytes,
                          std::vector<std::string>& texts);
-
-// Replaces the file `path` with `bytes` through a temporary file beside it and
-// a rename. On failure returns false and, when `why` is given, says why.
-bool ReplaceFile(const std::string& path, const std::string& bytes, std::string* why = nullptr);
 
 }  // namespace tb

@@ -9,9 +9,12 @@
 // and ira_schedule.png; the home loan qualifier's qualifier.png (the worked figures
 // calculated) and qualifier_help.png; the asset allocation's allocation.png
 // and the retirement accounts' k401.png, k401_schedule.png, payout.png,
-// payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures).
+// payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures),
+// and save_folder_message.png (what Save says of a name that is a folder).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPainter>
 #include <cstdio>
 #include <functional>
@@ -75,6 +78,16 @@ void Render(int id, const QString& path, const std::function<void(D&)>& prepare 
   d.Create();
   if (prepare) prepare(d);
   Save(d, path);
+}
+
+// The message of a Save under a folder's name, built as the message box is.
+void RenderSaveFailure(const QString& out) {
+  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                  "The schedule was not saved to the file \"..\": cannot create the file: it is "
+                  "a folder.",
+                  QMessageBox::Ok);
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+  Save(box, out + "/save_folder_message.png");
 }
 
 void RenderLoanDialogs(const QString& out) {
@@ -182,5 +195,6 @@ int main(int argc, char** argv) {
   RenderCdFundIraDialogs(out);
   RenderQualifierDialogs(out);
   RenderRetirementDialogs(out);
+  RenderSaveFailure(out);
   return 0;
 }

@@ -1,12 +1,16 @@
 // Figure parsing and the stored input files: what a box's text becomes, what
 // the file holds, and what comes back from a file, damaged or not.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "storage/char_filter.h"
@@ -165,7 +169,7 @@ TEST_F(StoredFile, WhatIsStoredComesBackAsTheTwoDecimalTextInItsOwnField) {
 }
 
 TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
-  const std::string longLine(5000, '7');
+  const std::string longLine(300, '7');  // over its box's limit, within the form's
   const struct {
     const char* what;
     std::string bytes;
@@ -190,6 +194,28 @@ TEST_F(StoredFile, DamagedFilesAreReadAsFarAsTheyGo) {
   }
 }
 
+TEST_F(StoredFile, OnlyWhatTheFormCanUseIsRead) {
+  // The form's lines at their limits (254, 24, 254, 254 and 24 characters)
+  // with carriage returns: the whole file is read.
+  const std::string full = std::string(254, '1') + "\r\n" + std::string(24, '2') + "\r\n" +
+                           std::string(254, '3') + "\r\n" + std::string(254, '4') + "\r\n" +
+                           std::string(24, '5') + "\r\n";
+  EXPECT_EQ(StoredFileBound(Form()), full.size());
+  Write(full);
+  std::vector<std::string> texts(5, "kept");
+  ASSERT_TRUE(LoadStoredInputs(Form(), texts));
+  EXPECT_EQ(texts, (std::vector<std::string>{std::string(254, '1'), std::string(254, '3'),
+                                             std::string(24, '2'), std::string(254, '4'),
+                                             std::string(24, '5')}));
+  // One line longer than the whole form: it is read as far as the bound, and
+  // the fields after it keep their texts.
+  Write(std::string(5000, '7') + "\nab\n");
+  texts.assign(5, "kept");
+  ASSERT_TRUE(LoadStoredInputs(Form(), texts));
+  EXPECT_EQ(texts, (std::vector<std::string>{std::string(full.size(), '7'), "kept", "kept", "kept",
+                                             "kept"}));
+}
+
 TEST_F(StoredFile, AMissingFileLeavesTheTextsAlone) {
   std::vector<std::string> texts(5, "kept");
   EXPECT_FALSE(LoadStoredInputs(Form(), texts));
@@ -212,11 +238,50 @@ TEST_F(StoredFile, AFolderThatTakesNoFilesStoresNothingAndLeavesNoTrace) {
 TEST_F(StoredFile, ReplacingKeepsTheOldFileUntilTheNewOneIsWhole) {
   ASSERT_TRUE(StoreInputs(Form(), {"1", "2", "3", "4", "5"}));
   const std::string first = Read();
-  ASSERT_TRUE(ReplaceFile("test.dll", "other\n"));
-  EXPECT_EQ(Read(), "other\n");
-  EXPECT_NE(first, "other\n");
-  EXPECT_EQ(fs::status(fs::path("test.dll")).permissions() & fs::perms::owner_read,
-            fs::perms::owner_read);
+  // A file size limit makes the write of a longer file stop part way.
+  const std::string longer(64 * 1024, '9');
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* previous = signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{16 * 1024, before.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string why;
+  const bool replaced = ReplaceFile("test.dll", longer, &why);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, previous);
+  EXPECT_FALSE(replaced);
+  EXPECT_EQ(why, "cannot write the file: File too large");
+  EXPECT_EQ(Read(), first);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
+  ASSERT_TRUE(ReplaceFile("test.dll", longer));
+  EXPECT_EQ(Read(), longer);
+}
+
+TEST_F(StoredFile, ANameThatIsNoRegularFileIsReadAsAMissingFile) {
+  alarm(10);  // a read that waits ends the run instead of hanging it
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  std::ofstream("real", std::ios::binary) << "1.00\nab\n";
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool read;
+  } cases[] = {
+      {"a FIFO", [] { fs::create_symlink("fifo", "test.dll"); }, false},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", "test.dll"); }, false},
+      {"a folder", [] { fs::create_directory("test.dll"); }, false},
+      {"a link to a file", [] { fs::create_symlink("real", "test.dll"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove("test.dll");
+    c.make();
+    std::vector<std::string> texts(5, "kept");
+    EXPECT_EQ(LoadStoredInputs(Form(), texts), c.read);
+    EXPECT_EQ(texts[0], c.read ? "1.00" : "kept");
+    EXPECT_EQ(texts[2], c.read ? "ab" : "kept");
+  }
+  alarm(0);
 }
 
 TEST(BoundChecks, EveryFailingFigureGivesItsMessageInOrder) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/cups_library.h"
 #include "private_cups.h"
 
 namespace tb {
@@ -208,6 +209,80 @@ TEST_F(CupsPrinterTest, SilentServerFailsWithinTheReadTimeout) {
     EXPECT_NE(why.find("did not answer"), std::string::npos) << why;
   }
   close(listener);
+}
+
+// The real library, but for the status that the server's answer to Create-Job
+// and to the document's end is read as: a success with a warning, or a
+// failure (then the real call is not made).
+ipp_status_t create_answer = IPP_STATUS_OK;
+ipp_status_t finish_answer = IPP_STATUS_OK;
+bool Success(ipp_status_t status) { return status >= 0 && status < 0x0100; }
+
+CupsLibrary AnsweringLibrary() {
+  std::string why;
+  const CupsLibrary* real = CupsLibrary::Get(&why);
+  EXPECT_NE(real, nullptr) << why;
+  CupsLibrary answering = *real;
+  answering.createDestJob = [](http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int* job_id,
+                               const char* title, int num_options, cups_option_t* options) {
+    if (!Success(create_answer)) return create_answer;
+    ipp_status_t status = cupsCreateDestJob(http, dest, info, job_id, title, num_options, options);
+    return status == IPP_STATUS_OK ? create_answer : status;
+  };
+  answering.finishDestDocument = [](http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    if (!Success(finish_answer)) return finish_answer;
+    ipp_status_t status = cupsFinishDestDocument(http, dest, info);
+    return status == IPP_STATUS_OK ? finish_answer : status;
+  };
+  return answering;
+}
+
+TEST_F(CupsPrinterTest, EverySuccessfulAnswerIsAPrintedJob) {
+  const struct {
+    const char* name;
+    ipp_status_t create, finish;
+    bool printed;
+    int state;  // of the job afterwards; 0 when none was made
+  } cases[] = {
+      {"attributes ignored or substituted", IPP_STATUS_OK_IGNORED_OR_SUBSTITUTED, IPP_STATUS_OK,
+       true, IPP_JSTATE_COMPLETED},
+      {"attributes in conflict", IPP_STATUS_OK, IPP_STATUS_OK_CONFLICTING, true,
+       IPP_JSTATE_COMPLETED},
+      {"the last successful status", IPP_STATUS_OK_EVENTS_COMPLETE, IPP_STATUS_OK_EVENTS_COMPLETE,
+       true, IPP_JSTATE_COMPLETED},
+      {"a job refused", IPP_STATUS_ERROR_BAD_REQUEST, IPP_STATUS_OK, false, 0},
+      {"a library failure", IPP_STATUS_CUPS_INVALID, IPP_STATUS_OK, false, 0},
+      {"a document refused", IPP_STATUS_OK, IPP_STATUS_ERROR_INTERNAL, false, IPP_JSTATE_CANCELED},
+  };
+  // A queue of this test's own: each job replaces its queue's file, and the
+  // tests run side by side.
+  ASSERT_EQ(AddQueue("tb_answers"), "");
+  ScopedEnv lpdest("LPDEST", "tb_answers");
+  const CupsLibrary answering = AnsweringLibrary();
+  const std::string output = OutputPath("tb_answers");
+  const std::string report = ScheduleReport(3, 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    create_answer = c.create;
+    finish_answer = c.finish;
+    std::remove(output.c_str());
+    CupsPrinter printer(&answering);
+    std::string why;
+    ASSERT_TRUE(printer.Open(&why)) << why;
+    WriteLines(printer, report);
+    EXPECT_EQ(printer.Close(&why), c.printed) << why;
+    if (c.state == 0) {
+      EXPECT_EQ(printer.job_id(), 0);
+      continue;
+    }
+    ASSERT_GT(printer.job_id(), 0);
+    EXPECT_EQ(WaitForJob(printer.job_id(), 10s), c.state);
+    if (c.printed) {
+      std::string printed;
+      ASSERT_TRUE(ReadFile(output, &printed));
+      EXPECT_EQ(printed, report);
+    }
+  }
 }
 
 class FakeDevice : public PrinterDevice {

@@ -1,5 +1,8 @@
 // Print and Save of a schedule through the real confirmation and file-name
 // dialogs, with a printer that records what it is sent.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -185,16 +188,23 @@ TEST_F(ScheduleOutput, CancelOrAnEmptyNameWritesNothing) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(ScheduleOutput, ANameTheFileSystemRefusesIsReported) {
+TEST_F(ScheduleOutput, ANameThatIsNoRegularFileIsReportedAndLeftAsItIs) {
+  const std::string folder = "cannot create the file: it is a folder.";
+  const std::string special = "cannot create the file: it is not a regular file.";
   const struct {
     std::string name;
     std::function<void()> prepare;
+    std::string why;
+    QStringList files;  // what the folder holds afterwards
   } cases[] = {
-      {"..", [] {}},
-      {"taken", [] { QDir().mkdir("taken"); }},
+      {".", [] {}, folder, {}},
+      {"..", [] {}, folder, {}},
+      {"taken", [] { QDir().mkdir("taken"); }, folder, {"taken"}},
+      {"fifo", [] { mkfifo("fifo", 0600); }, special, {"fifo", "taken"}},
+      {"zero", [] { symlink("/dev/zero", "zero"); }, special, {"fifo", "taken", "zero"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name.substr(0, 10));
+    SCOPED_TRACE(c.name);
     messages.clear();
     c.prepare();
     const std::string name = c.name;
@@ -203,10 +213,37 @@ TEST_F(ScheduleOutput, ANameTheFileSystemRefusesIsReported) {
       d.Command(kIdOk);
     });
     Save("report\n");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("not saved"), std::string::npos) << messages[0];
+    EXPECT_EQ(messages, std::vector<std::string>{"The schedule was not saved to the file \"" +
+                                                 c.name + "\": " + c.why});
+    EXPECT_EQ(
+        QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDir::Name),
+        c.files);
   }
-  EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+TEST_F(ScheduleOutput, AFileTheUserCannotWriteIsKept) {
+  test::WriteFile("plan.txt", "old\n");
+  chmod("plan.txt", 0444);
+  Answer([](Dialog& d) {
+    d.SetEditText(SaveDial::kNameEdit, "plan.txt");
+    d.Command(kIdOk);
+  });
+  Save("report\n");
+  if (geteuid() == 0) {
+    // Root may open a 0444 file for writing, so the report replaces it.
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(FileText("plan.txt"), "report\n");
+  } else {
+    EXPECT_EQ(messages, std::vector<std::string>{"The schedule was not saved to the file "
+                                                 "\"plan.txt\": cannot write the file: "
+                                                 "Permission denied."});
+    EXPECT_EQ(FileText("plan.txt"), "old\n");
+  }
+  struct stat st {};
+  ASSERT_EQ(stat("plan.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"plan.txt"});
 }
 
 TEST_F(ScheduleOutput, AWorkingFolderThatTakesNoFilesIsReported) {
