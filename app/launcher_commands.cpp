@@ -5,6 +5,8 @@
 #include "app/pending_dialog.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/loan_amort_dialog.h"
+#include "shell/about_dialog.h"
+#include "shell/helpbox_dialog.h"
 
 namespace tb {
 namespace {
@@ -50,6 +52,10 @@ std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
       return std::make_unique<Save>(parent, 8);
     case 108:
       return std::make_unique<SaveSchedule>(parent, 9);
+    case 111:
+      return std::make_unique<helpbox>(parent, 4);
+    case 112:
+      return std::make_unique<about>(parent, 14);
     default:
       return std::make_unique<PendingDialog>(parent, resource);
   }

@@ -14,12 +14,10 @@ struct Pending {
 constexpr Pending kPending[] = {
     {1, "Deferred Compensation Data Input"},
     {2, "Deferred Compensation Schedule"},
-    {4, "Tallybrook Help"},
     {5, "Mutual Fund Data Input"},
     {6, "Mutual Fund Schedule"},
     {10, "Certificate of Deposit Data Input"},
     {11, "Certificate of Deposit Schedule"},
-    {14, "About "},
     {21, "IRA Data Input"},
     {22, "IRA Schedule"},
     {23, "401K Data Input"},
