@@ -196,6 +196,8 @@ QPixmap LoadBitmapResource(int number) {
   return states[number - p->first];
 }
 
+QPixmap DrawProgramIcon(int size) { return DrawIcon(size, size < 24); }
+
 QIcon LoadIconResource(int number) {
   if (number != 1 && number != 1001) return QIcon();
   // Both numbers are the same picture.

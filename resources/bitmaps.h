@@ -15,4 +15,8 @@ QPixmap LoadBitmapResource(int number);
 // Icon resource 1 or 1001; a null icon for other numbers.
 QIcon LoadIconResource(int number);
 
+// The program's icon drawn at `size` pixels square (the desktop's icon theme
+// takes it at several sizes); below 24 pixels the small picture.
+QPixmap DrawProgramIcon(int size);
+
 }  // namespace tb
