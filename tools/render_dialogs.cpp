@@ -3,7 +3,9 @@
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
-// comparison.png (the same loan with 100 a month of additional principal).
+// comparison.png (the same loan with 100 a month of additional principal),
+// about.png, and help.png and help_end.png (the help text beside the tool,
+// its first and last lines).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -24,6 +26,8 @@
 #include "platform/list_box.h"
 #include "platform/look.h"
 #include "platform/seams.h"
+#include "shell/about_dialog.h"
+#include "shell/helpbox_dialog.h"
 
 namespace {
 
@@ -91,5 +95,17 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
   });
   RenderLoanDialogs(out);
+  Render<tb::about>(14, out + "/about.png");
+  {
+    // The viewer reads readme.txt from the working folder: the build tree's copy.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    tb::helpbox d(nullptr, 4);
+    d.Create();
+    Save(d, out + "/help.png");
+    d.ListBoxControl(tb::helpbox::kHelpList)->scrollToBottom();
+    Save(d, out + "/help_end.png");
+    QDir::setCurrent(previous);
+  }
   return 0;
 }

@@ -224,7 +224,7 @@ TEST_F(HelpViewer, TheAboutWindowShowsNameAuthorAndRightsAndItsDollarsDoNothing)
   EXPECT_EQ(d->windowTitle(), "About ");
   std::vector<std::string> texts;
   for (const QLabel* l : d->findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
-  EXPECT_EQ(texts, (std::vector<std::string>{"Tallybrook version 1.6", "Tallybrook developers",
+  EXPECT_EQ(texts, (std::vector<std::string>{"Tallybrook version 1.6", "Tallybrook team",
                                              "All rights reserved."}));
   for (int dollar : {102, 103, 104}) {
     ASSERT_NE(d->OwnerDrawControl(dollar), nullptr) << dollar;
