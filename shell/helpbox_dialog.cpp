@@ -20,6 +20,10 @@ helpbox::helpbox(QWidget* parent, int resourceId)
 void helpbox::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
   ListBox* list = ListBoxControl(kHelpList);
+  // A line longer than the list is wide stays whole: the list scrolls
+  // sideways, as wide as its longest line (not its first).
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->setUniformItemSizes(false);
   list->ClearList();
   std::vector<std::string> lines;
   ReadHelpLines(kHelpFile, lines);

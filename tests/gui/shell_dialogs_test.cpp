@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -113,6 +114,28 @@ TEST_F(HelpViewer, ALineLongerThan78CharactersIsOneWholeItem) {
   ASSERT_GT(longLine.size(), 78u);
   WriteFile("readme.txt", "before\n" + longLine + "\nafter\n");
   EXPECT_EQ(Shown(), (std::vector<std::string>{"before", longLine, "after"}));
+}
+
+TEST_F(HelpViewer, TheListScrollsSidewaysOnlyForALineWiderThanItself) {
+  const struct {
+    std::string file;
+    bool scrolls;
+  } cases[] = {
+      {"short\nlines\n", false},
+      {"short first\nThis line runs on well past the seventy-eight characters that one line of "
+       "the help text is meant to hold, and on.\n",
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.substr(0, 12));
+    WriteFile("readme.txt", c.file);
+    helpbox viewer(nullptr, 4);
+    viewer.Create();
+    viewer.show();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.ListBoxControl(helpbox::kHelpList)->horizontalScrollBar()->maximum() > 0,
+              c.scrolls);
+  }
 }
 
 TEST_F(HelpViewer, WithoutAHelpFileTheListIsEmptyAndNothingIsSaid) {
