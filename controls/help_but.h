@@ -28,12 +28,14 @@ class HelpBut : public OwnerDrawClient {
 
   void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
   QSize ItemSize() const override { return pictures_[0].size(); }
+  QString AccessibleName() const override { return name_; }
 
   // Pictures held by every HelpBut alive: none once all dialogs are gone.
   static int LivePictures();
 
  private:
   QPixmap pictures_[3];
+  QString name_;
 };
 
 }  // namespace tb

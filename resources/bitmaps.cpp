@@ -196,6 +196,15 @@ QPixmap LoadBitmapResource(int number) {
   return states[number - p->first];
 }
 
+QString BitmapWords(int number) {
+  auto p = std::find_if(kPictures.begin(), kPictures.end(), [number](const Picture& p) {
+    return number >= p.first && number <= p.first + 2;
+  });
+  if (p == kPictures.end()) return QString();
+  if (*p->caption) return QString(p->caption).replace('\n', ' ');
+  return p->glyph == Glyph::Dollar ? QStringLiteral("Dollar sign") : QStringLiteral("Help");
+}
+
 QPixmap DrawProgramIcon(int size) { return DrawIcon(size, size < 24); }
 
 QIcon LoadIconResource(int number) {
