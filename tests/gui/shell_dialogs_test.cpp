@@ -227,6 +227,28 @@ TEST_F(HelpViewer, APrinterThatCannotBeReachedIsReported) {
   EXPECT_EQ(messages, std::vector<std::string>{"Printer is not online or unavailable."});
 }
 
+TEST_F(HelpViewer, TheKeyboardWalksTheListExitAndPrint) {
+  WriteFile("readme.txt", "text\n");
+  helpbox viewer(nullptr, 4);
+  viewer.Create();
+  viewer.show();
+  QApplication::setActiveWindow(&viewer);
+  QWidget* list = viewer.Control(helpbox::kHelpList);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), viewer.Control(kIdOk));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), viewer.Control(helpbox::kPrint));
+  int asked = 0;
+  ScriptModalRuns([&](Dialog&) {
+    ++asked;
+    return kIdOk;
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(printed, "text\n" + kFill);
+}
+
 TEST_F(HelpViewer, OkClosesTheViewerAndBothDialogsAreCentred) {
   for (int control : {111, 112}) {
     SCOPED_TRACE(control);
