@@ -41,7 +41,7 @@ bool SameFolder(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string UserWorkingFolder(const char* xdgDataHome, const char* home) {
-  // The base directory specification ignores a relative XDG_DATA_HOME.
+  // An XDG_DATA_HOME that is not an absolute path is ignored, as desktops do.
   if (xdgDataHome && xdgDataHome[0] == '/') return Plain(xdgDataHome) + "/tallybrook";
   if (home && home[0] == '/') return Plain(home) + "/.local/share/tallybrook";
   return "";
