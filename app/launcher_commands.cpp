@@ -1,5 +1,7 @@
 #include "app/launcher_commands.h"
 
+#include <array>
+
 #include "accounts/acct401k_input_dialog.h"
 #include "accounts/acct401k_schedule_dialog.h"
 #include "accounts/cd_input_dialog.h"
@@ -14,84 +16,68 @@
 #include "accounts/payout_schedule_dialog.h"
 #include "accounts/savings_input_dialog.h"
 #include "accounts/savings_schedule_dialog.h"
-#include "app/pending_dialog.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/loan_amort_dialog.h"
 #include "loans/loan_qual_dialog.h"
+#include "shell/about_dialog.h"
+#include "shell/helpbox_dialog.h"
 
 namespace tb {
 namespace {
 
+template <typename D>
+std::unique_ptr<Dialog> Make(QWidget* parent, int resource) {
+  return std::make_unique<D>(parent, resource);
+}
+
 struct Command {
   int control;
   int resource;
+  std::unique_ptr<Dialog> (*make)(QWidget* parent, int resource);
 };
 
-// Control, dialog resource. Each calculator's class replaces the pending
-// dialog in MakeLauncherDialog when it is built.
+// Control, the dialog resource it opens and the dialog's class, in the
+// launcher's order.
 constexpr Command kCommands[] = {
-    {101, 1},  {102, 2},  {103, 3},  {104, 15}, {105, 5},  {106, 6},  {107, 8},
-    {108, 9},  {109, 11}, {110, 10}, {111, 4},  {112, 14}, {114, 21}, {115, 22},
-    {116, 23}, {117, 25}, {118, 24}, {119, 26}, {123, 30},
+    {101, 1, Make<Defcmp_data>}, {102, 2, Make<DefcompSch>},
+    {103, 3, Make<LoanAmort>},   {104, 15, Make<AmortSchedule>},
+    {105, 5, Make<fund>},        {106, 6, Make<fundschedule>},
+    {107, 8, Make<Save>},        {108, 9, Make<SaveSchedule>},
+    {109, 11, Make<CDSchedule>}, {110, 10, Make<CD>},
+    {111, 4, Make<helpbox>},     {112, 14, Make<about>},
+    {114, 21, Make<ira>},        {115, 22, Make<iraschedule>},
+    {116, 23, Make<acct401k>},   {117, 25, Make<payout>},
+    {118, 24, Make<schd401k>},   {119, 26, Make<payschd>},
+    {123, 30, Make<loanqual>},
 };
 
-constexpr int kControls[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                             111, 112, 114, 115, 116, 117, 118, 119, 123};
+constexpr auto kControls = [] {
+  std::array<int, std::size(kCommands)> controls{};
+  for (std::size_t i = 0; i < controls.size(); ++i) controls[i] = kCommands[i].control;
+  return controls;
+}();
+
+const Command* Find(int control) {
+  for (const Command& c : kCommands)
+    if (c.control == control) return &c;
+  return nullptr;
+}
 
 }  // namespace
 
 int LauncherDialogResource(int control) {
-  for (const Command& c : kCommands)
-    if (c.control == control) return c.resource;
-  return 0;
+  const Command* c = Find(control);
+  return c ? c->resource : 0;
 }
 
 const int* LauncherCommands(int* count) {
-  *count = static_cast<int>(std::size(kControls));
-  return kControls;
+  *count = static_cast<int>(kControls.size());
+  return kControls.data();
 }
 
 std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
-  const int resource = LauncherDialogResource(control);
-  if (resource == 0) return nullptr;
-  switch (control) {
-    case 101:
-      return std::make_unique<Defcmp_data>(parent, 1);
-    case 102:
-      return std::make_unique<DefcompSch>(parent, 2);
-    case 103:
-      return std::make_unique<LoanAmort>(parent, 3);
-    case 104:
-      return std::make_unique<AmortSchedule>(parent, 15);
-    case 107:
-      return std::make_unique<Save>(parent, 8);
-    case 108:
-      return std::make_unique<SaveSchedule>(parent, 9);
-    case 105:
-      return std::make_unique<fund>(parent, 5);
-    case 106:
-      return std::make_unique<fundschedule>(parent, 6);
-    case 109:
-      return std::make_unique<CDSchedule>(parent, 11);
-    case 110:
-      return std::make_unique<CD>(parent, 10);
-    case 114:
-      return std::make_unique<ira>(parent, 21);
-    case 115:
-      return std::make_unique<iraschedule>(parent, 22);
-    case 116:
-      return std::make_unique<acct401k>(parent, 23);
-    case 117:
-      return std::make_unique<payout>(parent, 25);
-    case 118:
-      return std::make_unique<schd401k>(parent, 24);
-    case 119:
-      return std::make_unique<payschd>(parent, 26);
-    case 123:
-      return std::make_unique<loanqual>(parent, 30);
-    default:
-      return std::make_unique<PendingDialog>(parent, resource);
-  }
+  const Command* c = Find(control);
+  return c ? c->make(parent, c->resource) : nullptr;
 }
 
 }  // namespace tb

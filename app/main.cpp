@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/quenlo_app.h"
+#include "app/working_folder.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName("org.tallybrook.Tallybrook");
+  tb::EnterWorkingFolder(
+      tb::InstalledHelpText(QCoreApplication::applicationDirPath().toStdString()));
   tb::QuenloApp app("Tallybrook 1.6");
   return app.Run();
 }

@@ -38,6 +38,8 @@ void QuenloTDLGClient::SetupWindow() {
   }
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();
+  // The clock has no label beside it: a screen reader calls it by what it is.
+  if (QWidget* clock = Control(kClockList)) clock->setAccessibleName("Clock");
 }
 
 void QuenloTDLGClient::EvTimer(int) { ShowClock(); }

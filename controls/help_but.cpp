@@ -11,7 +11,8 @@ int livePictures = 0;
 }
 
 HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus)
-    : pictures_{LoadBitmapResource(idle), LoadBitmapResource(pressed), LoadBitmapResource(focus)} {
+    : pictures_{LoadBitmapResource(idle), LoadBitmapResource(pressed), LoadBitmapResource(focus)},
+      name_(BitmapWords(idle)) {
   livePictures += 3;
   if (parent) parent->DeclareOwnerDrawButton(id, this);
 }

@@ -27,13 +27,16 @@ class HelpBut : public OwnerDrawClient {
   const QPixmap& PictureOf(Picture p) const;
 
   void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
-  QSize ItemSize() const override { return pictures_[0].size(); }
+  // The picture's size to the dialog (on a HiDPI screen it has more pixels).
+  QSize ItemSize() const override { return pictures_[0].deviceIndependentSize().toSize(); }
+  QString AccessibleName() const override { return name_; }
 
   // Pictures held by every HelpBut alive: none once all dialogs are gone.
   static int LivePictures();
 
  private:
   QPixmap pictures_[3];
+  QString name_;
 };
 
 }  // namespace tb

@@ -7,7 +7,8 @@
 
 namespace tb {
 
-void PrintReport(Dialog& schedule, const std::function<std::string()>& report) {
+void PrintReport(Dialog& schedule, const std::function<std::string()>& report,
+                 const std::string& what) {
   {
     print confirmation(&schedule, 27);
     if (confirmation.Execute() != kIdOk) return;
@@ -19,7 +20,7 @@ void PrintReport(Dialog& schedule, const std::function<std::string()>& report) {
     return;
   }
   printer->Write(report());
-  if (!printer->Close(&why)) schedule.ShowMessage("The schedule was not printed: " + why + ".");
+  if (!printer->Close(&why)) schedule.ShowMessage("The " + what + " was not printed: " + why + ".");
 }
 
 void SaveReport(Dialog& schedule, const std::function<std::string()>& report) {

@@ -16,8 +16,9 @@ class Dialog;
 // be opened, "Printer is not online or unavailable." and nothing is printed;
 // otherwise the report is written and the job sent. A job that fails after
 // the device was opened is reported too. `report` is called only once the
-// printer is open.
-void PrintReport(Dialog& schedule, const std::function<std::string()>& report);
+// printer is open. `what` names the report in that failure's message.
+void PrintReport(Dialog& schedule, const std::function<std::string()>& report,
+                 const std::string& what = "schedule");
 
 // Save: the file-name dialog (dialog 29); unless it ends with OK, or when the
 // name is empty, nothing is written. Otherwise the report replaces the file

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "platform/accessible_names.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/look.h"
@@ -67,7 +68,10 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
     case ControlKind::BitmapButton: {
       auto* b = new OwnerDrawButton(this, c.id);
       auto it = ownerDraw_.find(c.id);
-      if (it != ownerDraw_.end()) b->SetClient(it->second);
+      if (it != ownerDraw_.end()) {
+        b->SetClient(it->second);
+        b->setAccessibleName(it->second->AccessibleName());
+      }
       connect(b, &QAbstractButton::clicked, this, [this, id = c.id] { Command(id); });
       w = b;
       break;
@@ -141,7 +145,9 @@ void Dialog::BuildControls() {
   } else {
     move(size.topLeft());
   }
-  for (const auto& c : template_->controls) MakeControl(c);
+  std::vector<QWidget*> made;
+  for (const auto& c : template_->controls) made.push_back(MakeControl(c));
+  NameControls(*template_, made);
 }
 
 void Dialog::Create() {

@@ -18,6 +18,8 @@ class OwnerDrawClient {
   // The size the button takes: that of its pictures, as bitmap buttons size
   // themselves to their bitmap. An invalid size keeps the template's.
   virtual QSize ItemSize() const { return {}; }
+  // What a screen reader calls the button: the words of its picture.
+  virtual QString AccessibleName() const { return {}; }
 };
 
 class OwnerDrawButton : public QAbstractButton {

@@ -155,8 +155,8 @@ void BitmapPainter::Span(int x0, int y0, int x1, int y1, const QColor& colour) {
 }
 
 void BitmapPainter::Ring(int inset, const QColor& topLeft, const QColor& bottomRight) {
-  int r = image_->width() - 1 - inset;
-  int b = image_->height() - 1 - inset;
+  int r = Width() - 1 - inset;
+  int b = Height() - 1 - inset;
   Span(inset, inset, r - 1, inset, topLeft);
   Span(inset, inset, inset, b - 1, topLeft);
   Span(inset, b, r, b, bottomRight);
@@ -165,8 +165,8 @@ void BitmapPainter::Ring(int inset, const QColor& topLeft, const QColor& bottomR
 
 // A black frame whose corner pixels stay gray, so the button looks rounded.
 void BitmapPainter::Outline(int inset) {
-  int r = image_->width() - 1 - inset;
-  int b = image_->height() - 1 - inset;
+  int r = Width() - 1 - inset;
+  int b = Height() - 1 - inset;
   Span(inset + 1, inset, r - 1, inset, kBlack);
   Span(inset + 1, b, r - 1, b, kBlack);
   Span(inset, inset + 1, inset, b - 1, kBlack);
@@ -350,13 +350,12 @@ void BitmapPainter::Caption(const QString& line, const QRectF& strip, int pixelS
 void BitmapPainter::Heading(const QString& words, int pixelSize) {
   const QStringList& families = SerifFamilies();
   QFont font = MakeFont(families, pixelSize, true, true);
-  while (pixelSize > 8 && QFontMetricsF(font).horizontalAdvance(words) > image_->width() - 6)
+  while (pixelSize > 8 && QFontMetricsF(font).horizontalAdvance(words) > Width() - 6)
     font = MakeFont(families, --pixelSize, true, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setFont(font);
   painter_.setPen(kNavy);
-  painter_.drawText(QRectF(0, 0, image_->width(), image_->height()),
-                    Qt::AlignCenter | Qt::TextDontClip, words);
+  painter_.drawText(QRectF(0, 0, Width(), Height()), Qt::AlignCenter | Qt::TextDontClip, words);
 }
 
 }  // namespace tb

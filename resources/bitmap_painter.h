@@ -55,6 +55,10 @@ class BitmapPainter {
   static QFont CaptionFont(int pixelSize);
 
  private:
+  // The picture's size in its own pixels, which on a HiDPI screen each
+  // cover several of the image's.
+  int Width() const { return qRound(image_->deviceIndependentSize().width()); }
+  int Height() const { return qRound(image_->deviceIndependentSize().height()); }
   void Span(int x0, int y0, int x1, int y1, const QColor& colour);
   void Ring(int inset, const QColor& topLeft, const QColor& bottomRight);
   void Outline(int inset);

@@ -1,8 +1,9 @@
 #include "resources/bitmaps.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
+#include <QtMath>
 #include <algorithm>
 #include <array>
 
@@ -117,12 +118,22 @@ void DrawButton(BitmapPainter& painter, const Picture& p, const Caption& c, Face
   }
 }
 
+// A picture of `width` x `height` pixels at the screen's pixel density: on a
+// HiDPI screen (a scale factor of 2) it has twice the pixels each way and
+// still measures `width` x `height` to the dialog, so it is drawn sharp.
+QImage NewPicture(int width, int height) {
+  const qreal density = qApp ? qApp->devicePixelRatio() : 1.0;
+  QImage image(qCeil(width * density), qCeil(height * density), QImage::Format_RGB32);
+  image.setDevicePixelRatio(density);
+  return image;
+}
+
 // The picture's three states, idle, pressed and focus. A heading is the
 // words alone, the same in every state, so it is drawn once.
 std::array<QPixmap, 3> DrawStates(const Picture& p) {
   std::array<QPixmap, 3> states;
   if (p.look == Look::Heading) {
-    QImage image(p.width, p.height, QImage::Format_RGB32);
+    QImage image = NewPicture(p.width, p.height);
     {
       BitmapPainter painter(&image);
       painter.Face(FaceState::Idle, false);
@@ -133,7 +144,7 @@ std::array<QPixmap, 3> DrawStates(const Picture& p) {
   }
   const Caption caption = MeasureCaption(p, Content(p, FaceState::Idle).width());
   for (int s = 0; s < 3; ++s) {
-    QImage image(p.width, p.height, QImage::Format_RGB32);
+    QImage image = NewPicture(p.width, p.height);
     {
       BitmapPainter painter(&image);
       DrawButton(painter, p, caption, static_cast<FaceState>(s));
@@ -195,6 +206,17 @@ QPixmap LoadBitmapResource(int number) {
   for (int s = 0; s < 3; ++s) bitmaps.insert(p->first + s, states[s]);
   return states[number - p->first];
 }
+
+QString BitmapWords(int number) {
+  auto p = std::find_if(kPictures.begin(), kPictures.end(), [number](const Picture& p) {
+    return number >= p.first && number <= p.first + 2;
+  });
+  if (p == kPictures.end()) return QString();
+  if (*p->caption) return QString(p->caption).replace('\n', ' ');
+  return p->glyph == Glyph::Dollar ? QStringLiteral("Dollar sign") : QStringLiteral("Help");
+}
+
+QPixmap DrawProgramIcon(int size) { return DrawIcon(size, size < 24); }
 
 QIcon LoadIconResource(int number) {
   if (number != 1 && number != 1001) return QIcon();

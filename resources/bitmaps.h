@@ -12,7 +12,16 @@ namespace tb {
 // when the program has no such bitmap.
 QPixmap LoadBitmapResource(int number);
 
+// The words that bitmap `number` shows, on one line ("Loan Qualifier",
+// "Exit"); the small pictures without words are named by what they show.
+// Empty for a number the program has no bitmap for.
+QString BitmapWords(int number);
+
 // Icon resource 1 or 1001; a null icon for other numbers.
 QIcon LoadIconResource(int number);
+
+// The program's icon drawn at `size` pixels square (the desktop's icon theme
+// takes it at several sizes); below 24 pixels the small picture.
+QPixmap DrawProgramIcon(int size);
 
 }  // namespace tb

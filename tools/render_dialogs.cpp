@@ -10,7 +10,9 @@
 // calculated) and qualifier_help.png; the asset allocation's allocation.png
 // and the retirement accounts' k401.png, k401_schedule.png, payout.png,
 // payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures),
-// and save_folder_message.png (what Save says of a name that is a folder).
+// save_folder_message.png (what Save says of a name that is a folder),
+// about.png, and help.png and help_end.png (the help text beside the tool,
+// its first and last lines).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -58,6 +60,8 @@
 #include "platform/list_box.h"
 #include "platform/look.h"
 #include "platform/seams.h"
+#include "shell/about_dialog.h"
+#include "shell/helpbox_dialog.h"
 
 namespace {
 
@@ -196,5 +200,17 @@ int main(int argc, char** argv) {
   RenderQualifierDialogs(out);
   RenderRetirementDialogs(out);
   RenderSaveFailure(out);
+  Render<tb::about>(14, out + "/about.png");
+  {
+    // The viewer reads readme.txt from the working folder: the build tree's copy.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    tb::helpbox d(nullptr, 4);
+    d.Create();
+    Save(d, out + "/help.png");
+    d.ListBoxControl(tb::helpbox::kHelpList)->scrollToBottom();
+    Save(d, out + "/help_end.png");
+    QDir::setCurrent(previous);
+  }
   return 0;
 }

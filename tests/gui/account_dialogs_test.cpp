@@ -21,7 +21,6 @@
 #include "accounts/ira_input_dialog.h"
 #include "accounts/ira_schedule_dialog.h"
 #include "app/launcher_commands.h"
-#include "app/pending_dialog.h"
 #include "gui/test_support.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
@@ -135,16 +134,17 @@ TEST_F(AccountDialogs, TheLauncherOpensTheRealDialogsWithTheirResources) {
   }
 }
 
-TEST_F(AccountDialogs, NoCalculatorOfTheLauncherIsLeftPending) {
+TEST_F(AccountDialogs, EveryLauncherCommandOpensItsOwnDialog) {
   int count = 0;
   const int* controls = LauncherCommands(&count);
+  ASSERT_EQ(count, 19);
   for (int i = 0; i < count; ++i) {
-    if (controls[i] == 111 || controls[i] == 112) continue;  // Help and About
     SCOPED_TRACE(controls[i]);
     std::unique_ptr<Dialog> d = MakeLauncherDialog(controls[i], nullptr);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(dynamic_cast<PendingDialog*>(d.get()), nullptr);
+    EXPECT_EQ(d->ResourceId(), LauncherDialogResource(controls[i]));
   }
+  EXPECT_EQ(MakeLauncherDialog(1, nullptr), nullptr) << "Exit opens no dialog";
 }
 
 struct RefusedCase {

@@ -1,0 +1,34 @@
+#include "shell/help_text.h"
+
+#include "storage/bounded_read.h"
+
+namespace tb {
+
+std::vector<std::string> HelpLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  while (!bytes.empty() && lines.size() < kHelpLines) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+  }
+  return lines;
+}
+
+bool ReadHelpLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string bytes;
+  if (!ReadRegularFile(path, kHelpTextBytes, bytes)) return false;
+  lines = HelpLines(bytes);
+  return true;
+}
+
+std::string PrintedHelpText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  text.append(kHelpFillLines, '\n');
+  return text;
+}
+
+}  // namespace tb

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, as `cmake --install` puts it on a
+# user's machine, and checks what a desktop needs of it: both programs, the
+# help text, a valid desktop entry, valid metainfo and the icon at each size.
+# Then starts the installed program as the menu does (in the home folder) and
+# checks that it made its working folder with the help text.
+set -u
+build=$1
+shift
+sizes=("$@")
+fail() { echo "install: $*" >&2; exit 1; }
+command -v desktop-file-validate >/dev/null || fail "desktop-file-validate is not installed"
+command -v appstreamcli >/dev/null || fail "appstreamcli is not installed"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+
+id=org.tallybrook.Tallybrook
+for f in bin/tallybrook bin/tallybrook-report; do
+  [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
+done
+[ -s "$prefix/share/tallybrook/readme.txt" ] || fail "the help text is not installed"
+desktop=$prefix/share/applications/$id.desktop
+[ -f "$desktop" ] || fail "no desktop entry"
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -qx "Exec=tallybrook" "$desktop" || fail "the desktop entry starts another program"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+[ -f "$metainfo" ] || fail "no metainfo"
+appstreamcli validate --no-net --strict "$metainfo" || fail "the metainfo is not valid"
+
+# Each icon is a PNG of its folder's size: the width and height of its header.
+for s in "${sizes[@]}"; do
+  icon=$prefix/share/icons/hicolor/${s}x${s}/apps/$id.png
+  [ -f "$icon" ] || fail "no icon of $s pixels"
+  [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "the icon of $s pixels is not a PNG"
+  w=$((16#$(od -An -j16 -N4 -tx1 "$icon" | tr -d ' \n')))
+  h=$((16#$(od -An -j20 -N4 -tx1 "$icon" | tr -d ' \n')))
+  [ "$w" = "$s" ] && [ "$h" = "$s" ] || fail "the icon of $s pixels is ${w}x${h}"
+done
+
+"$prefix/bin/tallybrook-report" --version >/dev/null 2>&1 ||
+  "$prefix/bin/tallybrook-report" --help >/dev/null || fail "the installed tallybrook-report does not run"
+
+# Started from the menu: in the home folder, with no working folder yet.
+home=$work/home
+mkdir -p "$home"
+(
+  cd "$home" &&
+    HOME=$home XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+      timeout 4 "$prefix/bin/tallybrook" >"$work/program.log" 2>&1
+)
+folder=$home/.local/share/tallybrook
+[ -d "$folder" ] || { cat "$work/program.log" >&2; fail "the first start made no working folder"; }
+cmp -s "$folder/readme.txt" "$prefix/share/tallybrook/readme.txt" ||
+  fail "the working folder does not hold the installed help text"
+echo "install: ok"
