@@ -22,6 +22,7 @@ ReportCommand MakeAllocationCommand() {
           outcome.output = Format("%d\t", kOverallRateBox) + result.overallText + "\n";
         return outcome;
       },
+      {0, {"Overall rate:"}},
   };
 }
 

@@ -10,6 +10,15 @@ namespace {
 const std::vector<int> kQualifierFlags = {101, 102, 103, 104, 105};
 // The result boxes, as the screen lists them.
 constexpr int kResultBoxes[] = {106, 107, 108, 109, 110};
+// Their labels; the payment box beside Calculate has none of its own, and
+// takes the name that the printed qualification gives it.
+const std::vector<std::string> kResultTitles = {
+    "Maximum Payment:",
+    "Maximum PITI payment:",
+    "Maximum loan or mortgage amount:",
+    "Max purchase price with 5% down:",
+    "Max purchase price with 20% down:",
+};
 
 RunOutcome RunQualifier(const std::vector<std::string>& texts, OutputKind as) {
   RunOutcome outcome;
@@ -44,6 +53,7 @@ ReportCommand MakeQualifierCommand() {
       [](const std::vector<std::string>& texts, const std::vector<bool>&, OutputKind as) {
         return RunQualifier(texts, as);
       },
+      {0, kResultTitles},
   };
 }
 

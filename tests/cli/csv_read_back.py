@@ -9,6 +9,8 @@ import subprocess
 import sys
 
 LOAN = ["--amount", "100000", "--rate", "8", "--term", "360", "--month", "1", "--year", "1995"]
+K401 = ["--contribution", "100", "--limit", "150", "--match", "50", "--periods", "12",
+        "--rate", "8", "--balance", "1000", "--years", "3"]
 EXTRA = ["--monthly", "100", "--monthly-month", "1", "--monthly-year", "1995"]
 
 # (calculator, arguments, the table box; None for the result boxes)
@@ -17,6 +19,29 @@ CALLS = [
     ("savings", ["--balance", "10000000", "--rate", "40", "--years", "20"], 101),
     ("savings", ["--years", "50", "--deposit", "1000000", "--rate", "0.5", "--tax", "28"], 101),
     ("savings", ["--balance", "5"], 101),
+    ("cd", ["--balance", "10000", "--rate", "6", "--months", "3"], 101),
+    ("cd", ["--balance", "10000000", "--rate", "100", "--months", "60"], 101),
+    ("cd", ["--balance", "5000"], 101),
+    ("fund", ["--balance", "1000", "--deposit", "100", "--rate", "10", "--tax", "15",
+              "--years", "3"], 102),
+    ("fund", ["--years", "2"], 102),
+    ("fund", [], 102),
+    ("ira", ["--balance", "1000", "--contribution", "2000", "--rate", "8", "--years", "3"], 102),
+    ("ira", ["--balance", "10000000", "--rate", "50", "--years", "40"], 102),
+    ("ira", [], 102),
+    ("401k", K401, 102),
+    ("401k", K401 + ["--contribution", "200", "--years", "50"], 102),
+    ("401k", ["--balance", "1000", "--years", "0"], 102),
+    ("defcomp", ["--deferral", "200", "--periods", "26", "--rate", "10", "--balance", "1000",
+                 "--years", "3"], 101),
+    ("defcomp", ["--balance", "10000000", "--rate", "100", "--years", "50"], 101),
+    ("defcomp", [], 101),
+    ("payout", ["--balance", "100000", "--payout", "10000", "--rate", "6", "--inflation", "3"],
+     101),
+    ("payout", ["--balance", "100000", "--payout", "5000", "--rate", "6", "--inflation", "3"],
+     101),
+    ("payout", ["--balance", "10000000", "--rate", "100"], 101),
+    ("payout", [], 101),
     ("amortization", LOAN, 101),
     ("amortization", LOAN + EXTRA + ["--days", "30"], 101),
     ("amortization", ["--payment", "100"], 101),
@@ -24,6 +49,12 @@ CALLS = [
     ("loan", [], None),
     ("comparison", LOAN + EXTRA, None),
     ("comparison", ["--payment", "100"], None),
+    ("qualifier", ["--income", "60000", "--debt", "300", "--ratio", ".36", "--rate", "8",
+                   "--term", "30"], None),
+    ("qualifier", ["--income", "24000", "--debt", "1000", "--ratio", ".5", "--rate", "8",
+                   "--term", "30"], None),
+    ("allocation", ["--rate1", "8", "--share1", "60", "--rate2", "4", "--share2", "40"], None),
+    ("allocation", [], None),
 ]
 
 

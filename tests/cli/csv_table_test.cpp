@@ -40,12 +40,28 @@ TEST(CsvTable, TitlesLoseTheirTrailingColon) {
   const Case cases[] = {
       {"Year:", "Year"},
       {"Year: ", "Year"},
+      {"Year:        ", "Year"},
+      // A colon inside the title stays.
+      {"Contributed:  (by you)", "Contributed:  (by you)"},
       {"Interest: (%)", "Interest: (%)"},
       {"Payment", "Payment"},
       {"Loan Balance:", "Loan Balance"},
       {":", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(CsvTitle(c.title), c.header) << c.title;
+}
+
+// Every calculator lays its screen out as CSV: a schedule names its table and
+// a title for each column, a calculator without a table a label for each
+// result box; no title is left empty.
+TEST(CsvTable, EveryCalculatorOffersCsv) {
+  for (const ReportCommand& command : ReportCommands()) {
+    EXPECT_TRUE(OffersCsv(command)) << command.name;
+    for (const std::string& title : command.csv.titles)
+      EXPECT_NE(CsvTitle(title), "") << command.name;
+    const std::vector<std::string> kinds = OutputNames(command);
+    EXPECT_EQ(kinds.back(), "csv") << command.name;
+  }
 }
 
 TEST(CsvTable, FromScreenTakesTheTableBoxOnly) {
