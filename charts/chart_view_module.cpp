@@ -35,14 +35,41 @@ bool HasBars(const ScheduleChart& chart) {
                      [](const ChartSeries& s) { return s.kind == ChartSeriesKind::Bars; });
 }
 
-// The step between labelled dates that keeps them at most kMostDateLabels;
-// the first date is always labelled, a multiple of the step only when it
-// stands at least three quarters of a step after it, so that no two labels
-// crowd each other.
+// The step between labelled dates that keeps them at most kMostDateLabels.
 int LabelStep(double span) {
   for (int step : {1, 2, 5, 10, 20, 50, 100, 200, 500})
     if (span / step <= kMostDateLabels) return step;
   return 1000;
+}
+
+// Whether date `value`, `offset` dates after the first, is labelled: the
+// first always; with a step of 1 or 2 every step from it (1, 3, 5); with a
+// larger one the round dates (1, 5, 10), but only three quarters of a step
+// or more after the first, so that no two labels crowd each other.
+bool Labelled(long long value, long long offset, int step) {
+  if (offset == 0) return true;
+  if (step <= 2) return offset % step == 0;
+  return value % step == 0 && 4 * offset >= 3 * step;
+}
+
+// The round interval (1, 2, 2.5 or 5 times a power of ten) of at least `least`.
+double RoundInterval(double least) {
+  const double power = std::pow(10.0, std::floor(std::log10(least)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (m * power >= least) return m * power;
+  return 10 * power;
+}
+
+// Gives the bars' axis the balance axis's ticks, with its zero at the same
+// height, so that a balance below zero does not lift the bars off their base.
+void AlignZero(const QValueAxis& balance, QValueAxis& bars, double barHigh) {
+  const int intervals = balance.tickCount() - 1;
+  const double step = (balance.max() - balance.min()) / intervals;
+  const int below = static_cast<int>(std::lround(-balance.min() / step));
+  if (below <= 0 || below >= intervals || barHigh <= 0) return;
+  const double barStep = RoundInterval(barHigh / (intervals - below));
+  bars.setRange(-below * barStep, (intervals - below) * barStep);
+  bars.setTickCount(intervals + 1);
 }
 
 // A money axis from zero (or the lowest value, when below) to a round top.
@@ -113,53 +140,57 @@ class QtChartModule final : public ChartModule {
     QValueAxis* barAxis = nullptr;
     if (bars) {
       barAxis = MoneyAxis(Text(data.barTitle), barLow, barHigh, font);
+      // One grid, the balance's: a second would cross it at other heights.
+      barAxis->setGridLineVisible(false);
+      AlignZero(*moneyAxis, *barAxis, barHigh);
       chart->addAxis(barAxis, Qt::AlignRight);
     }
 
+    // Bars first, so that the lines are drawn over them.
+    for (const ChartSeries& s : data.series) {
+      if (s.kind != ChartSeriesKind::Bars) continue;
+      auto* set = new QBarSet(Text(s.name));
+      set->setColor(kBarColour);
+      set->setBorderColor(kBarColour.darker(130));
+      for (double v : s.values) set->append(v);
+      auto* series = new QBarSeries;
+      series->setName(Text(s.name));
+      series->setBarWidth(0.6);
+      series->append(set);
+      chart->addSeries(series);
+      series->attachAxis(xAxis);
+      series->attachAxis(barAxis);
+    }
     std::size_t lines = 0;
     for (const ChartSeries& s : data.series) {
-      if (s.kind == ChartSeriesKind::Bars) {
-        auto* set = new QBarSet(Text(s.name));
-        set->setColor(kBarColour);
-        set->setBorderColor(kBarColour.darker(130));
-        for (double v : s.values) set->append(v);
-        auto* series = new QBarSeries;
-        series->setName(Text(s.name));
-        series->setBarWidth(0.6);
-        series->append(set);
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(barAxis);
-      } else {
-        const std::vector<double>& xs = s.x.empty() ? data.x : s.x;
-        auto* series = new QLineSeries;
-        series->setName(Text(s.name));
-        QPen pen(kLineColours[lines++ % std::size(kLineColours)]);
-        pen.setWidth(2);
-        series->setPen(pen);
-        for (std::size_t i = 0; i < s.values.size(); ++i)
-          series->append(bars ? static_cast<double>(i) : (i < xs.size() ? xs[i] : 0), s.values[i]);
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(moneyAxis);
-      }
+      if (s.kind != ChartSeriesKind::Line) continue;
+      const std::vector<double>& xs = s.x.empty() ? data.x : s.x;
+      auto* series = new QLineSeries;
+      series->setName(Text(s.name));
+      QPen pen(kLineColours[lines++ % std::size(kLineColours)]);
+      pen.setWidth(2);
+      series->setPen(pen);
+      for (std::size_t i = 0; i < s.values.size(); ++i)
+        series->append(bars ? static_cast<double>(i) : (i < xs.size() ? xs[i] : 0), s.values[i]);
+      chart->addSeries(series);
+      series->attachAxis(xAxis);
+      series->attachAxis(moneyAxis);
     }
 
     if (!anyX) {
       xAxis->setRange(0, 1);
     } else if (bars) {
       xAxis->setRange(-0.5, xHigh + 0.5);
-      const std::size_t step = LabelStep(xHigh + 1);
+      const int step = LabelStep(xHigh + 1);
       for (std::size_t i = 0; i < data.x.size(); ++i)
-        if (i == 0 || ((i + 1) % step == 0 && 4 * i >= 3 * step))
+        if (Labelled(std::llround(data.x[i]), static_cast<long long>(i), step))
           xAxis->append(QString::number(data.x[i], 'f', 0), static_cast<double>(i));
     } else {
       const double first = std::ceil(xLow), last = std::floor(xHigh);
       xAxis->setRange(xLow, std::max(xHigh, xLow + 1));
       const int step = LabelStep(last - first);
       for (double year = first; year <= last; ++year)
-        if (year == first ||
-            (static_cast<long long>(year) % step == 0 && 2 * year >= 2 * first + step))
+        if (Labelled(std::llround(year), std::llround(year - first), step))
           xAxis->append(QString::number(year, 'f', 0), year);
     }
 

@@ -14,7 +14,7 @@ const bool chartWindow = RegisterDialogTemplate({
     0,
     0,
     400,
-    262,
+    266,
     true,
     false,
     {
