@@ -41,8 +41,8 @@ const bool chartFileName = RegisterDialogTemplate({
         {2, K::BitmapButton, "", 116, 70, 34, 26},
         {-1, K::Text, "Enter name of file:", 33, 14, 61, 11},
         {-1, K::Text,
-         "NOTE:  The chart is saved as a PNG picture (for example chart.png) in the directory "
-         "in which Tallybrook is located.",
+         "NOTE:  The chart is saved as a PNG picture (for example chart.png) in the folder "
+         "in which Tallybrook keeps its files.",
          19, 32, 155, 34},
     },
 });

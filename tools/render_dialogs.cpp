@@ -12,7 +12,8 @@
 // payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures),
 // and save_folder_message.png (what Save says of a name that is a folder);
 // the chart of every schedule at its worked figures, chart_*.png (the
-// amortization's also with 100 a month of additional principal).
+// amortization's also with 100 a month of additional principal), and the
+// file-name dialog of a chart's Save, chart_save.png.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,7 @@
 #include "loans/more_dialog.h"
 #include "loans/term_help_dialog.h"
 #include "output/chart_dialog.h"
+#include "output/chart_save_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/list_box.h"
@@ -200,6 +202,9 @@ void RenderChart(int id, const QString& path) {
 }
 
 void RenderCharts(const QString& out) {
+  Render<tb::SaveChartDial>(41, out + "/chart_save.png", [](tb::SaveChartDial& d) {
+    d.SetEditText(tb::SaveChartDial::kNameEdit, "chart.png");
+  });
   tb::SaveXfer().SetAll({"1000", "5", "100", "", "10"});
   RenderChart<tb::SaveSchedule>(9, out + "/chart_savings.png");
   RenderChart<tb::CDSchedule>(11, out + "/chart_cd.png");
