@@ -47,6 +47,11 @@ TEST_F(ChartUnavailable, ChartSaysChartsAreNotAvailableAndTheScheduleCarriesOn) 
        "Charts are not available: tallybrook_charts.so is not installed."},
       {"missing", missing, "Charts are not available: tallybrook_charts.so is not installed."},
       {"not a library", broken, ""},
+      {"another version", TB_STALE_CHART_MODULE,
+       "Charts are not available: " TB_STALE_CHART_MODULE
+       " was built for another version of the program."},
+      {"no chart module", TB_ENTRYLESS_CHART_MODULE,
+       "Charts are not available: " TB_ENTRYLESS_CHART_MODULE " lacks TallybrookChartModule."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
