@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "output/schedule_chart.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
@@ -44,10 +45,12 @@ struct ScheduleListBox {
 
 // What a schedule shows after its set-up: the items of each list box, in the
 // order of AccountCalculator::listBoxes, and the messages that the set-up
-// shows once its rows are in (the balance limit).
+// shows once its rows are in (the balance limit); the chart is drawn from
+// the same rows as the table.
 struct ScheduleScreen {
   std::vector<std::vector<std::string>> items;
   std::vector<std::string> messages;
+  ScheduleChart chart;
 };
 
 // The two asset-allocation buttons of a retirement input dialog: the bitmap

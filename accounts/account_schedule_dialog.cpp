@@ -1,6 +1,7 @@
 #include "accounts/account_schedule_dialog.h"
 
 #include "controls/placement.h"
+#include "output/chart_dialog.h"
 #include "output/report_dialogs.h"
 #include "platform/list_box.h"
 
@@ -30,6 +31,11 @@ void AccountScheduleDialog::SetupWindow() {
     if (ListBox* list = ListBoxControl(calculator_.listBoxes[i].id))
       for (const std::string& item : screen.items[i]) list->AddString(item);
   }
+  chart_ = screen.chart;
+  // The second box holds the rows.
+  if (calculator_.listBoxes.size() > 1)
+    if (ListBox* rows = ListBoxControl(calculator_.listBoxes[1].id))
+      OfferChart(*this, *rows, [this] { return chart_; });
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);
 }

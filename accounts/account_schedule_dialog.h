@@ -4,11 +4,13 @@
 // calculator's messages after the rows; Print (109) and Save (103 or 104)
 // write the calculator's report through PrintReport and SaveReport. It never
 // reads the stored input file, and its print and save never read the list
-// boxes: each computes afresh from the record.
+// boxes: each computes afresh from the record. The rows' table offers their
+// chart (output/chart_dialog.h), kept from the rows computed at set-up.
 #pragma once
 
 #include "accounts/account_form.h"
 #include "controls/help_but.h"
+#include "output/schedule_chart.h"
 #include "platform/dialog.h"
 
 namespace tb {
@@ -29,6 +31,7 @@ class AccountScheduleDialog : public Dialog {
   void Save();
 
   const AccountCalculator& calculator_;
+  ScheduleChart chart_;
   HelpBut close_;
   HelpBut print_;
   HelpBut save_;

@@ -146,9 +146,12 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
     screen.items[0].push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
                                      D(f.matchLimit), D(f.rate), D(f.balance)));
   const Acct401kRows rows = ComputeAcct401kRows(f);
-  for (const Acct401kRow& r : rows.rows)
+  screen.chart = AccountChart("401K Schedule", "Year", "Account balance", "Gain for year");
+  for (const Acct401kRow& r : rows.rows) {
     screen.items[1].push_back(
         Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)));
+    AddAccountRow(screen.chart, r.year, r.balance, r.gain);
+  }
   if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
   return screen;
 }

@@ -99,8 +99,12 @@ ScheduleScreen CDScreen(const TransferRecord& xfer) {
   if (AnyFigure(f))
     screen.items[0].push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
   const CDRows rows = ComputeCDRows(f);
-  for (const CDRow& r : rows.rows)
+  screen.chart = AccountChart("Certificate of Deposit Schedule", "Month", "Account balance",
+                              "Interest for month");
+  for (const CDRow& r : rows.rows) {
     screen.items[1].push_back(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
+    AddAccountRow(screen.chart, r.month, r.balance, r.gain);
+  }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
   return screen;
 }

@@ -125,11 +125,15 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
   ScheduleScreen screen;
   screen.items.resize(3);
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
+  screen.chart =
+      AccountChart("Pay-out Schedule", "Year", "Acct balance", "Income (inflation adjusted)");
   if (AnyFigure(f)) {
     screen.items[0].push_back(
         Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
-    for (const PayoutRow& r : rows.rows)
+    for (const PayoutRow& r : rows.rows) {
       screen.items[1].push_back(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
+      AddAccountRow(screen.chart, r.year, r.balance, r.income);
+    }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
   screen.items[2].push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));

@@ -3,10 +3,16 @@
 #include "controls/placement.h"
 #include "loans/amortization_report.h"
 #include "loans/more_dialog.h"
+#include "output/chart_dialog.h"
 #include "output/report_dialogs.h"
 #include "platform/list_box.h"
 
 namespace tb {
+namespace {
+
+constexpr int kRows = 101;
+
+}  // namespace
 
 AmortSchedule::AmortSchedule(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId),
@@ -21,13 +27,14 @@ AmortSchedule::AmortSchedule(QWidget* parent, int resourceId)
 
 void AmortSchedule::SetupWindow() {
   PlaceOnDesktop(*this, 0, -11);
-  for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures())) {
+  for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures(), &chart_)) {
     ListBox* list = ListBoxControl(box.id);
     if (!list) continue;
     list->ClearList();
     list->SetTabStops(box.tabStops);
     for (const std::string& item : box.items) list->AddString(item);
   }
+  if (ListBox* rows = ListBoxControl(kRows)) OfferChart(*this, *rows, [this] { return chart_; });
 }
 
 void AmortSchedule::Print() {

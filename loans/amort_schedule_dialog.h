@@ -3,10 +3,12 @@
 // totals and additional principal, filled at set-up from `LoanAmortXfer`;
 // Exit (2), Print (109), More Info (110, the comparison `more`) and Save
 // (111). Print and Save compute the report afresh from the record and never
-// read the list boxes; the dialog keeps nothing between openings.
+// read the list boxes; the dialog keeps nothing between openings. The rows'
+// table (101) offers their chart, kept from the rows computed at set-up.
 #pragma once
 
 #include "controls/help_but.h"
+#include "output/schedule_chart.h"
 #include "platform/dialog.h"
 
 namespace tb {
@@ -29,6 +31,7 @@ class AmortSchedule : public Dialog {
   void Save();
   void OpenComparison();
 
+  ScheduleChart chart_;
   HelpBut close_;
   HelpBut print_;
   HelpBut moreInfo_;

@@ -1,5 +1,6 @@
 #include "loans/amortization_report.h"
 
+#include "loans/comparison.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -15,9 +16,49 @@ constexpr int kRowsPerLaterPage = 59;
 
 double D(float v) { return static_cast<double>(v); }
 
+ScheduleChart EmptyAmortChart() {
+  ScheduleChart chart;
+  chart.title = "Loan Amortization Schedule";
+  chart.xTitle = "Date";
+  chart.moneyTitle = "Balance, Equity, Interest";
+  chart.series = {{"Balance", ChartSeriesKind::Line, {}},
+                  {"Equity", ChartSeriesKind::Line, {}},
+                  {"Interest paid", ChartSeriesKind::Line, {}}};
+  return chart;
+}
+
+// A payment's date as a point on the years' axis: January of a year at the
+// year itself, each later month a twelfth on.
+double DateInYears(const AmortRow& r) { return r.year + (r.month - 1) / 12.0; }
+
+void FillAmortChart(const LoanFigures& f, const AmortTable& s, ScheduleChart& chart) {
+  // The interest paid so far, summed as the schedule sums its total.
+  float paid = 0;
+  for (const AmortRow& r : s.rows) {
+    paid = static_cast<float>(static_cast<long double>(paid) + r.interest);
+    chart.x.push_back(DateInYears(r));
+    chart.series[0].values.push_back(D(r.balance));
+    chart.series[1].values.push_back(D(r.equity));
+    chart.series[2].values.push_back(D(paid));
+  }
+  if (f.monthly == 0 && f.annual == 0 && f.oneTime == 0) return;
+  // The plain loan runs longer: its own dates carry on past the last payment
+  // of the loan with additional principal.
+  const AmortTable plain =
+      ComputeAmortSchedule(WithoutAdditionalPrincipal(f), AmortReportKind::Screen);
+  ChartSeries without{"Balance without additional principal", ChartSeriesKind::Line, {}};
+  std::vector<double> dates;
+  for (const AmortRow& r : plain.rows) {
+    dates.push_back(DateInYears(r));
+    without.values.push_back(D(r.balance));
+  }
+  without.x = std::move(dates);
+  chart.series.push_back(std::move(without));
+}
+
 }  // namespace
 
-std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f) {
+std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f, ScheduleChart* chart) {
   std::vector<AmortListBox> boxes = {
       {102, {80, 155, 214}, {}},
       {101, {45, 95, 155, 220, 280}, {}},
@@ -28,9 +69,11 @@ std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f) {
       {106, {}, {}},
       {107, {}, {}},
   };
+  if (chart) *chart = EmptyAmortChart();
   if (!AmortGuardHolds(f)) return boxes;
 
   const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Screen);
+  if (chart) FillAmortChart(f, s, *chart);
   boxes[0].items.push_back(
       Format("%d\t%.3f\t%.2f\t%.2f", f.term, D(f.rate), D(f.payment), D(f.amount)));
   for (const AmortRow& r : s.rows)

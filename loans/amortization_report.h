@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "loans/amortization.h"
+#include "output/schedule_chart.h"
 
 namespace tb {
 
@@ -19,8 +20,13 @@ struct AmortListBox {
 };
 
 // The eight list boxes in the order of creation (102, 101, 108, 104, 103, 105,
-// 106, 107); every one of them empty when the guard fails.
-std::vector<AmortListBox> AmortScreenItems(const LoanFigures& figures);
+// 106, 107); every one of them empty when the guard fails. When `chart` is
+// given it receives the chart of the same rows: the balance, the equity and
+// the interest paid so far by payment, dated in years, and, where the loan
+// has additional principal, the balance of the loan without it as the
+// comparison runs it (no points at all when the guard fails).
+std::vector<AmortListBox> AmortScreenItems(const LoanFigures& figures,
+                                           ScheduleChart* chart = nullptr);
 
 // What Print sends to the printer: heading, rows with the column heading
 // repeated on each new page, totals and the lines that fill the last page.

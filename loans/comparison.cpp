@@ -20,12 +20,16 @@ TransferRecord& moreXfer() {
   return record;
 }
 
+LoanFigures WithoutAdditionalPrincipal(const LoanFigures& figures) {
+  LoanFigures plain = figures;
+  plain.monthly = plain.annual = plain.oneTime = 0;
+  return plain;
+}
+
 std::vector<ComparisonBox> ComputeComparison(const LoanFigures& figures) {
   if (!AmortGuardHolds(figures)) return {};
 
-  LoanFigures plain = figures;
-  plain.monthly = plain.annual = plain.oneTime = 0;
-  const AmortTotals original = ComputeAmortTotals(plain);
+  const AmortTotals original = ComputeAmortTotals(WithoutAdditionalPrincipal(figures));
   const AmortTotals added = ComputeAmortTotals(figures);
 
   const Ext amount = figures.amount;

@@ -27,6 +27,10 @@ struct ComparisonBox {
   std::string text;
 };
 
+// The same loan paid with the regular payment alone: the figures without
+// their monthly, annual and one-time additional principal.
+LoanFigures WithoutAdditionalPrincipal(const LoanFigures& figures);
+
 // The box texts in the order in which the dialog writes them (103, 101, 104,
 // 102, 107, 108, 111, 112, 105, 106); none when term, rate, payment or amount
 // is zero, and the boxes are then left as they are.

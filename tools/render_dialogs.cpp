@@ -12,7 +12,10 @@
 // payout_schedule.png, defcomp.png and defcomp_schedule.png (worked figures),
 // save_folder_message.png (what Save says of a name that is a folder),
 // about.png, and help.png and help_end.png (the help text beside the tool,
-// its first and last lines).
+// its first and last lines); the chart of every schedule at its worked
+// figures, chart_*.png (the amortization's also with 100 a month of
+// additional principal), and the file-name dialog of a chart's Save,
+// chart_save.png.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -43,6 +46,8 @@
 #include "accounts/payout.h"
 #include "accounts/payout_input_dialog.h"
 #include "accounts/payout_schedule_dialog.h"
+#include "accounts/savings.h"
+#include "accounts/savings_schedule_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
@@ -55,6 +60,8 @@
 #include "loans/max_help_dialog.h"
 #include "loans/more_dialog.h"
 #include "loans/term_help_dialog.h"
+#include "output/chart_dialog.h"
+#include "output/chart_save_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/list_box.h"
@@ -172,6 +179,53 @@ void RenderRetirementDialogs(const QString& out) {
   Render<tb::DefcompSch>(2, out + "/defcomp_schedule.png");
 }
 
+// The chart window of schedule `D` (resource `id`) over its current record,
+// opened as a double click on its first row opens it.
+template <typename D>
+void RenderChart(int id, const QString& path) {
+  D schedule(nullptr, id);
+  schedule.Create();
+  tb::SetModalRunner([&](tb::Dialog& d) {
+    d.Create();
+    if (d.ResourceId() == tb::ChartDialog::kResource) {
+      d.show();
+      QApplication::processEvents();
+      if (!d.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+    return 2;
+  });
+  // The table is the list box with the most rows.
+  tb::ListBox* list = nullptr;
+  for (tb::ListBox* box : schedule.template findChildren<tb::ListBox*>())
+    if (!list || box->count() > list->count()) list = box;
+  if (list && list->count() > 0) emit list->itemDoubleClicked(list->item(0));
+  tb::SetModalRunner([](tb::Dialog& d) {
+    d.Create();
+    return 2;
+  });
+}
+
+void RenderCharts(const QString& out) {
+  Render<tb::SaveChartDial>(41, out + "/chart_save.png", [](tb::SaveChartDial& d) {
+    d.SetEditText(tb::SaveChartDial::kNameEdit, "chart.png");
+  });
+  tb::SaveXfer().SetAll({"1000", "5", "100", "", "10"});
+  RenderChart<tb::SaveSchedule>(9, out + "/chart_savings.png");
+  RenderChart<tb::CDSchedule>(11, out + "/chart_cd.png");
+  RenderChart<tb::fundschedule>(6, out + "/chart_fund.png");
+  RenderChart<tb::iraschedule>(22, out + "/chart_ira.png");
+  RenderChart<tb::schd401k>(24, out + "/chart_k401.png");
+  RenderChart<tb::payschd>(26, out + "/chart_payout.png");
+  RenderChart<tb::DefcompSch>(2, out + "/chart_defcomp.png");
+  tb::LoanAmortXfer().SetAll(
+      {"8", "100000", "1", "360", "1995", "", "", "", "", "", "", "", "", "", "733.77", ""});
+  RenderChart<tb::AmortSchedule>(15, out + "/chart_loan.png");
+  tb::LoanAmortXfer().SetText(tb::loan_field::kMonthly, "100");
+  tb::LoanAmortXfer().SetText(tb::loan_field::kMonthlyMonth, "1");
+  tb::LoanAmortXfer().SetText(tb::loan_field::kMonthlyYear, "1995");
+  RenderChart<tb::AmortSchedule>(15, out + "/chart_loan_additional.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,5 +266,6 @@ int main(int argc, char** argv) {
     Save(d, out + "/help_end.png");
     QDir::setCurrent(previous);
   }
+  RenderCharts(out);
   return 0;
 }

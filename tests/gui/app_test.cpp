@@ -13,6 +13,7 @@
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
 #include "gui/test_support.h"
+#include "output/chart_dialog.h"
 #include "platform/list_box.h"
 
 namespace tb {
@@ -116,6 +117,23 @@ TEST_F(Startup, StartingLoadsNoPrintingLibrary) {
   const std::string loaded((std::istreambuf_iterator<char>(maps)),
                            std::istreambuf_iterator<char>());
   EXPECT_EQ(loaded.find("libcups"), std::string::npos);
+}
+
+TEST_F(Startup, StartingLoadsNoChartingLibrary) {
+  // The chart module and Qt Charts are loaded when a chart is first opened,
+  // though the module could be found.
+#ifdef TB_CHART_MODULE
+  SetChartModulePath(TB_CHART_MODULE);
+#endif
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  std::ifstream maps("/proc/self/maps");
+  const std::string loaded((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
+  ASSERT_NE(loaded.find("libQt6Widgets"), std::string::npos) << "the maps name the libraries";
+  EXPECT_EQ(loaded.find("Qt6Charts"), std::string::npos);
+  EXPECT_EQ(loaded.find("tallybrook_charts"), std::string::npos);
+  SetChartModulePath("");
 }
 
 TEST_F(Startup, EveryLauncherCommandRunsItsDialogWithTheFrameAsParent) {

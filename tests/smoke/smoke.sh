@@ -29,6 +29,9 @@ win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tallybrook 1\.6$' 
 if xdotool search --onlyvisible --name '^Tallybrook version 1\.6$' >/dev/null 2>&1; then
   fail "the splash is still shown beside the launcher"
 fi
+# Charts are loaded when one is first opened, never at start-up.
+grep -qE 'Qt6Charts|tallybrook_charts' "/proc/$app/maps" &&
+  fail "the launcher has loaded a charting library at start-up"
 
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 sleep 0.2

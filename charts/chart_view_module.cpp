@@ -1,0 +1,210 @@
+// The chart module: draws a ScheduleChart with Qt Charts. It is the only
+// code that links Qt Charts and is loaded by the chart window on first use
+// (output/chart_module.h); everything it shows comes from the chart data.
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QLocale>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "output/chart_module.h"
+#include "output/schedule_chart.h"
+
+namespace tb {
+namespace {
+
+// Money labels in whole dollars with thousands separated, as a reader of the
+// table expects them ("$250,000").
+constexpr const char* kMoneyFormat = "$%.0f";
+constexpr int kMostDateLabels = 10;
+// Lines in strong colours, bars in a pale one, so that a line over the bars
+// stays in sight.
+const QColor kLineColours[] = {QColor(0x1f, 0x4e, 0x9c), QColor(0xd9, 0x6c, 0x06),
+                               QColor(0x3a, 0x8a, 0x2e), QColor(0x8e, 0x3b, 0x9e)};
+const QColor kBarColour(0xa9, 0xc8, 0xe8);
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+bool HasBars(const ScheduleChart& chart) {
+  return std::any_of(chart.series.begin(), chart.series.end(),
+                     [](const ChartSeries& s) { return s.kind == ChartSeriesKind::Bars; });
+}
+
+// The step between labelled dates that keeps them at most kMostDateLabels.
+int LabelStep(double span) {
+  for (int step : {1, 2, 5, 10, 20, 50, 100, 200, 500})
+    if (span / step <= kMostDateLabels) return step;
+  return 1000;
+}
+
+// Whether date `value`, `offset` dates after the first, is labelled: the
+// first always; with a step of 1 or 2 every step from it (1, 3, 5); with a
+// larger one the round dates (1, 5, 10), but only three quarters of a step
+// or more after the first, so that no two labels crowd each other.
+bool Labelled(long long value, long long offset, int step) {
+  if (offset == 0) return true;
+  if (step <= 2) return offset % step == 0;
+  return value % step == 0 && 4 * offset >= 3 * step;
+}
+
+// The round interval (1, 2, 2.5 or 5 times a power of ten) of at least `least`.
+double RoundInterval(double least) {
+  const double power = std::pow(10.0, std::floor(std::log10(least)));
+  for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (m * power >= least) return m * power;
+  return 10 * power;
+}
+
+// Gives the bars' axis the balance axis's ticks, with its zero at the same
+// height, so that a balance below zero does not lift the bars off their base.
+void AlignZero(const QValueAxis& balance, QValueAxis& bars, double barHigh) {
+  const int intervals = balance.tickCount() - 1;
+  const double step = (balance.max() - balance.min()) / intervals;
+  const int below = static_cast<int>(std::lround(-balance.min() / step));
+  if (below <= 0 || below >= intervals || barHigh <= 0) return;
+  const double barStep = RoundInterval(barHigh / (intervals - below));
+  bars.setRange(-below * barStep, (intervals - below) * barStep);
+  bars.setTickCount(intervals + 1);
+}
+
+// A money axis from zero (or the lowest value, when below) to a round top.
+QValueAxis* MoneyAxis(const QString& title, double low, double high, const QFont& font) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title + " ($)");
+  axis->setLabelFormat(kMoneyFormat);
+  axis->setLabelsFont(font);
+  QFont bold = font;
+  bold.setBold(true);
+  axis->setTitleFont(bold);
+  low = std::min(low, 0.0);
+  if (high <= low) high = low + 1;
+  axis->setRange(low, high);
+  axis->applyNiceNumbers();
+  return axis;
+}
+
+class QtChartModule final : public ChartModule {
+ public:
+  QWidget* MakeChartView(QWidget* parent, const ScheduleChart& data) const override {
+    const QFont font = parent ? parent->font() : QFont();
+    QFont bold = font;
+    bold.setBold(true);
+
+    auto* chart = new QChart;
+    chart->setTitle(Text(data.title));
+    chart->setTitleFont(bold);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(font);
+
+    // With bars, rows stand at their index (bars are placed by index) and the
+    // x labels name the rows; without, each point stands at its own x.
+    const bool bars = HasBars(data);
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setTitleText(Text(data.xTitle));
+    xAxis->setTitleFont(bold);
+    xAxis->setLabelsFont(font);
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+
+    double lineLow = 0, lineHigh = 0, barLow = 0, barHigh = 0;
+    double xLow = 0, xHigh = 0;
+    bool anyX = false;
+    for (const ChartSeries& s : data.series) {
+      const std::vector<double>& xs = s.x.empty() ? data.x : s.x;
+      for (std::size_t i = 0; i < s.values.size(); ++i) {
+        const double x = bars ? static_cast<double>(i) : (i < xs.size() ? xs[i] : 0);
+        xLow = anyX ? std::min(xLow, x) : x;
+        xHigh = anyX ? std::max(xHigh, x) : x;
+        anyX = true;
+        const double v = s.values[i];
+        if (s.kind == ChartSeriesKind::Bars) {
+          barLow = std::min(barLow, v);
+          barHigh = std::max(barHigh, v);
+        } else {
+          lineLow = std::min(lineLow, v);
+          lineHigh = std::max(lineHigh, v);
+        }
+      }
+    }
+
+    QValueAxis* moneyAxis = MoneyAxis(Text(data.moneyTitle), lineLow, lineHigh, font);
+    chart->addAxis(moneyAxis, Qt::AlignLeft);
+    QValueAxis* barAxis = nullptr;
+    if (bars) {
+      barAxis = MoneyAxis(Text(data.barTitle), barLow, barHigh, font);
+      // One grid, the balance's: a second would cross it at other heights.
+      barAxis->setGridLineVisible(false);
+      AlignZero(*moneyAxis, *barAxis, barHigh);
+      chart->addAxis(barAxis, Qt::AlignRight);
+    }
+
+    // Bars first, so that the lines are drawn over them.
+    for (const ChartSeries& s : data.series) {
+      if (s.kind != ChartSeriesKind::Bars) continue;
+      auto* set = new QBarSet(Text(s.name));
+      set->setColor(kBarColour);
+      set->setBorderColor(kBarColour.darker(130));
+      for (double v : s.values) set->append(v);
+      auto* series = new QBarSeries;
+      series->setName(Text(s.name));
+      series->setBarWidth(0.6);
+      series->append(set);
+      chart->addSeries(series);
+      series->attachAxis(xAxis);
+      series->attachAxis(barAxis);
+    }
+    std::size_t lines = 0;
+    for (const ChartSeries& s : data.series) {
+      if (s.kind != ChartSeriesKind::Line) continue;
+      const std::vector<double>& xs = s.x.empty() ? data.x : s.x;
+      auto* series = new QLineSeries;
+      series->setName(Text(s.name));
+      QPen pen(kLineColours[lines++ % std::size(kLineColours)]);
+      pen.setWidth(2);
+      series->setPen(pen);
+      for (std::size_t i = 0; i < s.values.size(); ++i)
+        series->append(bars ? static_cast<double>(i) : (i < xs.size() ? xs[i] : 0), s.values[i]);
+      chart->addSeries(series);
+      series->attachAxis(xAxis);
+      series->attachAxis(moneyAxis);
+    }
+
+    if (!anyX) {
+      xAxis->setRange(0, 1);
+    } else if (bars) {
+      xAxis->setRange(-0.5, xHigh + 0.5);
+      const int step = LabelStep(xHigh + 1);
+      for (std::size_t i = 0; i < data.x.size(); ++i)
+        if (Labelled(std::llround(data.x[i]), static_cast<long long>(i), step))
+          xAxis->append(QString::number(data.x[i], 'f', 0), static_cast<double>(i));
+    } else {
+      const double first = std::ceil(xLow), last = std::floor(xHigh);
+      xAxis->setRange(xLow, std::max(xHigh, xLow + 1));
+      const int step = LabelStep(last - first);
+      for (double year = first; year <= last; ++year)
+        if (Labelled(std::llround(year), std::llround(year - first), step))
+          xAxis->append(QString::number(year, 'f', 0), year);
+    }
+
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+  }
+};
+
+}  // namespace
+}  // namespace tb
+
+extern "C" __attribute__((visibility("default"))) const tb::ChartModule* TallybrookChartModule(
+    int version) {
+  static const tb::QtChartModule module;
+  return version == tb::kChartModuleVersion ? &module : nullptr;
+}
