@@ -153,6 +153,80 @@ TEST_F(DialogLayer, EditsRefuseCharactersOutsideTheirFilter) {
   EXPECT_EQ(name->Text(), "Report1.txt");
 }
 
+// A box that holds a refused character (a damaged stored file put it there)
+// keeps it, but refuses every further one, typed or pasted.
+TEST_F(DialogLayer, ABoxHoldingARefusedCharacterStillRefusesMore) {
+  struct Step {
+    bool paste;  // paste `text` at the end, or type it there
+    const char* text;
+    const char* expected;
+  };
+  struct Case {
+    const char* name;
+    const char* start;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"typed refused characters", "12x", {{false, "ab-/", "12x"}}},
+      {"typed figures still go in", "12x", {{false, "3.5", "12x3.5"}}},
+      {"typed mixture keeps the admitted", "12x", {{false, "4a5", "12x45"}}},
+      {"pasted refused text", "12x", {{true, "ab-/", "12x"}}},
+      {"pasted mixture is refused whole", "12x", {{true, "7-7", "12x"}}},
+      {"pasted figures go in", "12x", {{true, "77", "12x77"}}},
+      {"the same refused character again", "12x", {{false, "x", "12x"}, {true, "x", "12x"}}},
+      {"two refused characters stay, no third",
+       "1x2y",
+       {{false, "z", "1x2y"}, {true, "y", "1x2y"}}},
+      {"a non-ASCII character", "12x", {{true, "Ã©", "12x"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDialog d(&record);
+    d.Create();
+    d.show();
+    d.SetEditText(101, c.start);
+    Edit* figure = d.EditControl(101);
+    figure->setFocus();
+    for (const Step& step : c.steps) {
+      figure->end(false);
+      if (step.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf8(step.text));
+        figure->paste();
+      } else {
+        QTest::keyClicks(figure, step.text);
+      }
+      EXPECT_EQ(figure->Text(), step.expected) << (step.paste ? "paste " : "type ") << step.text;
+    }
+    EXPECT_FALSE(figure->IsValid()) << "the close check still refuses the text";
+  }
+}
+
+TEST_F(DialogLayer, ARefusedCharacterOnceDeletedCannotComeBack) {
+  TestDialog d(&record);
+  d.Create();
+  d.show();
+  d.SetEditText(101, "12x");
+  Edit* figure = d.EditControl(101);
+  figure->setFocus();
+  figure->end(false);
+  QTest::keyClick(figure, Qt::Key_Backspace);
+  EXPECT_EQ(figure->Text(), "12");
+  EXPECT_TRUE(figure->IsValid());
+  QTest::keyClicks(figure, "x");
+  EXPECT_EQ(figure->Text(), "12");
+  QApplication::clipboard()->setText("x");
+  figure->paste();
+  EXPECT_EQ(figure->Text(), "12");
+  // Selecting the refused character and typing another over it replaces
+  // nothing: the new one is refused too.
+  d.SetEditText(101, "12x");
+  figure->setSelection(2, 1);
+  QTest::keyClicks(figure, "y");
+  EXPECT_EQ(figure->Text(), "12x");
+  QTest::keyClicks(figure, "5");
+  EXPECT_EQ(figure->Text(), "125");
+}
+
 TEST_F(DialogLayer, EditsStopAtTheirTextLimit) {
   TestDialog d(&record);
   d.Create();
