@@ -32,7 +32,7 @@ DesktopSource& Desktop() {
 
 void ShowMessage(QWidget* parent, const std::string& text) {
   if (Sink()) return Sink()(parent, text);
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                   QString::fromStdString(text), QMessageBox::Ok, parent);
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // the text alone
   box.exec();

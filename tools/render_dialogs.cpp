@@ -72,7 +72,6 @@ void RenderLoanDialogs(const QString& out) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Tallybrook 1.6");
   tb::ApplyApplicationLook();
   const QString out = argc > 1 ? argv[1] : ".";
   QDir().mkpath(out);
