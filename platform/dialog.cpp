@@ -17,6 +17,8 @@
 #include "platform/look.h"
 #include "platform/owner_draw_button.h"
 #include "platform/seams.h"
+#include "platform/window_frame.h"
+#include "platform/window_placement.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
@@ -240,9 +242,12 @@ void Dialog::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Dialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (place_) place_();
+void Dialog::SetPlacement(std::function<void()> place) {
+  if (placement_) {
+    placement_->SetPlace(std::move(place));
+  } else {
+    placement_ = new WindowPlacement(this, std::move(place));
+  }
 }
 
 QWidget* Dialog::Control(int id) const {
@@ -276,9 +281,9 @@ void Dialog::SetEditTexts(const std::vector<std::string>& texts) {
     SetEditText(edits_[i].id, texts[i]);
 }
 
-QRect Dialog::WindowRect() const { return isVisible() ? frameGeometry() : geometry(); }
+QRect Dialog::WindowRect() const { return FramedRect(*this); }
 
-void Dialog::MoveWindow(int left, int top) { move(left, top); }
+void Dialog::MoveWindow(int left, int top) { MoveFramedTo(*this, QPoint(left, top)); }
 
 void Dialog::ShowMessage(const std::string& text) { tb::ShowMessage(this, text); }
 
