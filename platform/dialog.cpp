@@ -233,6 +233,15 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void Dialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A dialog has no minimise box, but some window managers minimise any
+  // window, and with a modal dialog its whole program: show it again at once.
+  if (event->type() == QEvent::WindowStateChange && isWindow() && isMinimized())
+    QMetaObject::invokeMethod(
+        this, [this] { showNormal(); }, Qt::QueuedConnection);
+}
+
 void Dialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (!template_->hasCaption && !template_->child) {

@@ -112,6 +112,7 @@ class Dialog : public QDialog {
 
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void reject() override;
   void done(int result) override;
 
