@@ -113,7 +113,11 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
       w->lower();
       break;
   }
-  w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  if (auto* box = dynamic_cast<ListBox*>(w)) {
+    box->SetBoxGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  } else {
+    w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  }
   if (auto* b = dynamic_cast<OwnerDrawButton*>(w); b && b->Client()) {
     const QSize picture = b->Client()->ItemSize();
     if (picture.isValid() && !picture.isEmpty()) w->resize(picture);

@@ -3,13 +3,17 @@
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
-// comparison.png (the same loan with 100 a month of additional principal).
+// comparison.png (the same loan with 100 a month of additional principal),
+// and the savings account's savings.png and savings_schedule.png (30 years).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <cstdio>
 #include <functional>
 
+#include "accounts/savings.h"
+#include "accounts/savings_input_dialog.h"
+#include "accounts/savings_schedule_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
@@ -90,5 +94,8 @@ int main(int argc, char** argv) {
     d.SetEditText(tb::SaveDial::kNameEdit, "savings.txt");
   });
   RenderLoanDialogs(out);
+  tb::SaveXfer().SetAll({"1000", "5", "100", "", "30"});
+  Render<tb::Save>(8, out + "/savings.png");
+  Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");
   return 0;
 }

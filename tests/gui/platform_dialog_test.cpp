@@ -276,7 +276,66 @@ TEST_F(DialogLayer, DialogUnitsFollowTheDialogFont) {
   EXPECT_GT(d.BaseX(), 3);
   EXPECT_GT(d.BaseY(), 8);
   EXPECT_EQ(d.size(), QSize(200 * d.BaseX() / 4, 120 * d.BaseY() / 8));
-  EXPECT_EQ(d.Control(103)->geometry(), d.DialogUnitsToPixels(10, 40, 180, 50));
+  // A list box keeps its place and width; its height is that of its whole rows.
+  const QRect box = d.DialogUnitsToPixels(10, 40, 180, 50);
+  const QRect shown = d.Control(103)->geometry();
+  EXPECT_EQ(shown.topLeft(), box.topLeft());
+  EXPECT_EQ(shown.width(), box.width());
+  EXPECT_LE(shown.height(), box.height());
+  EXPECT_GT(shown.height(), box.height() - d.ListBoxControl(103)->RowHeight());
+}
+
+// Rows of a list box are never cut: every row in sight is whole, at the top
+// of the table and at its end; a one-line box holds its row in the middle,
+// as an edit holds its text.
+TEST_F(DialogLayer, ListBoxesShowWholeRowsAndOneLineBoxesCentreTheirRow) {
+  struct Case {
+    int dialog;
+    int box;
+  };
+  const Case cases[] = {
+      {kTestDialog, 103},  // the test template's box
+      {15, 101},           // the amortization table
+      {15, 102},           // its parameter line
+      {15, 108},           // its last payment
+      {9, 101},            // the savings table
+      {9, 102},            // its parameter line
+      {2000, 120},         // the launcher's clock
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << " box " << c.box);
+    Dialog d(nullptr, c.dialog);
+    d.Create();
+    d.show();
+    ListBox* box = d.ListBoxControl(c.box);
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 60; ++i) box->AddString(std::to_string(i + 1) + "\t1000.00\t2000.00");
+    QApplication::processEvents();
+    const QRect view = box->viewport()->rect();
+    if (box->OneLine()) {
+      const QRect row = box->visualItemRect(box->item(0));
+      EXPECT_LE(std::abs(row.center().y() - view.center().y()), 1)
+          << "row " << row.top() << "-" << row.bottom() << " in " << view.height();
+      continue;
+    }
+    for (bool end : {false, true}) {
+      if (end) box->scrollToBottom();
+      QApplication::processEvents();
+      int whole = 0;
+      for (int i = 0; i < box->count(); ++i) {
+        const QRect row = box->visualItemRect(box->item(i));
+        if (!row.intersects(view)) continue;
+        EXPECT_TRUE(view.contains(row)) << "row " << i << " cut: " << row.top() << "-"
+                                        << row.bottom() << " in 0-" << view.bottom();
+        ++whole;
+      }
+      EXPECT_GT(whole, 3);
+      if (end) {
+        const QRect last = box->visualItemRect(box->item(box->count() - 1));
+        EXPECT_EQ(last.bottom(), view.bottom()) << "no gap under the last row";
+      }
+    }
+  }
 }
 
 TEST_F(DialogLayer, TimersTickUntilKilled) {
