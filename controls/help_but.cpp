@@ -6,19 +6,13 @@
 #include "resources/bitmaps.h"
 
 namespace tb {
-namespace {
-int livePictures = 0;
-}
 
 HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus)
     : pictures_{LoadBitmapResource(idle), LoadBitmapResource(pressed), LoadBitmapResource(focus)} {
-  livePictures += 3;
   if (parent) parent->DeclareOwnerDrawButton(id, this);
 }
 
-HelpBut::~HelpBut() { livePictures -= 3; }
-
-int HelpBut::LivePictures() { return livePictures; }
+HelpBut::~HelpBut() = default;
 
 Picture HelpBut::PictureFor(DrawAction action, bool state) {
   switch (action) {

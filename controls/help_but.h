@@ -1,7 +1,7 @@
 // The three-picture bitmap button: it draws its idle, pressed or focus
-// picture on each draw event of its owner-drawn button. It loads the three
-// pictures when it is built and releases them with itself; it handles no
-// command (the button sends its dialog the command of its control id).
+// picture on each draw event of its owner-drawn button. It takes the run's
+// three shared pictures when it is built and lets go of them with itself; it
+// handles no command (the button sends its dialog the command of its id).
 #pragma once
 
 #include <QPixmap>
@@ -28,9 +28,6 @@ class HelpBut : public OwnerDrawClient {
 
   void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
   QSize ItemSize() const override { return pictures_[0].size(); }
-
-  // Pictures held by every HelpBut alive: none once all dialogs are gone.
-  static int LivePictures();
 
  private:
   QPixmap pictures_[3];
