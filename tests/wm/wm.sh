@@ -137,6 +137,13 @@ mkdir x  # a report named "x" cannot be saved: a folder has that name
 app=$!
 pids+=($app)
 
+# The splash: no caption bar, its template's caption as its name, centred.
+wait_window "Tallybrook version 1.6"
+splash=$found
+check_caption "$splash" "Tallybrook version 1.6"
+check_placed "$splash" 0 0 "the splash"
+[ "$(extents "$splash")" = "0 0 0 0" ] || fail "the splash has a frame: $(extents "$splash")"
+
 wait_window "Tallybrook 1.6"
 launcher=$found
 check_caption "$launcher" "Tallybrook 1.6"
