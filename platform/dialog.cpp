@@ -18,6 +18,7 @@
 #include "platform/owner_draw_button.h"
 #include "platform/seams.h"
 #include "platform/window_frame.h"
+#include "platform/window_owner.h"
 #include "platform/window_placement.h"
 #include "storage/transfer_record.h"
 
@@ -167,6 +168,7 @@ int Dialog::ExecuteModal() {
   Create();
   if (result_ != 0) return result_;  // ended during its own set-up
   setWindowModality(Qt::ApplicationModal);
+  if (isWindow()) SetOwnerWindow(*this, parentWidget());
   exec();
   return result_ == 0 ? kIdCancel : result_;
 }
