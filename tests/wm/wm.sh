@@ -2,7 +2,8 @@
 # The program's windows as a window manager sees them: the real program on a
 # virtual X server with openbox running. Captions exactly as the templates
 # give them, dialogs with a fixed size and no maximise, each above the window
-# it was opened from (a failed save's message too), placement by the rule
+# it was opened from (a failed save's message too, and a message shown
+# before its dialog is on the screen), placement by the rule
 # (centre of the window with its frame, the frame 15 pixels up) and kept
 # when the user moves, minimises and restores the launcher.
 set -u
@@ -132,6 +133,8 @@ gone() { ! viewable "$1"; }
 
 # --- the run -------------------------------------------------------------------
 mkdir x  # a report named "x" cannot be saved: a folder has that name
+# Savings that pass the balance limit: the schedule's set-up shows a message.
+printf '10000000.00\n40.00\n0.00\n0.00\n20\n' >savedat.dll
 
 "$program" 2>"$work/program.log" &
 app=$!
@@ -203,6 +206,27 @@ wait_for 3 gone "$message" || fail "Return did not dismiss the message"
 check_above "$schedule" "$launcher" "the schedule stays above the launcher after the message"
 keys_to "$schedule" Escape
 wait_for 3 gone "$schedule" || fail "Escape did not close the schedule"
+
+# A message from a schedule's set-up, before the schedule is on the screen,
+# stands above the launcher that opened the schedule; then the schedule.
+click_in "$launcher" "$(unit_x 63)" "$(unit_y 107)"  # Simple Savings Account
+wait_window "Savings Account Data Input"
+keys_to "$found" Return
+wait_for 3 gone "$found" || fail "OK did not close the savings input"
+click_in "$launcher" "$(unit_x 231)" "$(unit_y 107)"  # Savings Schedule
+wait_for 5 message_shown || fail "no message from the savings schedule's set-up"
+[ "$(transient_for "$message")" = "$launcher" ] ||
+  fail "the set-up's message is not transient for the launcher on the screen"
+check_above "$message" "$launcher" "the set-up's message stands above the launcher"
+read -r fx fy _ <<<"$(frame_rect "$launcher")"
+xdotool mousemove $((fx + 60)) $((fy + 8)) click 1  # the launcher's title bar
+sleep 0.2
+check_above "$message" "$launcher" "a click on the launcher does not bury the set-up's message"
+keys_to "$message" Return
+wait_window "Savings Account Schedule"
+check_above "$found" "$launcher" "the savings schedule stands above the launcher"
+keys_to "$found" Escape
+wait_for 3 gone "$found" || fail "Escape did not close the savings schedule"
 
 # Placement once: moved, minimised and restored, the launcher stays put.
 placed=$(frame_rect "$launcher" | cut -d' ' -f1-2)
