@@ -9,6 +9,7 @@
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/resource.h"
+#include "platform/window_owner.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
@@ -335,6 +336,37 @@ TEST_F(DialogLayer, ListBoxesShowWholeRowsAndOneLineBoxesCentreTheirRow) {
         EXPECT_EQ(last.bottom(), view.bottom()) << "no gap under the last row";
       }
     }
+  }
+}
+
+// A dialog or message stands above the window it was opened from, or, while
+// that one is not on the screen, above the nearest one that is.
+TEST_F(DialogLayer, TheOwnerIsTheNearestWindowOnTheScreen) {
+  TestDialog outer(&record);
+  outer.Create();
+  TestDialog middle(&record);
+  middle.setParent(&outer, middle.windowFlags());
+  middle.Create();
+  QWidget* inner = middle.Control(101);  // a control inside `middle`
+  struct Case {
+    const char* name;
+    bool outerShown, middleShown;
+    QWidget* parent;
+    QWidget* owner;
+  };
+  const Case cases[] = {
+      {"its own window, shown", true, true, inner, &middle},
+      {"its window not shown yet", true, false, inner, &outer},
+      {"a window itself", true, true, &middle, &middle},
+      {"nothing shown", false, false, inner, nullptr},
+      {"no parent", true, true, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    outer.setVisible(c.outerShown);
+    middle.setVisible(c.middleShown);
+    QApplication::processEvents();
+    EXPECT_EQ(ShownOwner(c.parent), c.owner);
   }
 }
 
