@@ -129,6 +129,16 @@ keys_to() { # window keys...
 }
 # A click at (x, y) inside the window.
 click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# Clicks a button at (x, y) of a window until the window named $4 appears
+# (a window just unblocked by a closed dialog may miss the first click).
+open_by_click() { # window x y name -> sets $found
+  local try
+  for try in 1 2 3 4 5; do
+    click_in "$1" "$2" "$3"
+    wait_for 2 find_window "$4" && return 0
+  done
+  fail "no window \"$4\" appeared"
+}
 gone() { ! viewable "$1"; }
 
 # --- the run -------------------------------------------------------------------
@@ -159,8 +169,7 @@ unit_y() { echo $(($1 * lh / 211)); }
 
 # The loan input: a dialog, above the launcher, placed 15 up, and a
 # minimise by the window manager is undone, the launcher shown with it.
-click_in "$launcher" "$(unit_x 63)" "$(unit_y 36)"
-wait_window "Data Input for Loan Amortization"
+open_by_click "$launcher" "$(unit_x 63)" "$(unit_y 36)" "Data Input for Loan Amortization"
 input=$found
 check_dialog "$input" "Data Input for Loan Amortization"
 [ "$(transient_for "$input")" = "$launcher" ] || fail "the loan input is not transient for the launcher"
@@ -175,15 +184,13 @@ wait_for 3 gone "$input" || fail "Escape did not close the loan input"
 # The schedule, its file name dialog and the message of a failed save: each
 # above the window it was opened from, and still so when the launcher is
 # activated (as a window manager does when it hands the focus back).
-click_in "$launcher" "$(unit_x 231)" "$(unit_y 36)"
-wait_window "Amortization Schedule"
+open_by_click "$launcher" "$(unit_x 231)" "$(unit_y 36)" "Amortization Schedule"
 schedule=$found
 check_dialog "$schedule" "Amortization Schedule"
 check_placed "$schedule" 0 -11 "the schedule"
 check_above "$schedule" "$launcher" "the schedule stands above the launcher"
 read -r sw sh <<<"$(inner_size "$schedule")"
-click_in "$schedule" $((390 * sw / 420)) $((176 * sh / 266))  # Save
-wait_window "Save Schedule to File"
+open_by_click "$schedule" $((390 * sw / 420)) $((176 * sh / 266)) "Save Schedule to File"
 file=$found
 check_dialog "$file" "Save Schedule to File"
 [ "$(transient_for "$file")" = "$schedule" ] || fail "the file name dialog is not transient for the schedule"
@@ -204,17 +211,27 @@ check_above "$schedule" "$launcher" "the launcher does not come up over the sche
 keys_to "$message" Return
 wait_for 3 gone "$message" || fail "Return did not dismiss the message"
 check_above "$schedule" "$launcher" "the schedule stays above the launcher after the message"
+open_by_click "$schedule" $((390 * sw / 420)) $((80 * sh / 266)) "Print"
+confirm=$found
+check_dialog "$confirm" "Print"
+[ "$(transient_for "$confirm")" = "$schedule" ] || fail "the print confirmation is not transient for the schedule"
+check_above "$confirm" "$schedule" "the print confirmation stands above the schedule"
+check_placed "$confirm" 0 0 "the print confirmation"
+keys_to "$confirm" Escape
+wait_for 3 gone "$confirm" || fail "Escape did not close the print confirmation"
 keys_to "$schedule" Escape
 wait_for 3 gone "$schedule" || fail "Escape did not close the schedule"
 
 # A message from a schedule's set-up, before the schedule is on the screen,
 # stands above the launcher that opened the schedule; then the schedule.
-click_in "$launcher" "$(unit_x 63)" "$(unit_y 107)"  # Simple Savings Account
-wait_window "Savings Account Data Input"
+open_by_click "$launcher" "$(unit_x 63)" "$(unit_y 107)" "Savings Account Data Input"
 keys_to "$found" Return
 wait_for 3 gone "$found" || fail "OK did not close the savings input"
-click_in "$launcher" "$(unit_x 231)" "$(unit_y 107)"  # Savings Schedule
-wait_for 5 message_shown || fail "no message from the savings schedule's set-up"
+for try in 1 2 3 4 5; do
+  click_in "$launcher" "$(unit_x 231)" "$(unit_y 107)"  # Savings Schedule
+  wait_for 2 message_shown && break
+done
+[ -n "$message" ] || fail "no message from the savings schedule's set-up"
 [ "$(transient_for "$message")" = "$launcher" ] ||
   fail "the set-up's message is not transient for the launcher on the screen"
 check_above "$message" "$launcher" "the set-up's message stands above the launcher"
