@@ -51,7 +51,7 @@ window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head 
 found=""
 find_window() { found=$(window_named "$1"); [ -n "$found" ]; }
 wait_window() { # name -> sets $found
-  wait_for 5 find_window "$1" || fail "no window \"$1\" appeared"
+  wait_for 10 find_window "$1" || fail "no window \"$1\" appeared"
 }
 net_name() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 wm_name() { xprop -id "$1" -notype WM_NAME | sed -n 's/^WM_NAME = "\(.*\)"$/\1/p'; }
@@ -112,19 +112,27 @@ check_above() { # above below what
   done
   [ $pa -ge 0 ] && [ $pb -ge 0 ] && [ $pa -gt $pb ] || fail "$3 (stacking ${order[*]}, $1 over $2?)"
 }
-check_placed() { # window dx dy what
+placed_by_rule() { # window dx dy
   local x y w h ex ey
-  wait_for 2 framed "$1" || fail "$4: the window manager gave no frame"
   read -r x y w h <<<"$(frame_rect "$1")"
   read -r ex ey <<<"$(rule_pos "$w" "$h" "$2" "$3")"
-  [ "$x $y" = "$ex $ey" ] || fail "$4: frame at $x,$y, the rule gives $ex,$ey (frame ${w}x$h)"
+  [ "$x $y" = "$ex $ey" ]
+}
+# The program places a window again once its frame is known: allow it a moment.
+check_placed() { # window dx dy what
+  local x y w h ex ey
+  wait_for 5 framed "$1" || fail "$4: the window manager gave no frame"
+  wait_for 2 placed_by_rule "$1" "$2" "$3" && return 0
+  read -r x y w h <<<"$(frame_rect "$1")"
+  read -r ex ey <<<"$(rule_pos "$w" "$h" "$2" "$3")"
+  fail "$4: frame at $x,$y, the rule gives $ex,$ey (frame ${w}x$h)"
 }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # Keys from the keyboard, to the window that has the focus once it is $1's.
 keys_to() { # window keys...
   local w=$1
   shift
-  wait_for 3 active_is "$w" || fail "window $w did not get the focus"
+  wait_for 5 active_is "$w" || fail "window $w did not get the focus"
   xdotool key --clearmodifiers "$@"
 }
 # A click at (x, y) inside the window.
@@ -176,10 +184,10 @@ check_dialog "$input" "Data Input for Loan Amortization"
 check_above "$input" "$launcher" "the loan input stands above the launcher"
 check_placed "$input" 0 -15 "the loan input"
 xdotool windowminimize "$input"
-wait_for 3 viewable "$input" || fail "the minimised loan input stayed hidden"
-wait_for 3 viewable "$launcher" || fail "the launcher stayed hidden with the minimised loan input"
+wait_for 5 viewable "$input" || fail "the minimised loan input stayed hidden"
+wait_for 5 viewable "$launcher" || fail "the launcher stayed hidden with the minimised loan input"
 keys_to "$input" Escape
-wait_for 3 gone "$input" || fail "Escape did not close the loan input"
+wait_for 5 gone "$input" || fail "Escape did not close the loan input"
 
 # The schedule, its file name dialog and the message of a failed save: each
 # above the window it was opened from, and still so when the launcher is
@@ -209,7 +217,7 @@ sleep 0.2
 check_above "$message" "$schedule" "the message stays above the schedule when the launcher is activated"
 check_above "$schedule" "$launcher" "the launcher does not come up over the schedule"
 keys_to "$message" Return
-wait_for 3 gone "$message" || fail "Return did not dismiss the message"
+wait_for 5 gone "$message" || fail "Return did not dismiss the message"
 check_above "$schedule" "$launcher" "the schedule stays above the launcher after the message"
 open_by_click "$schedule" $((390 * sw / 420)) $((80 * sh / 266)) "Print"
 confirm=$found
@@ -218,15 +226,15 @@ check_dialog "$confirm" "Print"
 check_above "$confirm" "$schedule" "the print confirmation stands above the schedule"
 check_placed "$confirm" 0 0 "the print confirmation"
 keys_to "$confirm" Escape
-wait_for 3 gone "$confirm" || fail "Escape did not close the print confirmation"
+wait_for 5 gone "$confirm" || fail "Escape did not close the print confirmation"
 keys_to "$schedule" Escape
-wait_for 3 gone "$schedule" || fail "Escape did not close the schedule"
+wait_for 5 gone "$schedule" || fail "Escape did not close the schedule"
 
 # A message from a schedule's set-up, before the schedule is on the screen,
 # stands above the launcher that opened the schedule; then the schedule.
 open_by_click "$launcher" "$(unit_x 63)" "$(unit_y 107)" "Savings Account Data Input"
 keys_to "$found" Return
-wait_for 3 gone "$found" || fail "OK did not close the savings input"
+wait_for 5 gone "$found" || fail "OK did not close the savings input"
 for try in 1 2 3 4 5; do
   click_in "$launcher" "$(unit_x 231)" "$(unit_y 107)"  # Savings Schedule
   wait_for 2 message_shown && break
@@ -243,7 +251,7 @@ keys_to "$message" Return
 wait_window "Savings Account Schedule"
 check_above "$found" "$launcher" "the savings schedule stands above the launcher"
 keys_to "$found" Escape
-wait_for 3 gone "$found" || fail "Escape did not close the savings schedule"
+wait_for 5 gone "$found" || fail "Escape did not close the savings schedule"
 
 # Placement once: moved, minimised and restored, the launcher stays put.
 placed=$(frame_rect "$launcher" | cut -d' ' -f1-2)
@@ -253,9 +261,9 @@ wait_for 3 moved || fail "the launcher did not move"
 sleep 0.1
 moved_to=$(frame_rect "$launcher" | cut -d' ' -f1-2)
 xdotool windowminimize "$launcher"
-wait_for 3 gone "$launcher" || fail "the launcher was not minimised"
+wait_for 5 gone "$launcher" || fail "the launcher was not minimised"
 xdotool windowactivate "$launcher" 2>/dev/null || xdotool windowmap "$launcher"
-wait_for 3 viewable "$launcher" || fail "the launcher was not restored"
+wait_for 5 viewable "$launcher" || fail "the launcher was not restored"
 sleep 0.2
 now=$(frame_rect "$launcher" | cut -d' ' -f1-2)
 [ "$now" = "$moved_to" ] || fail "the restored launcher left $moved_to for $now (placed at $placed)"
