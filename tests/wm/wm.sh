@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The program's windows as a window manager sees them: the real program on a
 # virtual X server with openbox running. Captions exactly as the templates
-# give them, dialogs with a fixed size and no maximise, each above the window
-# it was opened from (a failed save's message too, and a message shown
-# before its dialog is on the screen), placement by the rule
-# (centre of the window with its frame, the frame 15 pixels up) and kept
-# when the user moves, minimises and restores the launcher.
+# give them; dialogs with a fixed size and no maximise (openbox offers every
+# dialog a minimise whatever its hints: a minimised dialog comes back at
+# once, the launcher with it); each above the window it was opened from (a
+# failed save's message too, and a message shown before its dialog is on the
+# screen); placement by the rule (centre of the window with its frame, the
+# frame 15 pixels up), kept when the user moves, minimises and restores the
+# launcher.
 set -u
 program=$1
 skip() { echo "wm: skipped: $*"; exit 77; }
