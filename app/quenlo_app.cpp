@@ -13,8 +13,8 @@ int AdjustShowCommand(int showCommand) {
 }
 
 QuenloApp::QuenloApp(QString name) : name_(std::move(name)) {
+  // The name only: a display name would be appended to every window's title.
   QApplication::setApplicationName(name_);
-  QApplication::setApplicationDisplayName(name_);
   ApplyApplicationLook();
 }
 

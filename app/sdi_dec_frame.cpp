@@ -6,6 +6,8 @@
 #include "controls/placement.h"
 #include "platform/look.h"
 #include "platform/seams.h"
+#include "platform/window_frame.h"
+#include "platform/window_placement.h"
 #include "resources/bitmaps.h"
 
 namespace tb {
@@ -21,6 +23,8 @@ SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
   setPalette(GrayPalette(palette()));
   setAutoFillBackground(true);
   connect(client_.get(), &QDialog::finished, this, [this] { close(); });
+  // Centred when first shown and again once the window frame is known.
+  new WindowPlacement(this, [this] { Centre(); });
 }
 
 SDIDecFrame::~SDIDecFrame() = default;
@@ -33,11 +37,8 @@ void SDIDecFrame::SetupWindow() {
   Centre();
 }
 
-void SDIDecFrame::Centre() { move(CentredPosition(DesktopRect(), frameGeometry().size(), 0, -15)); }
-
-void SDIDecFrame::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  Centre();  // again, now that the window frame is known
+void SDIDecFrame::Centre() {
+  MoveFramedTo(*this, CentredPosition(DesktopRect(), FramedRect(*this).size(), 0, -15));
 }
 
 void SDIDecFrame::closeEvent(QCloseEvent* event) {

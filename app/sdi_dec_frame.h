@@ -23,7 +23,6 @@ class SDIDecFrame : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void Centre();

@@ -6,20 +6,14 @@
 #include "resources/bitmaps.h"
 
 namespace tb {
-namespace {
-int livePictures = 0;
-}
 
 HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus)
     : pictures_{LoadBitmapResource(idle), LoadBitmapResource(pressed), LoadBitmapResource(focus)},
       name_(BitmapWords(idle)) {
-  livePictures += 3;
   if (parent) parent->DeclareOwnerDrawButton(id, this);
 }
 
-HelpBut::~HelpBut() { livePictures -= 3; }
-
-int HelpBut::LivePictures() { return livePictures; }
+HelpBut::~HelpBut() = default;
 
 Picture HelpBut::PictureFor(DrawAction action, bool state) {
   switch (action) {

@@ -1,7 +1,7 @@
 // The three-picture bitmap button: it draws its idle, pressed or focus
-// picture on each draw event of its owner-drawn button. It loads the three
-// pictures when it is built and releases them with itself; it handles no
-// command (the button sends its dialog the command of its control id).
+// picture on each draw event of its owner-drawn button. It takes the run's
+// three shared pictures when it is built and lets go of them with itself; it
+// handles no command (the button sends its dialog the command of its id).
 #pragma once
 
 #include <QPixmap>
@@ -30,9 +30,6 @@ class HelpBut : public OwnerDrawClient {
   // The picture's size to the dialog (on a HiDPI screen it has more pixels).
   QSize ItemSize() const override { return pictures_[0].deviceIndependentSize().toSize(); }
   QString AccessibleName() const override { return name_; }
-
-  // Pictures held by every HelpBut alive: none once all dialogs are gone.
-  static int LivePictures();
 
  private:
   QPixmap pictures_[3];

@@ -18,6 +18,9 @@
 #include "platform/look.h"
 #include "platform/owner_draw_button.h"
 #include "platform/seams.h"
+#include "platform/window_frame.h"
+#include "platform/window_owner.h"
+#include "platform/window_placement.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
@@ -115,7 +118,11 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
       w->lower();
       break;
   }
-  w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  if (auto* box = dynamic_cast<ListBox*>(w)) {
+    box->SetBoxGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  } else {
+    w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
+  }
   if (auto* b = dynamic_cast<OwnerDrawButton*>(w); b && b->Client()) {
     const QSize picture = b->Client()->ItemSize();
     if (picture.isValid() && !picture.isEmpty()) w->resize(picture);
@@ -167,6 +174,7 @@ int Dialog::ExecuteModal() {
   Create();
   if (result_ != 0) return result_;  // ended during its own set-up
   setWindowModality(Qt::ApplicationModal);
+  if (isWindow()) SetOwnerWindow(*this, parentWidget());
   exec();
   return result_ == 0 ? kIdCancel : result_;
 }
@@ -237,6 +245,15 @@ void Dialog::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void Dialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // A dialog has no minimise box, but some window managers minimise any
+  // window, and with a modal dialog its whole program: show it again at once.
+  if (event->type() == QEvent::WindowStateChange && isWindow() && isMinimized())
+    QMetaObject::invokeMethod(
+        this, [this] { showNormal(); }, Qt::QueuedConnection);
+}
+
 void Dialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (!template_->hasCaption && !template_->child) {
@@ -246,9 +263,12 @@ void Dialog::paintEvent(QPaintEvent* event) {
   }
 }
 
-void Dialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (place_) place_();
+void Dialog::SetPlacement(std::function<void()> place) {
+  if (placement_) {
+    placement_->SetPlace(std::move(place));
+  } else {
+    placement_ = new WindowPlacement(this, std::move(place));
+  }
 }
 
 QWidget* Dialog::Control(int id) const {
@@ -282,9 +302,9 @@ void Dialog::SetEditTexts(const std::vector<std::string>& texts) {
     SetEditText(edits_[i].id, texts[i]);
 }
 
-QRect Dialog::WindowRect() const { return isVisible() ? frameGeometry() : geometry(); }
+QRect Dialog::WindowRect() const { return FramedRect(*this); }
 
-void Dialog::MoveWindow(int left, int top) { move(left, top); }
+void Dialog::MoveWindow(int left, int top) { MoveFramedTo(*this, QPoint(left, top)); }
 
 void Dialog::ShowMessage(const std::string& text) { tb::ShowMessage(this, text); }
 

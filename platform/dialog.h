@@ -29,6 +29,7 @@ class ListBox;
 class OwnerDrawButton;
 class OwnerDrawClient;
 class TransferRecord;
+class WindowPlacement;
 
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
@@ -76,9 +77,10 @@ class Dialog : public QDialog {
   // The window rectangle (frame included once shown) and a move that keeps the size.
   QRect WindowRect() const;
   void MoveWindow(int left, int top);
-  // The placement to apply again once the window is shown and its frame is
-  // known (the window rectangle includes the frame).
-  void SetPlacement(std::function<void()> place) { place_ = std::move(place); }
+  // The placement to apply again when the window is first shown and once
+  // more when its frame is known (the window rectangle includes the frame);
+  // never again after that.
+  void SetPlacement(std::function<void()> place);
 
   void ShowMessage(const std::string& text);
   // The object that draws owner-drawn button `id` (a HelpBut binds itself).
@@ -109,8 +111,8 @@ class Dialog : public QDialog {
   void EndDialog(int result);
 
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void reject() override;
   void done(int result) override;
 
@@ -136,7 +138,7 @@ class Dialog : public QDialog {
   std::map<int, std::function<void()>> handlers_;
   std::map<int, QWidget*> controls_;
   std::map<int, QTimer*> timers_;
-  std::function<void()> place_;
+  WindowPlacement* placement_ = nullptr;
 };
 
 }  // namespace tb

@@ -1,7 +1,11 @@
 // A validator that admits only the characters of a filter such as "0-9.":
-// typing or pasting any other character is refused. It does not limit length.
+// typing or pasting any other character is refused. A text that the program
+// put into the box may hold refused characters (a damaged stored file); those
+// stay until the user deletes them, but no further refused character gets in.
+// It does not limit length.
 #pragma once
 
+#include <QString>
 #include <QValidator>
 #include <string>
 
@@ -13,9 +17,15 @@ class FilterValidator : public QValidator {
   State validate(QString& input, int& pos) const override;
   bool Admits(const QString& text) const;
   const std::string& Filter() const { return filter_; }
+  // The refused characters of `text`, in order.
+  QString Refused(const QString& text) const;
+  // `text` is the box's text now: its refused characters are tolerated, and
+  // only those.
+  void Tolerate(const QString& text) { tolerated_ = Refused(text); }
 
  private:
   std::string filter_;
+  QString tolerated_;
 };
 
 }  // namespace tb

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace tb {
 namespace {
@@ -39,6 +40,15 @@ class TabbedDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
+  // Every row is one line of the font high; the row of a one-line box fills
+  // the box, so that its text stands in the middle as an edit's does.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const int box = box_->viewport()->height();
+    size.setHeight(box_->OneLine() && box > 0 ? box : box_->RowHeight());
+    return size;
+  }
+
  private:
   ListBox* box_;
 };
@@ -46,7 +56,7 @@ class TabbedDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ListBox::ListBox(QWidget* parent, int id, int baseX, bool oneLine)
-    : QListWidget(parent), id_(id), baseX_(baseX) {
+    : QListWidget(parent), id_(id), baseX_(baseX), oneLine_(oneLine) {
   setItemDelegate(new TabbedDelegate(this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
@@ -58,6 +68,18 @@ ListBox::ListBox(QWidget* parent, int id, int baseX, bool oneLine)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   }
+}
+
+int ListBox::RowHeight() const { return QFontMetrics(font()).height() + kRowPadding; }
+
+void ListBox::SetBoxGeometry(const QRect& rect) {
+  setGeometry(rect);
+  if (oneLine_) return;
+  // A list box is as high as its whole rows: it shrinks to the last row that
+  // fits, so no row is ever cut in half at the bottom.
+  const int frame = 2 * frameWidth();
+  const int rows = std::max(1, (rect.height() - frame) / RowHeight());
+  resize(rect.width(), rows * RowHeight() + frame);
 }
 
 void ListBox::SetTabStops(std::vector<int> dialogUnits) {

@@ -15,6 +15,12 @@ class ListBox : public QListWidget {
   ListBox(QWidget* parent, int id, int baseX, bool oneLine);
 
   int Id() const { return id_; }
+  bool OneLine() const { return oneLine_; }
+  // The height of a row: a line of the list box's font.
+  int RowHeight() const;
+  // Takes the template's rectangle; a scrolling box keeps only the height of
+  // its whole rows, as list boxes do.
+  void SetBoxGeometry(const QRect& rect);
   void SetTabStops(std::vector<int> dialogUnits);
   const std::vector<int>& TabStops() const { return tabStops_; }
   void AddString(const std::string& item);
@@ -29,7 +35,9 @@ class ListBox : public QListWidget {
 
  private:
   int id_;
+  static constexpr int kRowPadding = 2;
   int baseX_;
+  bool oneLine_;
   std::vector<int> tabStops_;
 };
 

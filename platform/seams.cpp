@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "platform/dialog.h"
+#include "platform/window_owner.h"
 
 namespace tb {
 namespace {
@@ -32,8 +33,10 @@ DesktopSource& Desktop() {
 
 void ShowMessage(QWidget* parent, const std::string& text) {
   if (Sink()) return Sink()(parent, text);
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                  QString::fromStdString(text), QMessageBox::Ok, parent);
+  // Above the window on the screen that it was shown from: a message from a
+  // dialog's set-up stands above the window that opened the dialog.
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                  QString::fromStdString(text), QMessageBox::Ok, ShownOwner(parent));
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // the text alone
   box.exec();
 }

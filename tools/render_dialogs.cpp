@@ -15,7 +15,8 @@
 // its first and last lines); the chart of every schedule at its worked
 // figures, chart_*.png (the amortization's also with 100 a month of
 // additional principal), and the file-name dialog of a chart's Save,
-// chart_save.png.
+// chart_save.png; the savings account's savings.png and savings_schedule.png
+// (30 years).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,7 @@
 #include "accounts/payout_input_dialog.h"
 #include "accounts/payout_schedule_dialog.h"
 #include "accounts/savings.h"
+#include "accounts/savings_input_dialog.h"
 #include "accounts/savings_schedule_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
@@ -93,7 +95,7 @@ void Render(int id, const QString& path, const std::function<void(D&)>& prepare 
 
 // The message of a Save under a folder's name, built as the message box is.
 void RenderSaveFailure(const QString& out) {
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+  QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
                   "The schedule was not saved to the file \"..\": cannot create the file: it is "
                   "a folder.",
                   QMessageBox::Ok);
@@ -231,7 +233,7 @@ void RenderCharts(const QString& out) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName("Tallybrook 1.6");
+  QApplication::setApplicationName("Tallybrook 1.6");  // the message box's title
   tb::ApplyApplicationLook();
   const QString out = argc > 1 ? argv[1] : ".";
   QDir().mkpath(out);
@@ -267,5 +269,8 @@ int main(int argc, char** argv) {
     QDir::setCurrent(previous);
   }
   RenderCharts(out);
+  tb::SaveXfer().SetAll({"1000", "5", "100", "", "30"});
+  Render<tb::Save>(8, out + "/savings.png");
+  Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");
   return 0;
 }

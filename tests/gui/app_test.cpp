@@ -8,6 +8,7 @@
 
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
+#include "app/pending_dialog.h"
 #include "app/quenlo_app.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
@@ -106,6 +107,33 @@ TEST_F(Startup, TheFrameShrinksAroundTheLauncherFifteenPixelsAboveCentre) {
   EXPECT_EQ(outer.topLeft(), QPoint(512 - outer.width() / 2, 384 - outer.height() / 2 - 15));
   EXPECT_EQ(frame->Client().ListBoxControl(120)->Items(),
             std::vector<std::string>{"Tue Mar 05 14:07"});
+}
+
+// Windows are placed when first shown: a window the user has moved stays
+// where it is when it is hidden and shown again (minimised and restored).
+TEST_F(Startup, AMovedWindowStaysPutWhenShownAgain) {
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  PendingDialog dialog(nullptr, 17);
+  dialog.Create();
+  QWidget* windows[] = {app.MainWindow(), &dialog};
+  for (QWidget* w : windows) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QPoint placed = w->pos();
+    const QPoint moved = placed + QPoint(-37, 23);
+    w->move(moved);
+    QApplication::processEvents();
+    for (int again = 0; again < 2; ++again) {
+      w->hide();
+      QApplication::processEvents();
+      w->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+      EXPECT_EQ(w->pos(), moved) << "placed again at the show (first placed at " << placed.x()
+                                 << "," << placed.y() << ")";
+    }
+  }
 }
 
 TEST_F(Startup, StartingLoadsNoPrintingLibrary) {

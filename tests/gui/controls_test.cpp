@@ -7,6 +7,7 @@
 #include "gui/test_support.h"
 #include "platform/owner_draw_button.h"
 #include "platform/resource.h"
+#include "resources/bitmaps.h"
 
 namespace tb {
 namespace {
@@ -114,19 +115,34 @@ TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
             Picture(d.heading, Picture::Idle, heading->size()));
 }
 
-TEST_F(HelpButWidget, PicturesAreLoadedWithTheButtonAndReleasedWithIt) {
-  const int before = HelpBut::LivePictures();
+// Each button takes its three pictures when it is built, a window or not, and
+// they are the run's shared pictures: opening dialogs again and again draws
+// no picture anew and holds no more of them.
+TEST_F(HelpButWidget, ButtonsTakeTheRunsSharedPicturesWithoutAWindow) {
+  struct Case {
+    int idle, pressed, focus;
+  };
+  const Case cases[] = {{1, 2, 3}, {4, 5, 6}, {31, 32, 33}};
   for (int i = 0; i < 200; ++i) {
     ButtonDialog d;
-    EXPECT_EQ(HelpBut::LivePictures(), before + 9);
-    EXPECT_FALSE(d.first.PictureOf(Picture::Idle).isNull()) << "loaded without a window";
+    const HelpBut* buttons[] = {&d.first, &d.second, &d.heading};
+    for (int b = 0; b < 3; ++b) {
+      const Case& c = cases[b];
+      const int numbers[] = {c.idle, c.pressed, c.focus};
+      const enum Picture pictures[] = {Picture::Idle, Picture::Pressed, Picture::Focus};
+      for (int p = 0; p < 3; ++p) {
+        const QPixmap& held = buttons[b]->PictureOf(pictures[p]);
+        ASSERT_FALSE(held.isNull()) << "bitmap " << numbers[p] << " not loaded without a window";
+        ASSERT_EQ(held.cacheKey(), LoadBitmapResource(numbers[p]).cacheKey())
+            << "bitmap " << numbers[p] << " drawn anew for dialog " << i;
+      }
+    }
     if (i % 20 == 0) {
       d.Create();
       d.show();
       QApplication::processEvents();
     }
   }
-  EXPECT_EQ(HelpBut::LivePictures(), before);
 }
 
 TEST(Placement, CentresWithSixteenBitHalvesAndTheOffset) {

@@ -30,7 +30,6 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tallybrook 1.6");
-  QApplication::setApplicationDisplayName("Tallybrook 1.6");
   tb::ApplyApplicationLook();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new WorkingDirectory);

@@ -9,6 +9,7 @@
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/resource.h"
+#include "platform/window_owner.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
@@ -153,6 +154,80 @@ TEST_F(DialogLayer, EditsRefuseCharactersOutsideTheirFilter) {
   EXPECT_EQ(name->Text(), "Report1.txt");
 }
 
+// A box that holds a refused character (a damaged stored file put it there)
+// keeps it, but refuses every further one, typed or pasted.
+TEST_F(DialogLayer, ABoxHoldingARefusedCharacterStillRefusesMore) {
+  struct Step {
+    bool paste;  // paste `text` at the end, or type it there
+    const char* text;
+    const char* expected;
+  };
+  struct Case {
+    const char* name;
+    const char* start;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"typed refused characters", "12x", {{false, "ab-/", "12x"}}},
+      {"typed figures still go in", "12x", {{false, "3.5", "12x3.5"}}},
+      {"typed mixture keeps the admitted", "12x", {{false, "4a5", "12x45"}}},
+      {"pasted refused text", "12x", {{true, "ab-/", "12x"}}},
+      {"pasted mixture is refused whole", "12x", {{true, "7-7", "12x"}}},
+      {"pasted figures go in", "12x", {{true, "77", "12x77"}}},
+      {"the same refused character again", "12x", {{false, "x", "12x"}, {true, "x", "12x"}}},
+      {"two refused characters stay, no third",
+       "1x2y",
+       {{false, "z", "1x2y"}, {true, "y", "1x2y"}}},
+      {"a non-ASCII character", "12x", {{true, "Ã©", "12x"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestDialog d(&record);
+    d.Create();
+    d.show();
+    d.SetEditText(101, c.start);
+    Edit* figure = d.EditControl(101);
+    figure->setFocus();
+    for (const Step& step : c.steps) {
+      figure->end(false);
+      if (step.paste) {
+        QApplication::clipboard()->setText(QString::fromUtf8(step.text));
+        figure->paste();
+      } else {
+        QTest::keyClicks(figure, step.text);
+      }
+      EXPECT_EQ(figure->Text(), step.expected) << (step.paste ? "paste " : "type ") << step.text;
+    }
+    EXPECT_FALSE(figure->IsValid()) << "the close check still refuses the text";
+  }
+}
+
+TEST_F(DialogLayer, ARefusedCharacterOnceDeletedCannotComeBack) {
+  TestDialog d(&record);
+  d.Create();
+  d.show();
+  d.SetEditText(101, "12x");
+  Edit* figure = d.EditControl(101);
+  figure->setFocus();
+  figure->end(false);
+  QTest::keyClick(figure, Qt::Key_Backspace);
+  EXPECT_EQ(figure->Text(), "12");
+  EXPECT_TRUE(figure->IsValid());
+  QTest::keyClicks(figure, "x");
+  EXPECT_EQ(figure->Text(), "12");
+  QApplication::clipboard()->setText("x");
+  figure->paste();
+  EXPECT_EQ(figure->Text(), "12");
+  // Selecting the refused character and typing another over it replaces
+  // nothing: the new one is refused too.
+  d.SetEditText(101, "12x");
+  figure->setSelection(2, 1);
+  QTest::keyClicks(figure, "y");
+  EXPECT_EQ(figure->Text(), "12x");
+  QTest::keyClicks(figure, "5");
+  EXPECT_EQ(figure->Text(), "125");
+}
+
 TEST_F(DialogLayer, EditsStopAtTheirTextLimit) {
   TestDialog d(&record);
   d.Create();
@@ -202,7 +277,97 @@ TEST_F(DialogLayer, DialogUnitsFollowTheDialogFont) {
   EXPECT_GT(d.BaseX(), 3);
   EXPECT_GT(d.BaseY(), 8);
   EXPECT_EQ(d.size(), QSize(200 * d.BaseX() / 4, 120 * d.BaseY() / 8));
-  EXPECT_EQ(d.Control(103)->geometry(), d.DialogUnitsToPixels(10, 40, 180, 50));
+  // A list box keeps its place and width; its height is that of its whole rows.
+  const QRect box = d.DialogUnitsToPixels(10, 40, 180, 50);
+  const QRect shown = d.Control(103)->geometry();
+  EXPECT_EQ(shown.topLeft(), box.topLeft());
+  EXPECT_EQ(shown.width(), box.width());
+  EXPECT_LE(shown.height(), box.height());
+  EXPECT_GT(shown.height(), box.height() - d.ListBoxControl(103)->RowHeight());
+}
+
+// Rows of a list box are never cut: every row in sight is whole, at the top
+// of the table and at its end; a one-line box holds its row in the middle,
+// as an edit holds its text.
+TEST_F(DialogLayer, ListBoxesShowWholeRowsAndOneLineBoxesCentreTheirRow) {
+  struct Case {
+    int dialog;
+    int box;
+  };
+  const Case cases[] = {
+      {kTestDialog, 103},  // the test template's box
+      {15, 101},           // the amortization table
+      {15, 102},           // its parameter line
+      {15, 108},           // its last payment
+      {9, 101},            // the savings table
+      {9, 102},            // its parameter line
+      {2000, 120},         // the launcher's clock
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dialog " << c.dialog << " box " << c.box);
+    Dialog d(nullptr, c.dialog);
+    d.Create();
+    d.show();
+    ListBox* box = d.ListBoxControl(c.box);
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 60; ++i) box->AddString(std::to_string(i + 1) + "\t1000.00\t2000.00");
+    QApplication::processEvents();
+    const QRect view = box->viewport()->rect();
+    if (box->OneLine()) {
+      const QRect row = box->visualItemRect(box->item(0));
+      EXPECT_LE(std::abs(row.center().y() - view.center().y()), 1)
+          << "row " << row.top() << "-" << row.bottom() << " in " << view.height();
+      continue;
+    }
+    for (bool end : {false, true}) {
+      if (end) box->scrollToBottom();
+      QApplication::processEvents();
+      int whole = 0;
+      for (int i = 0; i < box->count(); ++i) {
+        const QRect row = box->visualItemRect(box->item(i));
+        if (!row.intersects(view)) continue;
+        EXPECT_TRUE(view.contains(row)) << "row " << i << " cut: " << row.top() << "-"
+                                        << row.bottom() << " in 0-" << view.bottom();
+        ++whole;
+      }
+      EXPECT_GT(whole, 3);
+      if (end) {
+        const QRect last = box->visualItemRect(box->item(box->count() - 1));
+        EXPECT_EQ(last.bottom(), view.bottom()) << "no gap under the last row";
+      }
+    }
+  }
+}
+
+// A dialog or message stands above the window it was opened from, or, while
+// that one is not on the screen, above the nearest one that is.
+TEST_F(DialogLayer, TheOwnerIsTheNearestWindowOnTheScreen) {
+  TestDialog outer(&record);
+  outer.Create();
+  TestDialog middle(&record);
+  middle.setParent(&outer, middle.windowFlags());
+  middle.Create();
+  QWidget* inner = middle.Control(101);  // a control inside `middle`
+  struct Case {
+    const char* name;
+    bool outerShown, middleShown;
+    QWidget* parent;
+    QWidget* owner;
+  };
+  const Case cases[] = {
+      {"its own window, shown", true, true, inner, &middle},
+      {"its window not shown yet", true, false, inner, &outer},
+      {"a window itself", true, true, &middle, &middle},
+      {"nothing shown", false, false, inner, nullptr},
+      {"no parent", true, true, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    outer.setVisible(c.outerShown);
+    middle.setVisible(c.middleShown);
+    QApplication::processEvents();
+    EXPECT_EQ(ShownOwner(c.parent), c.owner);
+  }
 }
 
 TEST_F(DialogLayer, TimersTickUntilKilled) {

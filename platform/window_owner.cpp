@@ -1,0 +1,22 @@
+#include "platform/window_owner.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace tb {
+
+QWidget* ShownOwner(QWidget* parent) {
+  for (QWidget* w = parent ? parent->window() : nullptr; w;
+       w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    if (w->isVisible() && w->windowHandle()) return w;
+  return nullptr;
+}
+
+void SetOwnerWindow(QWidget& window, QWidget* parent) {
+  QWidget* owner = ShownOwner(parent);
+  window.winId();  // the native window, so that its owner can be named
+  if (QWindow* handle = window.windowHandle())
+    handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
+}
+
+}  // namespace tb

@@ -1,0 +1,70 @@
+#include "platform/window_placement.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "platform/window_frame.h"
+
+namespace tb {
+namespace {
+
+// The window manager puts its frame around a new window a moment after it is
+// mapped, and tells no widget: look for it every few milliseconds for a
+// while. A desktop without window manager never gives one, and the first
+// placement stands.
+constexpr int kFrameCheckMilliseconds = 10;
+constexpr int kFrameChecks = 200;
+
+}  // namespace
+
+WindowPlacement::WindowPlacement(QWidget* window, std::function<void()> place)
+    : QObject(window), window_(window), place_(std::move(place)) {
+  window->installEventFilter(this);
+  frameWatch_.setInterval(kFrameCheckMilliseconds);
+  connect(&frameWatch_, &QTimer::timeout, this, [this] { WatchForFrame(); });
+}
+
+bool WindowPlacement::HasFrame() const { return KnownFrame(*window_).has_value(); }
+
+void WindowPlacement::WatchForFrame() {
+  if (settled_) return frameWatch_.stop();
+  if (HasFrame()) {
+    settled_ = true;
+    frameWatch_.stop();
+    if (place_) place_();
+  } else if (++frameChecks_ >= kFrameChecks) {
+    settled_ = true;
+    frameWatch_.stop();
+  }
+}
+
+bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_ || settled_) return false;
+  switch (event->type()) {
+    case QEvent::Show:
+      if (shown_) break;
+      shown_ = true;
+      if (place_) place_();
+      if (HasFrame()) {
+        settled_ = true;  // the frame was known already: the position is final
+      } else {
+        frameWatch_.start();
+      }
+      break;
+    case QEvent::Move:
+    case QEvent::Resize:
+      if (shown_) WatchForFrame();  // often the first news of the frame
+      break;
+    case QEvent::Hide:
+      if (shown_) {  // minimised or closed before any frame came
+        settled_ = true;
+        frameWatch_.stop();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace tb
