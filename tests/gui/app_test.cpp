@@ -8,12 +8,12 @@
 
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
-#include "app/pending_dialog.h"
 #include "app/quenlo_app.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
 #include "gui/test_support.h"
+#include "loans/term_help_dialog.h"
 #include "output/chart_dialog.h"
 #include "platform/list_box.h"
 
@@ -114,7 +114,7 @@ TEST_F(Startup, TheFrameShrinksAroundTheLauncherFifteenPixelsAboveCentre) {
 TEST_F(Startup, AMovedWindowStaysPutWhenShownAgain) {
   QuenloApp app("Tallybrook 1.6");
   app.InitMainWindow();
-  PendingDialog dialog(nullptr, 17);
+  term_help dialog(nullptr, 17);
   dialog.Create();
   QWidget* windows[] = {app.MainWindow(), &dialog};
   for (QWidget* w : windows) {

@@ -23,7 +23,11 @@ work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
 cd "$work"
-export HOME=$work  # openbox reads its defaults, not a user's configuration
+# openbox reads its defaults, not a user's configuration; a home of its own
+# beside the working folder, so that the program works where it is started
+# (started in its home it would move to its per-user folder).
+export HOME=$work/home
+mkdir -p "$HOME"
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
