@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "accounts/asset_allocation_dialog.h"
@@ -66,6 +67,9 @@ struct DialogCase {
   const char* name;
   std::function<std::unique_ptr<Dialog>()> make;
 };
+
+// A case is named by its dialog in test names and messages.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 
 template <typename D>
 DialogCase Of(const char* name, int resource) {
