@@ -13,6 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int16_t c = tb::TextToCount(text);
   const int16_t t = tb::TextToTruncatedCount(text);
   if (std::isnan(d)) std::abort();  // decimal text never parses to NaN
+  // Counts saturate rather than overflow (the sanitizer reports a cast out of range).
+  (void)tb::SaturatedCount(d);
+  (void)tb::CheckCount(text);
+  (void)tb::CheckTruncatedCount(text);
+  (void)tb::CheckDouble(text);
   (void)tb::RoundToCents(f);
   (void)tb::Format("%.2f %d %d", d, c, t);
   return 0;

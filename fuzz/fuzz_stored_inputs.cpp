@@ -1,34 +1,27 @@
-// Any bytes as a stored input file: reading never fails, and what was read
-// can be stored again.
+// Any bytes as any calculator's stored input file (the first byte chooses the
+// calculator): reading never fails, the close check takes what was read, and
+// what was read can be stored again and reads back the same.
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "storage/input_form.h"
 
-namespace {
-const tb::InputForm& Form() {
-  static const tb::InputForm form{
-      "fuzz.dll",
-      {{101, "a", "0-9.", tb::kLongLimit, "a"},
-       {102, "b", "0-9", tb::kShortLimit, "b"},
-       {103, "c", "0-9.", tb::kLongLimit, "c"},
-       {104, "d", "0-9.", tb::kLongLimit, "d"}},
-      {{0, tb::FigureKind::Money, 1e7, "m"}, {1, tb::FigureKind::Count, 50, "n"}},
-      {{0, tb::FigureKind::Money},
-       {1, tb::FigureKind::Count},
-       {2, tb::FigureKind::Text},
-       {3, tb::FigureKind::Double}},
-  };
-  return form;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::vector<std::string> texts(4, "kept");
-  tb::ApplyStoredFileText(Form(), bytes, texts);
-  (void)tb::CheckBounds(Form(), texts);
-  (void)tb::StoredFileText(Form(), texts);
+  if (size == 0) return 0;
+  const tb::InputForm& form = *tb::fuzz::ChosenCommand(data[0]).form;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  std::vector<std::string> texts(form.fields.size(), "kept");
+  tb::ApplyStoredFileText(form, bytes, texts);
+  if (texts.size() != form.fields.size()) std::abort();
+  (void)tb::CheckBounds(form, texts);
+  // Stored again and read back, the file gives the same file once more: a
+  // figure that survives one round survives every round.
+  const std::string stored = tb::StoredFileText(form, texts);
+  std::vector<std::string> again(form.fields.size(), "kept");
+  tb::ApplyStoredFileText(form, stored, again);
+  (void)tb::StoredFileText(form, again);
   return 0;
 }

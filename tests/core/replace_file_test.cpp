@@ -23,6 +23,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/file_faults.h"
 #include "storage/input_form.h"
 
 namespace tb {
@@ -151,26 +152,9 @@ bool Take(std::string& in, std::string& out) {
 // The fault, made in the child before it drops its rights. False when it
 // cannot be made here.
 bool MakeFault(Fault fault, const std::string& here) {
-  if (fault == Fault::FileSizeLimit) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{16 * 1024, 16 * 1024};
-    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
-  }
-  if (fault == Fault::FullFileSystem) {
-    // A mount of this child's own, gone with it.
-    return unshare(CLONE_NEWNS) == 0 &&
-           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", here.c_str(), "tmpfs", 0, "size=64k,mode=0777") == 0 &&
-           chdir(here.c_str()) == 0;
-  }
+  if (fault == Fault::FileSizeLimit) return test::LimitFileSize(16 * 1024);
+  if (fault == Fault::FullFileSystem) return test::MountSmallFileSystem(here);
   return true;
-}
-
-// Fills the working folder's file system but for a few KiB.
-void FillFileSystem() {
-  std::ofstream filler("filler", std::ios::binary);
-  const std::string block(4096, 'f');
-  for (int i = 0; i < 13; ++i) filler << block;
 }
 
 // A form with one box and a text line for each line written.
@@ -207,7 +191,7 @@ bool RunCase(const fs::path& dir, const Case& c, Writer writer, Route route, Out
     if (dropRights &&
         (setgroups(0, nullptr) != 0 || setegid(kNobody) != 0 || seteuid(kNobody) != 0))
       _exit(2);
-    if (c.fault == Fault::FullFileSystem) FillFileSystem();
+    if (c.fault == Fault::FullFileSystem) test::FillFileSystem();
     c.prepare();
     const Writing writing = WritingFor(c.fault);
     std::string why;

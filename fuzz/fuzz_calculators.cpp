@@ -1,0 +1,36 @@
+// Any texts typed into a calculator's boxes (the first byte chooses the
+// calculator and its output, the rest is one text a line in the order of its
+// flags, each kept to what its box admits): the close check, the computation
+// and every report writer run without a crash, and a refusal writes no
+// output.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "fuzz/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const tb::ReportCommand& command = tb::fuzz::ChosenCommand(data[0]);
+  const tb::OutputKind as = command.offers[(data[0] / 16u) % command.offers.size()];
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::vector<std::string> pieces = tb::fuzz::Pieces(rest, '\n');
+  const std::size_t fields = command.form->fields.size();
+  std::vector<std::string> texts(fields);
+  std::vector<bool> given(fields, false);
+  const std::vector<tb::FlagUsage> flags = tb::CalculatorFlags(command);
+  for (std::size_t k = 0; k < flags.size() && k < pieces.size(); ++k) {
+    for (std::size_t i = 0; i < fields; ++i) {
+      const char* flag = command.form->fields[i].flag;
+      if (flag == nullptr || flags[k].flag != std::string("--") + flag) continue;
+      texts[i] = tb::fuzz::AsTyped(*command.form, i, pieces[k]);
+      given[i] = true;
+    }
+  }
+  const tb::RunOutcome outcome = command.run(texts, given, as);
+  if (!outcome.refusals.empty() && !outcome.output.empty()) std::abort();
+  return 0;
+}
