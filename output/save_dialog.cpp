@@ -12,7 +12,10 @@ TransferRecord& SaveDialXfer() {
 }
 
 SaveDial::SaveDial(QWidget* parent, int resourceId)
-    : Dialog(parent, resourceId, &SaveDialXfer()),
+    : SaveDial(parent, resourceId, SaveDialXfer()) {}
+
+SaveDial::SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer)
+    : Dialog(parent, resourceId, &xfer),
       accept_(this, kIdOk, 19, 20, 21),
       cancel_(this, kIdCancel, 16, 17, 18) {
   DeclareEdit(kNameEdit, kLongLimit, "0-9A-Za-z.");

@@ -22,6 +22,8 @@ class SaveDial : public Dialog {
   static std::string GetFileName();
 
  protected:
+  // A file-name dialog of the same shape whose last name lives in `xfer`.
+  SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer);
   void SetupWindow() override;
 
  private:
