@@ -10,17 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/report_text.h"
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-// `text` right-aligned in a field of `width`.
-std::string Right(const std::string& text, int width) {
-  return Blanks(width - static_cast<int>(text.size())) + text;
-}
-std::string Cents(float v) { return Format("%.2f", static_cast<double>(v)); }
 
 // Texts in the order of acct401kXfer.
 struct Texts {

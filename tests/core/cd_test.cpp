@@ -9,14 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/report_text.h"
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Fill(int n) { return std::string(static_cast<std::size_t>(n), '\n'); }
-std::string Cents(float v) { return Format("%.2f", static_cast<double>(v)); }
 
 // Texts in the order of CDXfer: rate, months, balance.
 TransferRecord Record(const std::vector<std::string>& texts) {

@@ -10,16 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/report_text.h"
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string Right(const std::string& text, int width) {
-  return Blanks(width - static_cast<int>(text.size())) + text;
-}
-std::string Cents(float v) { return Format("%.2f", static_cast<double>(v)); }
 
 // Texts in the order of Defcmp_dataXfer: balance, deferral, periods, rate, years.
 std::vector<std::string> Texts(const std::string& balance, const std::string& deferral,

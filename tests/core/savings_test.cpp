@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/report_text.h"
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The heading block of the report, blank runs as counted for the report lines.
 std::string Heading(const std::string& parameterLine) {
@@ -33,8 +32,6 @@ struct Texts {
     return r;
   }
 };
-
-std::string Cents(float v) { return Format("%.2f", static_cast<double>(v)); }
 
 struct WorkedRows {
   const char* name;
@@ -228,8 +225,6 @@ struct ReportCase {
   std::string print;
   std::string save;
 };
-
-std::string Fill(int n) { return std::string(static_cast<std::size_t>(n), '\n'); }
 
 const std::string kWorkedParameters =
     "   1000.00" + Blanks(11) + "   100.00" + Blanks(10) + "    5.00" + Blanks(8) + "    0.00\n";
