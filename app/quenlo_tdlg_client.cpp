@@ -1,5 +1,7 @@
 #include "app/quenlo_tdlg_client.h"
 
+#include <QTimer>
+
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
 #include "app/splash.h"
@@ -34,12 +36,23 @@ QuenloTDLGClient::~QuenloTDLGClient() = default;
 void QuenloTDLGClient::SetupWindow() {
   {
     splash window(this, 13);
+    // The launcher's pictures are drawn while the splash is up, once it has
+    // had a moment to draw itself, and not before it appears; whatever an
+    // early Escape leaves undrawn is drawn below.
+    QTimer::singleShot(kPicturesAfterMilliseconds, &window, [this] { LoadPictures(); });
     window.Execute();
   }
+  LoadPictures();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();
   // The clock has no label beside it: a screen reader calls it by what it is.
   if (QWidget* clock = Control(kClockList)) clock->setAccessibleName("Clock");
+}
+
+void QuenloTDLGClient::LoadPictures() {
+  for (const HelpBut* button :
+       {&qualifier_, &enterData_, &displaySchedule_, &help_, &about_, &exit_})
+    button->LoadPictures();
 }
 
 void QuenloTDLGClient::EvTimer(int) { ShowClock(); }

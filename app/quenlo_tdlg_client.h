@@ -20,6 +20,8 @@ class QuenloTDLGClient : public Dialog {
   static constexpr int kClockTimer = 3;
   static constexpr int kClockMilliseconds = 3000;
   static constexpr int kClockList = 120;
+  // How long after the splash is started the launcher's pictures are drawn.
+  static constexpr int kPicturesAfterMilliseconds = 100;
 
   QuenloTDLGClient(QWidget* parent, int resourceId);
   ~QuenloTDLGClient() override;
@@ -34,6 +36,7 @@ class QuenloTDLGClient : public Dialog {
 
  private:
   void RunCommand(int control);
+  void LoadPictures();
 
   HelpBut qualifier_, enterData_, displaySchedule_, help_, about_, exit_;
 };
