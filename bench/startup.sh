@@ -7,6 +7,10 @@
 #   time   from just before the spawn until `xdotool search --onlyvisible`
 #          first finds the window by its title (looked for again 5 ms after
 #          each miss);
+#   splash from the same start until `xdotool search --onlyvisible --pid`
+#          first finds any window of the program (Tallybrook's splash, the
+#          minimal program's dialog); the launcher's time less the splash's
+#          is the time from the splash closed to the launcher shown;
 #   memory VmHWM of /proc/PID/status once the window is shown and has had
 #          a moment to settle, just before the program is ended.
 # The bounds: Tallybrook's median time within 1.2 times the minimal program's,
@@ -74,14 +78,19 @@ now_us() {
   now=$((10#$t))
 }
 
-# measure PROGRAM TITLE: one start; sets ms (to the window shown) and kb (peak).
+# measure PROGRAM TITLE: one start; sets ms (to the window shown), first_ms
+# (to the program's first window shown: Tallybrook's splash) and kb (peak).
 measure() {
-  local program=$1 title=$2 start found=0 elapsed_us hwm='' now
+  local program=$1 title=$2 start found=0 elapsed_us hwm='' now first_us=''
   now_us
   start=$now
   "$program" </dev/null >/dev/null 2>>"$work/program.log" &
   app=$!
   while :; do
+    if [ -z "$first_us" ] && xdotool search --onlyvisible --pid "$app" >/dev/null 2>&1; then
+      now_us
+      first_us=$((now - start))
+    fi
     if xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; then
       found=1
       break
@@ -104,6 +113,7 @@ measure() {
 $(tail -n 20 "$work/program.log")"
   [ -n "$hwm" ] || fail "no VmHWM for $program"
   ms=$(awk -v us="$elapsed_us" 'BEGIN { printf "%.1f", us / 1000 }')
+  first_ms=$(awk -v us="${first_us:-$elapsed_us}" 'BEGIN { printf "%.1f", us / 1000 }')
   kb=$hwm
 }
 
@@ -115,7 +125,8 @@ measure "$minimal" "$minimal_title"
 measure "$tallybrook" "$tallybrook_title"
 
 echo "$runs runs of each, alternately; load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-4s %14s %14s %16s %14s\n' run 'minimal ms' 'minimal KiB' 'tallybrook ms*' 'tallybrook KiB'
+printf '%-4s %14s %14s %16s %14s %14s\n' run 'minimal ms' 'minimal KiB' 'tallybrook ms*' 'tallybrook KiB' \
+  'splash ms'
 : >"$work/results"
 for ((i = 1; i <= runs; ++i)); do
   # Alternate which program goes first so neither always follows the other.
@@ -127,12 +138,12 @@ for ((i = 1; i <= runs; ++i)); do
       m_ms=$ms m_kb=$kb
     else
       measure "$tallybrook" "$tallybrook_title"
-      t_ms=$ms t_kb=$kb
+      t_ms=$ms t_kb=$kb t_first=$first_ms
     fi
   done
   t_ms=$(awk -v t="$t_ms" -v s="$splash_ms" 'BEGIN { printf "%.1f", t - s }')
-  printf '%-4d %14s %14s %16s %14s\n' "$i" "$m_ms" "$m_kb" "$t_ms" "$t_kb"
-  echo "$m_ms $m_kb $t_ms $t_kb" >>"$work/results"
+  printf '%-4d %14s %14s %16s %14s %14s\n' "$i" "$m_ms" "$m_kb" "$t_ms" "$t_kb" "$t_first"
+  echo "$m_ms $m_kb $t_ms $t_kb $t_first" >>"$work/results"
 done
 echo "* less the ${splash_ms} ms of the splash"
 
@@ -140,14 +151,18 @@ m_ms=$(awk '{ print $1 }' "$work/results" | median)
 m_kb=$(awk '{ print $2 }' "$work/results" | median)
 t_ms=$(awk '{ print $3 }' "$work/results" | median)
 t_kb=$(awk '{ print $4 }' "$work/results" | median)
+t_first=$(awk '{ print $5 }' "$work/results" | median)
+after=$(awk '{ print $3 - $5 }' "$work/results" | median)
 
 awk -v mt="$m_ms" -v mm="$m_kb" -v tt="$t_ms" -v tm="$t_kb" \
-  -v bt="$time_bound" -v bm="$memory_bound" -v n="$runs" '
+  -v bt="$time_bound" -v bm="$memory_bound" -v n="$runs" -v tf="$t_first" -v af="$after" '
   BEGIN {
     rt = tt / mt; rm = tm / mm
     printf "\nmedians of %d runs\n", n
     printf "  start-up: tallybrook %.1f ms, minimal %.1f ms, ratio %.2f (bound %.1f): %s\n",
            tt, mt, rt, bt, rt <= bt ? "PASS" : "FAIL"
+    printf "  start to the splash shown: tallybrook %.1f ms, ratio %.2f to the minimal program\n", tf, tf / mt
+    printf "  splash closed to the launcher shown: about %.1f ms\n", af
     printf "  peak memory: tallybrook %d KiB, minimal %d KiB, ratio %.2f (bound %.1f): %s\n",
            tm, mm, rm, bm, rm <= bm ? "PASS" : "FAIL"
     exit (rt <= bt && rm <= bm) ? 0 : 1
