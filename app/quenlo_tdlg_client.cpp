@@ -1,6 +1,7 @@
 #include "app/quenlo_tdlg_client.h"
 
 #include <QTimer>
+#include <functional>
 
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
@@ -33,16 +34,24 @@ QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
 
 QuenloTDLGClient::~QuenloTDLGClient() = default;
 
-void QuenloTDLGClient::SetupWindow() {
+void QuenloTDLGClient::RunSplash(const std::function<void()>& whileUp) {
+  splashRun_ = true;
   {
     splash window(this, 13);
-    // The launcher's pictures are drawn while the splash is up, once it has
+    // What the launcher needs is built while the splash is up, once it has
     // had a moment to draw itself, and not before it appears; whatever an
-    // early Escape leaves undrawn is drawn below.
-    QTimer::singleShot(kPicturesAfterMilliseconds, &window, [this] { LoadPictures(); });
+    // early Escape leaves unbuilt is built below.
+    QTimer::singleShot(kBuildAfterMilliseconds, &window, [this, whileUp] {
+      LoadPictures();
+      if (whileUp) whileUp();
+    });
     window.Execute();
   }
   LoadPictures();
+}
+
+void QuenloTDLGClient::SetupWindow() {
+  if (!splashRun_) RunSplash();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();
   // The clock has no label beside it: a screen reader calls it by what it is.
