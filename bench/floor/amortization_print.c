@@ -13,12 +13,13 @@ typedef long double X;
 static const char columns[] =
     "  Date:     Principal:  Interest:     Interest YTD:   Balance:      Equity:\n";
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 16) {
-    fputs("usage: amortization_print PAYMENT AMOUNT RATE TERM MONTH YEAR MONTHLY MONTHLY-MONTH\n"
-          "         MONTHLY-YEAR ANNUAL ANNUAL-MONTH ANNUAL-YEAR ONE-TIME ONE-TIME-MONTH\n"
-          "         ONE-TIME-YEAR\n",
-          stderr);
+    fputs(
+        "usage: amortization_print PAYMENT AMOUNT RATE TERM MONTH YEAR MONTHLY MONTHLY-MONTH\n"
+        "         MONTHLY-YEAR ANNUAL ANNUAL-MONTH ANNUAL-YEAR ONE-TIME ONE-TIME-MONTH\n"
+        "         ONE-TIME-YEAR\n",
+        stderr);
     return 2;
   }
   float f[16];
@@ -31,9 +32,10 @@ int main(int argc, char **argv) {
   const int oneTimeMonth = atoi(argv[14]), oneTimeYear = atoi(argv[15]);
   int month = atoi(argv[5]), year = atoi(argv[6]);
 
-  fputs("                       Loan Amortization Schedule\n\n"
-        "Term:      Interest:           Payment:       Loan Amount:\n",
-        stdout);
+  fputs(
+      "                       Loan Amortization Schedule\n\n"
+      "Term:      Interest:           Payment:       Loan Amount:\n",
+      stdout);
   printf("%3.0d         %2.2f             %8.2f         %8.2f\n\n", term, rate, payment, amount);
   fputs(columns, stdout);
 

@@ -5,7 +5,7 @@
  * Usage: loan_screen AMOUNT PAYMENT   (each as its box shows it) */
 #include <stdio.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 3) {
     fputs("usage: loan_screen AMOUNT PAYMENT\n", stderr);
     return 2;

@@ -7,7 +7,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 6) {
     fputs("usage: savings_save BALANCE RATE DEPOSIT TAX YEARS\n", stderr);
     return 2;
@@ -18,9 +18,10 @@ int main(int argc, char **argv) {
   const float tax = (float)strtod(argv[4], NULL);
   const int years = atoi(argv[5]);
 
-  fputs("                 Savings Account Schedule\n\n"
-        "Initial Balance:    Monthly Deposit:     Interest(%):   Taxrate(%):\n",
-        stdout);
+  fputs(
+      "                 Savings Account Schedule\n\n"
+      "Initial Balance:    Monthly Deposit:     Interest(%):   Taxrate(%):\n",
+      stdout);
   printf("%10.2f           %9.2f          %8.2f        %8.2f\n\n", balance0, deposit, rate, tax);
   fputs("Year:         Interest for year:      Account Balance:\n", stdout);
   float balance = balance0;
