@@ -38,7 +38,7 @@ amortization=(amortization --amount 100000 --rate 7.5 --term 360 --month 1 --yea
 amortization_floor=("$build/bench/amortization_print_floor" 699.21 100000 7.5 360 1 1995
   50 1 1996 1000 6 1997 5000 3 2000)
 loan=(loan --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995)
-loan_floor=("$build/bench/loan_screen_floor" 100000 699.21)
+loan_floor=("$build/bench/loan_screen_floor" 100000 7.5 360)
 
 cmp -s <("$report" "${savings[@]}") <("${savings_floor[@]}") ||
   fail "savings: the floor's bytes differ from tallybrook-report's"
