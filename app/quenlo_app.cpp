@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "platform/look.h"
 
@@ -22,7 +23,18 @@ QuenloApp::~QuenloApp() = default;
 
 void QuenloApp::InitMainWindow(int showCommand) {
   frame_ = std::make_unique<SDIDecFrame>(name_);
-  frame_->SetupWindow();
+  // The splash comes first, and the launcher is built while it is up, so
+  // that the splash appears as soon as the program can show a window.
+  bool built = false;
+  auto build = [this, &built] {
+    if (built) return;
+    built = true;
+    frame_->SetupWindow();
+  };
+  QuenloTDLGClient& launcher = frame_->Client();
+  launcher.RunSplash(build);
+  build();
+  launcher.ShowClock();  // the time as the launcher appears
   switch (AdjustShowCommand(showCommand)) {
     case kShowHidden:
       break;

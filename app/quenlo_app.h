@@ -23,7 +23,8 @@ class QuenloApp {
   ~QuenloApp();
 
   const QString& Name() const { return name_; }
-  // Creates and shows the main window (the splash runs during its set-up).
+  // Creates and shows the main window: the splash runs first, and the
+  // launcher is built while it is up.
   void InitMainWindow(int showCommand = kShowNormal);
   SDIDecFrame* MainWindow() { return frame_.get(); }
   // InitMainWindow, then the message loop; the program's exit code.

@@ -1,5 +1,8 @@
 #include "app/quenlo_tdlg_client.h"
 
+#include <QTimer>
+#include <functional>
+
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
 #include "app/splash.h"
@@ -31,15 +34,34 @@ QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
 
 QuenloTDLGClient::~QuenloTDLGClient() = default;
 
-void QuenloTDLGClient::SetupWindow() {
+void QuenloTDLGClient::RunSplash(const std::function<void()>& whileUp) {
+  splashRun_ = true;
   {
     splash window(this, 13);
+    // What the launcher needs is built while the splash is up, once it has
+    // had a moment to draw itself, and not before it appears; whatever an
+    // early Escape leaves unbuilt is built below.
+    QTimer::singleShot(kBuildAfterMilliseconds, &window, [this, whileUp] {
+      LoadPictures();
+      if (whileUp) whileUp();
+    });
     window.Execute();
   }
+  LoadPictures();
+}
+
+void QuenloTDLGClient::SetupWindow() {
+  if (!splashRun_) RunSplash();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();
   // The clock has no label beside it: a screen reader calls it by what it is.
   if (QWidget* clock = Control(kClockList)) clock->setAccessibleName("Clock");
+}
+
+void QuenloTDLGClient::LoadPictures() {
+  for (const HelpBut* button :
+       {&qualifier_, &enterData_, &displaySchedule_, &help_, &about_, &exit_})
+    button->LoadPictures();
 }
 
 void QuenloTDLGClient::EvTimer(int) { ShowClock(); }

@@ -3,6 +3,7 @@
 // dialog modally and returns here; Exit (control 1) and Escape end the program.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "controls/help_but.h"
@@ -20,12 +21,20 @@ class QuenloTDLGClient : public Dialog {
   static constexpr int kClockTimer = 3;
   static constexpr int kClockMilliseconds = 3000;
   static constexpr int kClockList = 120;
+  // How long after the splash is started the launcher is built.
+  static constexpr int kBuildAfterMilliseconds = 100;
 
   QuenloTDLGClient(QWidget* parent, int resourceId);
   ~QuenloTDLGClient() override;
 
   // Writes the clock text as the list box's only item.
   void ShowClock();
+
+  // Runs the splash. While it is up, the launcher's pictures are drawn and
+  // then `whileUp` is called, unless the splash is gone before (an early
+  // Escape), when the caller does that work itself. The launcher's set-up
+  // runs the splash itself unless this ran before it.
+  void RunSplash(const std::function<void()>& whileUp = {});
 
  protected:
   void SetupWindow() override;
@@ -34,7 +43,9 @@ class QuenloTDLGClient : public Dialog {
 
  private:
   void RunCommand(int control);
+  void LoadPictures();
 
+  bool splashRun_ = false;
   HelpBut qualifier_, enterData_, displaySchedule_, help_, about_, exit_;
 };
 

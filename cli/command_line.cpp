@@ -134,8 +134,12 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   app.set_version_flag("--version", std::string(kProgram) + " " + kVersion,
                        "Print the version and exit");
 
+  // A call names one calculator, and only its flags are built; the usage of
+  // every calculator needs them all.
+  const char* named = argc >= 2 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<std::unique_ptr<Parsed>> parsed;
   for (const ReportCommand& command : commands) {
+    if (named && command.name != named) continue;
     auto p = std::make_unique<Parsed>();
     p->command = &command;
     p->flagFields = FlagFields(command);

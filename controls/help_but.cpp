@@ -8,8 +8,7 @@
 namespace tb {
 
 HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus)
-    : pictures_{LoadBitmapResource(idle), LoadBitmapResource(pressed), LoadBitmapResource(focus)},
-      name_(BitmapWords(idle)) {
+    : numbers_{idle, pressed, focus}, name_(BitmapWords(idle)) {
   if (parent) parent->DeclareOwnerDrawButton(id, this);
 }
 
@@ -27,7 +26,16 @@ Picture HelpBut::PictureFor(DrawAction action, bool state) {
   return Picture::Idle;
 }
 
-const QPixmap& HelpBut::PictureOf(Picture p) const { return pictures_[static_cast<int>(p)]; }
+void HelpBut::LoadPictures() const {
+  if (loaded_) return;
+  for (int i = 0; i < 3; ++i) pictures_[i] = LoadBitmapResource(numbers_[i]);
+  loaded_ = true;
+}
+
+const QPixmap& HelpBut::PictureOf(Picture p) const {
+  LoadPictures();
+  return pictures_[static_cast<int>(p)];
+}
 
 void HelpBut::DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) {
   // A plain copy at the picture's own size from its origin: no stretching.

@@ -1,12 +1,14 @@
 // The three-picture bitmap button: it draws its idle, pressed or focus
 // picture on each draw event of its owner-drawn button. It takes the run's
-// three shared pictures when it is built and lets go of them with itself; it
-// handles no command (the button sends its dialog the command of its id).
+// three shared pictures when one is first needed (or when told to,
+// LoadPictures) and lets go of them with itself; it handles no command (the
+// button sends its dialog the command of its control id).
 #pragma once
 
 #include <QPixmap>
 
 #include "platform/owner_draw_button.h"
+#include "resources/bitmaps.h"
 
 namespace tb {
 
@@ -25,14 +27,18 @@ class HelpBut : public OwnerDrawClient {
   // Which picture a draw event shows.
   static Picture PictureFor(DrawAction action, bool state);
   const QPixmap& PictureOf(Picture p) const;
+  // Draws the three pictures now, unless they are drawn already.
+  void LoadPictures() const;
 
   void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
   // The picture's size to the dialog (on a HiDPI screen it has more pixels).
-  QSize ItemSize() const override { return pictures_[0].deviceIndependentSize().toSize(); }
+  QSize ItemSize() const override { return BitmapSize(numbers_[0]); }
   QString AccessibleName() const override { return name_; }
 
  private:
-  QPixmap pictures_[3];
+  int numbers_[3];
+  mutable QPixmap pictures_[3];
+  mutable bool loaded_ = false;
   QString name_;
 };
 

@@ -14,6 +14,7 @@ QWidget* ShownOwner(QWidget* parent) {
 
 void SetOwnerWindow(QWidget& window, QWidget* parent) {
   QWidget* owner = ShownOwner(parent);
+  if (!owner && !window.windowHandle()) return;  // nothing to name, nothing to undo
   window.winId();  // the native window, so that its owner can be named
   if (QWindow* handle = window.windowHandle())
     handle->setTransientParent(owner ? owner->windowHandle() : nullptr);

@@ -207,6 +207,13 @@ QPixmap LoadBitmapResource(int number) {
   return states[number - p->first];
 }
 
+QSize BitmapSize(int number) {
+  auto p = std::find_if(kPictures.begin(), kPictures.end(), [number](const Picture& p) {
+    return number >= p.first && number <= p.first + 2;
+  });
+  return p == kPictures.end() ? QSize() : QSize(p->width, p->height);
+}
+
 QString BitmapWords(int number) {
   auto p = std::find_if(kPictures.begin(), kPictures.end(), [number](const Picture& p) {
     return number >= p.first && number <= p.first + 2;

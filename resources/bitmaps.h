@@ -12,6 +12,10 @@ namespace tb {
 // when the program has no such bitmap.
 QPixmap LoadBitmapResource(int number);
 
+// The size of bitmap `number` to the dialog, without drawing it (0 x 0 for
+// a number the program has no bitmap for).
+QSize BitmapSize(int number);
+
 // The words that bitmap `number` shows, on one line ("Loan Qualifier",
 // "Exit"); the small pictures without words are named by what they show.
 // Empty for a number the program has no bitmap for.

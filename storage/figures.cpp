@@ -78,14 +78,19 @@ float RoundToCents(float value) {
 }
 
 std::string Format(const char* format, ...) {
+  // One pass into a buffer on the stack, which holds every report and list
+  // line; only a longer line is formatted a second time, at its own size.
+  char line[256];
   va_list args;
   va_start(args, format);
   va_list again;
   va_copy(again, args);
-  int n = std::vsnprintf(nullptr, 0, format, args);
+  const int n = std::vsnprintf(line, sizeof line, format, args);
   va_end(args);
   std::string out;
-  if (n > 0) {
+  if (n > 0 && static_cast<std::size_t>(n) < sizeof line) {
+    out.assign(line, static_cast<std::size_t>(n));
+  } else if (n > 0) {
     out.resize(static_cast<std::size_t>(n) + 1);
     std::vsnprintf(out.data(), out.size(), format, again);
     out.resize(static_cast<std::size_t>(n));

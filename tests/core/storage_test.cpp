@@ -71,6 +71,24 @@ TEST(FigureParsing, RoundToCentsGoesThroughTheTwoDecimalText) {
   EXPECT_EQ(Format("%.2f", static_cast<double>(RoundToCents(2.675f))), "2.67");
 }
 
+// A line of any length comes out whole: the short ones from the first pass,
+// the long ones (a figure of 300 digits) from the second, and the lengths
+// about the first pass's buffer neither cut nor padded.
+TEST(FigureParsing, FormatGivesTheWholeLineAtEveryLength) {
+  for (int width : {0, 1, 80, 254, 255, 256, 257, 400, 5000}) {
+    const std::string line = Format("%*s|", width, "x");
+    ASSERT_EQ(line.size(), static_cast<std::size_t>(width > 1 ? width + 1 : 2)) << width;
+    EXPECT_EQ(line.back(), '|') << width;
+    EXPECT_EQ(line[line.size() - 2], 'x') << width;
+  }
+  EXPECT_EQ(Format("%s", ""), "");
+  EXPECT_EQ(Format("%s%c%s", "a", '\0', "b"), std::string("a\0b", 3)) << "a NUL inside stays";
+  const std::string huge = Format("%.2f", 1e300);
+  EXPECT_EQ(huge.size(), 304u);
+  EXPECT_EQ(huge.substr(0, 4), "1000");
+  EXPECT_EQ(huge.substr(huge.size() - 3), ".00");
+}
+
 TEST(CharFilter, RangesAndSingleCharacters) {
   EXPECT_TRUE(FilterAdmitsAll("0-9.", "123.45"));
   EXPECT_FALSE(FilterAdmitsAll("0-9.", "-1"));

@@ -136,6 +136,53 @@ TEST_F(Startup, AMovedWindowStaysPutWhenShownAgain) {
   }
 }
 
+// The splash is the first window: it appears before the launcher's buttons
+// and clock are made, and the launcher is built while it is up, so that the
+// launcher follows at once when the splash goes.
+TEST_F(Startup, TheSplashComesBeforeTheLauncherIsBuilt) {
+  bool launcherBuilt = true;
+  SetModalRunner([&](Dialog& d) {
+    runs.push_back({d.ResourceId(), d.parentWidget()});
+    if (auto* launcher = dynamic_cast<QuenloTDLGClient*>(d.parentWidget()))
+      launcherBuilt = launcher->Control(QuenloTDLGClient::kClockList) != nullptr;
+    return 2;
+  });
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  ASSERT_EQ(runs.size(), 1u) << "the splash runs once";
+  EXPECT_EQ(runs[0].resource, 13);
+  EXPECT_FALSE(launcherBuilt) << "the launcher was built before the splash appeared";
+  EXPECT_TRUE(app.MainWindow()->isVisible());
+  EXPECT_NE(app.MainWindow()->Client().ListBoxControl(QuenloTDLGClient::kClockList), nullptr);
+}
+
+TEST_F(Startup, TheLauncherIsBuiltWhileTheSplashIsUpOrAfterAnEarlyEscape) {
+  SetModalRunner({});
+  SetClockSource([] { return When(2024, 3, 5, 14, 7); });
+  const struct {
+    int escapeAfter;  // 0: the splash runs its time
+    bool builtWhileUp;
+  } cases[] = {{0, true}, {20, false}};
+  for (auto c : cases) {
+    bool builtWhileUp = false;
+    QuenloApp app("Tallybrook 1.6");
+    test::Later(c.escapeAfter ? c.escapeAfter : 1000, [&] {
+      builtWhileUp =
+          app.MainWindow() && app.MainWindow()->Client().Control(QuenloTDLGClient::kClockList);
+      if (c.escapeAfter)
+        if (QWidget* up = QApplication::activeModalWidget()) QTest::keyClick(up, Qt::Key_Escape);
+    });
+    app.InitMainWindow();
+    EXPECT_EQ(builtWhileUp, c.builtWhileUp) << c.escapeAfter;
+    SDIDecFrame* frame = app.MainWindow();
+    EXPECT_TRUE(frame->isVisible()) << c.escapeAfter;
+    EXPECT_EQ(frame->size(), frame->Client().size()) << c.escapeAfter;
+    EXPECT_EQ(frame->Client().ListBoxControl(QuenloTDLGClient::kClockList)->Items(),
+              std::vector<std::string>{"Tue Mar 05 14:07"})
+        << c.escapeAfter;
+  }
+}
+
 TEST_F(Startup, StartingLoadsNoPrintingLibrary) {
   // libcups and what it brings are loaded on the first print: most runs
   // never print, and every start would pay for them.

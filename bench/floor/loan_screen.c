@@ -1,0 +1,89 @@
+/* The floor of `tallybrook-report loan`: the same two result lines from a C
+ * program that runs the same payment search and nothing else. It takes the
+ * amount, the rate and the term as plain arguments and checks nothing.
+ *
+ * Usage: loan_screen AMOUNT RATE TERM */
+#include <stdio.h>
+#include <stdlib.h>
+
+typedef long double X;
+
+static float Cents(float v) {
+  char text[64];
+  snprintf(text, sizeof text, "%.2f", (double)v);
+  return (float)strtod(text, NULL);
+}
+
+static double Tolerance(int pass) {
+  double tol = 0.005;
+  if (pass >= 200) tol = 0.08;
+  if (pass >= 300) tol = 0.012;
+  if (pass >= 500) tol = 0.02;
+  if (pass >= 600) tol = 0.04;
+  if (pass >= 700) tol = 0.5;
+  if (pass >= 800) tol = 0.9;
+  return tol;
+}
+
+static float Adjust(float P, X x, X a) {
+  if (x < a) P = (float)((X)P + 0.01);
+  if (x < 0.9999 * a) P = (float)((X)P * 1.0001);
+  if (x < 0.9995 * a) P = (float)((X)P * 1.0005);
+  if (x < 0.999 * a) P = (float)((X)P * 1.001);
+  if (x < 0.985 * a) P = (float)((X)P * 1.001);
+  if (x < 0.97 * a) P = (float)((X)P * 1.005);
+  if (x < 0.9 * a) P = (float)((X)P * 1.01);
+  if (x < 0.8 * a) P = (float)((X)P * 1.1);
+  if (x < 0.5 * a) P = (float)((X)P * 2);
+  if (x > a) P = (float)((X)P - 0.01);
+  if (x > 1.001 * a) P = (float)((X)P / 1.001);
+  if (x > 1.01 * a) P = (float)((X)P / 1.005);
+  if (x > 1.1 * a) P = (float)((X)P / 1.1);
+  if (x > 1.2 * a) P = (float)((X)P / 1.2);
+  if (x > 1.5 * a) P = (float)((X)P / 1.5);
+  if (x > 2 * a) P = (float)((X)P / 2);
+  if (x > 5 * a) P = (float)((X)P / 10);
+  return P;
+}
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    fputs("usage: loan_screen AMOUNT RATE TERM\n", stderr);
+    return 2;
+  }
+  const float A = (float)strtod(argv[1], NULL);
+  const float r = (float)strtod(argv[2], NULL);
+  const int term = atoi(argv[3]);
+  const int n = term == 0 ? 1 : term;
+  const X yearly = (X)r / 100;
+
+  float P = Cents((float)((X)A / n * (r >= 12 ? 0.1 : 0.7)));
+  const float I1 = Cents((float)(yearly * A / 12));
+  float T = (float)((X)I1 + P), PAY = T, x = P;
+  double tol = 0.005;
+  float lower = (float)((X)A - tol * (X)PAY), upper = (float)((X)A + tol * (X)PAY);
+  int pass = 0;
+  while (x < lower || x > upper) {
+    tol = Tolerance(++pass);
+    if (pass >= 1500) return 1;
+    P = Adjust(P, x, A);
+    float B = (float)((X)A - P), interest0 = I1, principal0 = P;
+    x = P;
+    T = Cents((float)((X)P + I1));
+    PAY = T;
+    for (int k = 2; k <= n; ++k) {
+      const float interest = (float)(yearly * B / 12);
+      const float principal = (float)((X)interest0 - interest + principal0);
+      B = (float)((X)B - principal);
+      x = (float)((X)x + principal);
+      interest0 = interest;
+      principal0 = principal;
+    }
+    lower = (float)((X)A - tol * (X)PAY);
+    upper = (float)((X)A + tol * (X)PAY);
+  }
+  if ((X)x < (X)A - 10) T = (float)((X)T + 0.01);
+  if ((X)x > (X)A + 10) T = (float)((X)T - 0.01);
+  printf("104\t%s\n106\t%.2f\n", argv[1], T);
+  return fflush(stdout) == 0 ? 0 : 3;
+}
