@@ -48,6 +48,8 @@ start_x_session() {
   # (started in its home it would move to its per-user folder).
   export HOME=$work/home
   mkdir -p "$HOME"
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for 5 test -s "$work/display" || fail "Xvfb did not start"
