@@ -6,7 +6,9 @@
 # figures, byte for byte; two schedules are printed to a private print server
 # and the jobs compared in the same way. Then the program is left by its Exit
 # button, started again, and every input dialog must show the figures that
-# were typed (read back with select all and copy, from the X clipboard).
+# were typed (read back with select all and copy, from the X clipboard); the
+# savings schedule of the new run is empty until its input is accepted, and
+# then the same as in the first run.
 # Usage: e2e.sh PROGRAM REPORT_PROGRAM
 set -u
 program=$1
@@ -117,6 +119,32 @@ close_by() { # window what keys...
   wait_for 5 gone "$w" || fail "$what did not close"
 }
 
+# Opens the schedule of the current row from the launcher -> sets $schedule.
+open_schedule() {
+  open_at "$launcher" "$sch_at" "$launcher_size" "$sch_caption"
+  schedule=$found
+}
+# Saves the open schedule under a name through the file-name dialog; the file
+# must hold the expected bytes.
+save_schedule() { # name expected
+  local name_dialog
+  open_at "$schedule" "$save_at" "$sch_size" "Save Schedule to File"
+  name_dialog=$found
+  set_edit "$name_dialog" "$file_edit_at" "$file_dialog_size" "$1"
+  close_by "$name_dialog" "the file-name dialog" Return
+  wait_for 5 test -f "$work/$1" || fail "$calc: the schedule was not saved to $1"
+  cmp "$2" "$work/$1" ||
+    fail "$calc: the schedule saved to $1 differs from the command line's: $(diff "$2" "$work/$1" | head -n 8)"
+}
+expect_report() { # file calculator args... : the command line's report, accepted without a word
+  local out=$1
+  shift
+  "$report" "$@" >"$out" 2>"$work/report.err" ||
+    fail "$calc: the command line refused the figures: $(cat "$work/report.err")"
+  [ -s "$work/report.err" ] && fail "$calc: the command line says: $(cat "$work/report.err")"
+  return 0
+}
+
 start_program() {
   "$program" 2>>"$work/program.log" &
   app=$!
@@ -164,24 +192,14 @@ for row in "${calculators[@]}"; do
   click_at "$input" "$ok_at" "$in_size"
   wait_for 5 gone "$input" || fail "OK did not close \"$in_caption\""
 
-  "$report" "$calc" "${args[@]}" --as save >"$work/expected/$file" 2>"$work/report.err" ||
-    fail "$calc: the command line refused the figures: $(cat "$work/report.err")"
-  [ -s "$work/report.err" ] && fail "$calc: the command line says: $(cat "$work/report.err")"
+  expect_report "$work/expected/$file" "$calc" "${args[@]}" --as save
 
-  open_at "$launcher" "$sch_at" "$launcher_size" "$sch_caption"
-  schedule=$found
-  open_at "$schedule" "$save_at" "$sch_size" "Save Schedule to File"
-  name_dialog=$found
-  set_edit "$name_dialog" "$file_edit_at" "$file_dialog_size" "$file"
-  close_by "$name_dialog" "the file-name dialog" Return
-  wait_for 5 test -f "$work/$file" || fail "$calc: the schedule was not saved to $file"
-  cmp "$work/expected/$file" "$work/$file" ||
-    fail "$calc: the saved schedule differs from the command line's: $(diff "$work/expected/$file" "$work/$file" | head -n 8)"
+  open_schedule
+  save_schedule "$file" "$work/expected/$file"
 
   if [ -n "${print_at[$calc]:-}" ]; then
     rm -f "$printed"
-    "$report" "$calc" "${args[@]}" --as print >"$work/expected/$calc.prn" ||
-      fail "$calc: the command line did not print"
+    expect_report "$work/expected/$calc.prn" "$calc" "${args[@]}" --as print
     open_at "$schedule" "${print_at[$calc]}" "$sch_size" "Print"
     confirm=$found
     click_at "$confirm" "$confirm_ok" "$confirm_size"
@@ -199,6 +217,14 @@ quit_program
 start_program
 for row in "${calculators[@]}"; do
   IFS='|' read -r calc in_at in_caption in_size ok_at sch_at sch_caption sch_size save_at file fields <<<"$row"
+  if [ "$calc" = savings ]; then
+    # A new run's schedule takes the figures of this run's accepted OK, none
+    # yet: it computes with empty figures, whatever the stored file holds.
+    expect_report "$work/expected/EMPTY.TXT" savings --as save
+    open_schedule
+    save_schedule EMPTY.TXT "$work/expected/EMPTY.TXT"
+    close_by "$schedule" "\"$sch_caption\"" Escape
+  fi
   open_at "$launcher" "$in_at" "$launcher_size" "$in_caption"
   input=$found
   for field in $fields; do
@@ -212,7 +238,16 @@ for row in "${calculators[@]}"; do
     read_edit "$input" "$payment_at" "$in_size"
     [ -z "$text" ] || fail "after a new start the loan's payment box shows \"$text\", not nothing"
   fi
-  close_by "$input" "\"$in_caption\"" Escape
+  if [ "$calc" = savings ]; then
+    # OK on the figures as they came back gives the first run's schedule.
+    click_at "$input" "$ok_at" "$in_size"
+    wait_for 5 gone "$input" || fail "OK did not close \"$in_caption\""
+    open_schedule
+    save_schedule AGAIN.TXT "$work/expected/$file"
+    close_by "$schedule" "\"$sch_caption\"" Escape
+  else
+    close_by "$input" "\"$in_caption\"" Escape
+  fi
 done
 quit_program
 echo "e2e: ${#calculators[@]} calculators filled in, saved, printed, and found again after a new start"
