@@ -10,55 +10,11 @@
 # launcher.
 set -u
 program=$1
-skip() { echo "wm: skipped: $*"; exit 77; }
-fail() {
-  echo "wm: $*" >&2
-  [ -s "$work/program.log" ] && sed 's/^/wm: program: /' "$work/program.log" >&2
-  exit 1
-}
-for tool in Xvfb openbox; do command -v $tool >/dev/null || skip "$tool is not installed"; done
-for tool in xdotool xprop xwininfo; do command -v $tool >/dev/null || fail "$tool is not installed"; done
-
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
-cd "$work"
-# openbox reads its defaults, not a user's configuration; a home of its own
-# beside the working folder, so that the program works where it is started
-# (started in its home it would move to its per-user folder).
-export HOME=$work/home
-mkdir -p "$HOME"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-# Polls `condition` every 50 ms for up to `seconds`.
-wait_for() {
-  local seconds=$1
-  shift
-  local i
-  for ((i = 0; i < seconds * 20; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  return 1
-}
-wait_for 5 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for 5 wm_running || fail "openbox did not start"
+tag=wm
+. "$(dirname "$0")/../x11/session.sh"
+start_x_session
 
 # --- what the window manager knows of a window -------------------------------
-# The one visible window titled exactly $1 (its id in decimal).
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-found=""
-find_window() { found=$(window_named "$1"); [ -n "$found" ]; }
-wait_window() { # name -> sets $found
-  wait_for 10 find_window "$1" || fail "no window \"$1\" appeared"
-}
 net_name() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 wm_name() { xprop -id "$1" -notype WM_NAME | sed -n 's/^WM_NAME = "\(.*\)"$/\1/p'; }
 allowed() { xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS; }
@@ -68,12 +24,8 @@ stacking() {
   local id
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do printf '%d ' "$id"; done
 }
-# "w h" of the window itself, "x y" of its top-left corner on the screen.
-inner_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
-inner_pos() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'; }
 # left right top bottom
 extents() { xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ,; }
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
 # The frame's rectangle "x y w h".
 frame_rect() {
   local l r t b x y w h
@@ -133,27 +85,6 @@ check_placed() { # window dx dy what
   read -r ex ey <<<"$(rule_pos "$w" "$h" "$2" "$3")"
   fail "$4: frame at $x,$y, the rule gives $ex,$ey (frame ${w}x$h)"
 }
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-# Keys from the keyboard, to the window that has the focus once it is $1's.
-keys_to() { # window keys...
-  local w=$1
-  shift
-  wait_for 5 active_is "$w" || fail "window $w did not get the focus"
-  xdotool key --clearmodifiers "$@"
-}
-# A click at (x, y) inside the window.
-click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-# Clicks a button at (x, y) of a window until the window named $4 appears
-# (a window just unblocked by a closed dialog may miss the first click).
-open_by_click() { # window x y name -> sets $found
-  local try
-  for try in 1 2 3 4 5; do
-    click_in "$1" "$2" "$3"
-    wait_for 2 find_window "$4" && return 0
-  done
-  fail "no window \"$4\" appeared"
-}
-gone() { ! viewable "$1"; }
 
 # --- the run -------------------------------------------------------------------
 mkdir x  # a report named "x" cannot be saved: a folder has that name
