@@ -35,11 +35,11 @@ inline const ReportCommand& ChosenCommand(uint8_t choice) {
 // A text as the edit box `field` of `form` would hold it: only the characters
 // its filter admits, within its buffer (the terminating zero included).
 inline std::string AsTyped(const InputForm& form, std::size_t field, std::string_view text) {
-  const FieldSpec& spec = form.fields[field];
+  const FieldSpec& box = form.fields[field];
   std::string typed;
   for (char c : text) {
-    if (typed.size() + 1 >= static_cast<std::size_t>(spec.limit)) break;
-    if (FilterAdmits(spec.filter, c)) typed += c;
+    if (typed.size() + 1 >= static_cast<std::size_t>(box.limit)) break;
+    if (FilterAdmits(box.filter, c)) typed += c;
   }
   return typed;
 }
