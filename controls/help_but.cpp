@@ -26,15 +26,12 @@ Picture HelpBut::PictureFor(DrawAction action, bool state) {
   return Picture::Idle;
 }
 
-void HelpBut::LoadPictures() const {
-  if (loaded_) return;
-  for (int i = 0; i < 3; ++i) pictures_[i] = LoadBitmapResource(numbers_[i]);
-  loaded_ = true;
-}
+void HelpBut::LoadPictures() const { PictureOf(Picture::Idle); }
 
 const QPixmap& HelpBut::PictureOf(Picture p) const {
-  LoadPictures();
-  return pictures_[static_cast<int>(p)];
+  QPixmap& picture = pictures_[static_cast<int>(p)];
+  if (picture.isNull()) picture = LoadBitmapResource(numbers_[static_cast<int>(p)]);
+  return picture;
 }
 
 void HelpBut::DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) {

@@ -1,7 +1,7 @@
 // The three-picture bitmap button: it draws its idle, pressed or focus
-// picture on each draw event of its owner-drawn button. It takes the run's
-// three shared pictures when one is first needed (or when told to,
-// LoadPictures) and lets go of them with itself; it handles no command (the
+// picture on each draw event of its owner-drawn button. It takes each of the
+// run's shared pictures when it is first needed (the idle one also when told
+// to, LoadPictures) and lets go of them with itself; it handles no command (the
 // button sends its dialog the command of its control id).
 #pragma once
 
@@ -27,7 +27,7 @@ class HelpBut : public OwnerDrawClient {
   // Which picture a draw event shows.
   static Picture PictureFor(DrawAction action, bool state);
   const QPixmap& PictureOf(Picture p) const;
-  // Draws the three pictures now, unless they are drawn already.
+  // Draws the idle picture, the one shown first, unless it is drawn already.
   void LoadPictures() const;
 
   void DrawItem(QPainter& painter, const QRect& item, DrawAction action, bool state) override;
@@ -37,8 +37,7 @@ class HelpBut : public OwnerDrawClient {
 
  private:
   int numbers_[3];
-  mutable QPixmap pictures_[3];
-  mutable bool loaded_ = false;
+  mutable QPixmap pictures_[3];  // null until first needed
   QString name_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/look.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <clocale>
 
@@ -43,6 +44,11 @@ void ApplyApplicationLook() {
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QApplication::setPalette(GrayPalette(QApplication::palette()));
   std::setlocale(LC_NUMERIC, "C");
+  // The style draws a control's face afresh at each paint instead of keeping
+  // a copy of it: it keys each copy by the control's own palette, which is
+  // never another control's, so no copy is shared and the launcher's sixteen
+  // push buttons alone would keep 270 KB of them for the odd repaint.
+  QPixmapCache::setCacheLimit(0);
 }
 
 }  // namespace tb

@@ -16,9 +16,9 @@ inline const QColor kDialogGray(192, 192, 192);
 QFont DialogQFont(DialogFont font);
 QPalette GrayPalette(const QPalette& base);
 
-// Application-wide set-up: the style, the font substitutions and the C
-// locale for numbers (reports are formatted with "%.2f" whatever the
-// user's language).
+// Application-wide set-up: the style (with no cache of its drawn faces),
+// the font substitutions and the C locale for numbers (reports are
+// formatted with "%.2f" whatever the user's language).
 void ApplyApplicationLook();
 
 }  // namespace tb

@@ -128,30 +128,21 @@ QImage NewPicture(int width, int height) {
   return image;
 }
 
-// The picture's three states, idle, pressed and focus. A heading is the
-// words alone, the same in every state, so it is drawn once.
-std::array<QPixmap, 3> DrawStates(const Picture& p) {
-  std::array<QPixmap, 3> states;
-  if (p.look == Look::Heading) {
-    QImage image = NewPicture(p.width, p.height);
-    {
-      BitmapPainter painter(&image);
+// One of the picture's three states, idle (0), pressed (1) or focus (2). A
+// heading is the words alone, the same in every state.
+QPixmap DrawState(const Picture& p, int state) {
+  QImage image = NewPicture(p.width, p.height);
+  {
+    BitmapPainter painter(&image);
+    if (p.look == Look::Heading) {
       painter.Face(FaceState::Idle, false);
       painter.Heading(p.caption, 17);
+    } else {
+      const Caption caption = MeasureCaption(p, Content(p, FaceState::Idle).width());
+      DrawButton(painter, p, caption, static_cast<FaceState>(state));
     }
-    states.fill(QPixmap::fromImage(std::move(image)));
-    return states;
   }
-  const Caption caption = MeasureCaption(p, Content(p, FaceState::Idle).width());
-  for (int s = 0; s < 3; ++s) {
-    QImage image = NewPicture(p.width, p.height);
-    {
-      BitmapPainter painter(&image);
-      DrawButton(painter, p, caption, static_cast<FaceState>(s));
-    }
-    states[s] = QPixmap::fromImage(std::move(image));
-  }
-  return states;
+  return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap DrawIcon(int size, bool small) {
@@ -201,10 +192,15 @@ QPixmap LoadBitmapResource(int number) {
   if (p == kPictures.end()) return QPixmap();
   QHash<int, QPixmap>& bitmaps = Pictures().bitmaps;
   if (auto it = bitmaps.constFind(number); it != bitmaps.constEnd()) return *it;
-  // The three states come together: a button loads all three.
-  const std::array<QPixmap, 3> states = DrawStates(*p);
-  for (int s = 0; s < 3; ++s) bitmaps.insert(p->first + s, states[s]);
-  return states[number - p->first];
+  // Each state is drawn when it is first wanted: most buttons are never
+  // pressed. A heading's one picture serves all three numbers.
+  const QPixmap picture = DrawState(*p, number - p->first);
+  if (p->look == Look::Heading) {
+    for (int s = 0; s < 3; ++s) bitmaps.insert(p->first + s, picture);
+  } else {
+    bitmaps.insert(number, picture);
+  }
+  return picture;
 }
 
 QSize BitmapSize(int number) {
