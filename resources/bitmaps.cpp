@@ -128,6 +128,8 @@ QImage NewPicture(int width, int height) {
   return image;
 }
 
+int drawnPictures = 0;
+
 // One of the picture's three states, idle (0), pressed (1) or focus (2). A
 // heading is the words alone, the same in every state.
 QPixmap DrawState(const Picture& p, int state) {
@@ -142,6 +144,7 @@ QPixmap DrawState(const Picture& p, int state) {
       DrawButton(painter, p, caption, static_cast<FaceState>(state));
     }
   }
+  ++drawnPictures;
   return QPixmap::fromImage(std::move(image));
 }
 
@@ -202,6 +205,8 @@ QPixmap LoadBitmapResource(int number) {
   }
   return picture;
 }
+
+int DrawnPictures() { return drawnPictures; }
 
 QSize BitmapSize(int number) {
   auto p = std::find_if(kPictures.begin(), kPictures.end(), [number](const Picture& p) {

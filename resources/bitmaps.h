@@ -12,6 +12,10 @@ namespace tb {
 // when the program has no such bitmap.
 QPixmap LoadBitmapResource(int number);
 
+// How many pictures this run has drawn so far (a heading's one picture
+// counts once).
+int DrawnPictures();
+
 // The size of bitmap `number` to the dialog, without drawing it (0 x 0 for
 // a number the program has no bitmap for).
 QSize BitmapSize(int number);

@@ -28,6 +28,31 @@ TEST(HelpButPictures, EachDrawEventShowsItsPicture) {
         << static_cast<int>(c.action) << " " << c.state;
 }
 
+// Most buttons are never pressed: a button draws its idle picture when told
+// to load, and its pressed and focus pictures each when first wanted, once.
+TEST(HelpButPictures, PressedAndFocusPicturesAreDrawnWhenFirstWanted) {
+  const int before = DrawnPictures();
+  HelpBut button(nullptr, 0, 77, 78, 79);
+  button.LoadPictures();
+  if (DrawnPictures() == before) GTEST_SKIP() << "bitmap 77 was drawn earlier in this run";
+  EXPECT_EQ(DrawnPictures(), before + 1);
+  EXPECT_FALSE(button.PictureOf(Picture::Pressed).isNull());
+  EXPECT_EQ(DrawnPictures(), before + 2);
+  EXPECT_FALSE(button.PictureOf(Picture::Focus).isNull());
+  EXPECT_EQ(DrawnPictures(), before + 3);
+  for (enum Picture p : {Picture::Idle, Picture::Pressed, Picture::Focus}) button.PictureOf(p);
+  HelpBut(nullptr, 0, 77, 78, 79).PictureOf(Picture::Pressed);
+  EXPECT_EQ(DrawnPictures(), before + 3) << "a picture drawn twice";
+  // A heading's one picture serves its three numbers.
+  const int headings = DrawnPictures();
+  HelpBut heading(nullptr, 0, 34, 35, 36);
+  heading.LoadPictures();
+  if (DrawnPictures() == headings) return;  // drawn earlier in this run
+  for (enum Picture p : {Picture::Idle, Picture::Pressed, Picture::Focus})
+    EXPECT_EQ(heading.PictureOf(p).cacheKey(), heading.PictureOf(Picture::Idle).cacheKey());
+  EXPECT_EQ(DrawnPictures(), headings + 1);
+}
+
 constexpr int kButtons = 9002;
 const bool registered = RegisterDialogTemplate({
     kButtons,
@@ -115,7 +140,7 @@ TEST_F(HelpButWidget, ADisabledHeadingShowsTheIdlePictureAndIgnoresTheMouse) {
             Picture(d.heading, Picture::Idle, heading->size()));
 }
 
-// Each button takes its three pictures when it is built, a window or not, and
+// Each button takes its three pictures when they are wanted, a window or not, and
 // they are the run's shared pictures: opening dialogs again and again draws
 // no picture anew and holds no more of them.
 TEST_F(HelpButWidget, ButtonsTakeTheRunsSharedPicturesWithoutAWindow) {

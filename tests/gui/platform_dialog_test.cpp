@@ -1,8 +1,11 @@
 // The windowing layer through real widgets: the modal run and the transfer
 // record, the close check, edit filters and limits, list-box columns.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 #include "gui/test_support.h"
@@ -14,6 +17,32 @@
 
 namespace tb {
 namespace {
+
+// The style keeps no copy of a push button's drawn face: it would key each
+// copy by the button's own palette, so a window of sixteen buttons would
+// hold sixteen faces (17 KB each at the launcher's size) for the odd repaint.
+TEST(ApplicationLook, PaintedPushButtonsLeaveNoCopiesOfTheirFaces) {
+  auto heap = [] { return static_cast<long>(mallinfo2().uordblks); };
+  if (heap() == 0) GTEST_SKIP() << "the allocator gives no figures (a sanitizer build)";
+  auto buttons = [](int count) {
+    auto window = std::make_unique<QWidget>();
+    for (int i = 0; i < count; ++i) {
+      auto* b = new QPushButton(window.get());
+      b->setGeometry(0, i * 30, 152, 28);
+    }
+    window->resize(152, count * 30);
+    return window;
+  };
+  // One window first, so that what any first paint sets up is in place.
+  (void)buttons(1)->grab();
+  constexpr int kCount = 16;
+  const auto window = buttons(kCount);
+  const long before = heap();
+  (void)window->grab();
+  (void)window->grab();
+  const long kept = heap() - before;
+  EXPECT_LT(kept, kCount * 152 * 28 * 4 / 4) << kept << " bytes kept after painting";
+}
 
 constexpr int kTestDialog = 9001;
 
