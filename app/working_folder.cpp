@@ -1,10 +1,13 @@
 #include "app/working_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <vector>
 
 #include "shell/help_text.h"
 #include "storage/bounded_read.h"
@@ -12,8 +15,6 @@
 
 namespace tb {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kInstalledSum = ".readme.txt.installed";
 constexpr std::size_t kSumBytes = 64;  // SHA-256 in hexadecimal
@@ -24,18 +25,68 @@ std::string Sum(const std::string& bytes) {
       .toStdString();
 }
 
-// A folder's path without a trailing separator, "/" kept.
+// A folder's path without a trailing separator, "/" kept, its "." and
+// doubled separators dropped and each "name/.." taken away by the letters
+// alone, symbolic links not followed. The start-up path works with plain
+// system calls: the C++ library's file-system code would add its pages to
+// every start.
 std::string Plain(const std::string& path) {
-  std::string p = fs::path(path).lexically_normal().string();
-  while (p.size() > 1 && p.back() == '/') p.pop_back();
-  return p;
+  if (path.empty()) return path;
+  const bool absolute = path[0] == '/';
+  std::vector<std::string> parts;
+  for (std::size_t at = 0; at <= path.size();) {
+    std::size_t end = path.find('/', at);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(at, end - at);
+    at = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (part == ".." && !parts.empty() && parts.back() != "..") {
+      parts.pop_back();
+    } else if (part == ".." && absolute) {
+      // Above the root is the root.
+    } else {
+      parts.push_back(std::move(part));
+    }
+  }
+  std::string p = absolute ? "/" : "";
+  for (std::size_t i = 0; i < parts.size(); ++i) p += (i ? "/" : "") + parts[i];
+  return p.empty() ? "." : p;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   if (Plain(a) == Plain(b)) return true;
-  std::error_code ec;
-  return fs::equivalent(a, b, ec);
+  return SameFile(a, b);
+}
+
+bool IsKind(const std::string& path, mode_t kind) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+// Makes `folder` and every missing folder above it.
+void MakeFolders(const std::string& folder) {
+  for (std::size_t at = 1; at <= folder.size(); ++at) {
+    if (at < folder.size() && folder[at] != '/') continue;
+    const std::string prefix = folder.substr(0, at);
+    if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return;
+  }
+}
+
+// The process's current folder; "" when it cannot be told.
+std::string CurrentFolder() {
+  std::vector<char> buffer(256);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return "";
+    buffer.resize(buffer.size() * 2);
+  }
+  return buffer.data();
 }
 
 }  // namespace
@@ -52,9 +103,8 @@ bool StartedFromMenu(const std::string& current, const std::string& home) {
 }
 
 bool PrepareUserFolder(const std::string& folder, const std::string& installedHelp) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!fs::is_directory(folder, ec)) return false;
+  MakeFolders(folder);
+  if (!IsKind(folder, S_IFDIR)) return false;
 
   std::string installed;
   if (installedHelp.empty() || !ReadRegularFile(installedHelp, kHelpTextBytes, installed))
@@ -63,7 +113,8 @@ bool PrepareUserFolder(const std::string& folder, const std::string& installedHe
   const std::string sumFile = folder + "/" + kInstalledSum;
 
   bool replace = false;
-  if (!fs::exists(fs::symlink_status(help, ec))) {
+  struct stat st;
+  if (::lstat(help.c_str(), &st) != 0) {
     replace = true;
   } else {
     std::string current, sum;
@@ -84,17 +135,15 @@ bool PrepareUserFolder(const std::string& folder, const std::string& installedHe
 std::string InstalledHelpText(const std::string& programDir) {
   const std::string candidates[] = {programDir + "/../share/tallybrook/" + kHelpFile,
                                     programDir + "/" + kHelpFile};
-  std::error_code ec;
   for (const std::string& c : candidates)
-    if (fs::is_regular_file(c, ec)) return Plain(c);
+    if (IsKind(c, S_IFREG)) return Plain(c);
   return "";
 }
 
 std::string EnterWorkingFolder(const std::string& installedHelp) {
-  std::error_code ec;
-  const std::string current = fs::current_path(ec).string();
+  const std::string current = CurrentFolder();
   const char* home = std::getenv("HOME");
-  if (ec) return current;
+  if (current.empty()) return current;
   const std::string folder = UserWorkingFolder(std::getenv("XDG_DATA_HOME"), home);
   if (folder.empty()) return current;
   // Started in the per-user folder itself: it is prepared as well.
@@ -104,8 +153,7 @@ std::string EnterWorkingFolder(const std::string& installedHelp) {
   }
   if (!StartedFromMenu(current, home ? home : "") || !PrepareUserFolder(folder, installedHelp))
     return current;
-  fs::current_path(folder, ec);
-  return ec ? current : folder;
+  return ::chdir(folder.c_str()) == 0 ? folder : current;
 }
 
 }  // namespace tb

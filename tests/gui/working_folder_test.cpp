@@ -31,6 +31,9 @@ TEST(WorkingFolder, TheUserFolderFollowsXdgDataHomeOrTheHomeFolder) {
       {nullptr, "/home/ann", "/home/ann/.local/share/tallybrook"},
       {"", "/home/ann/", "/home/ann/.local/share/tallybrook"},
       {"relative/data", "/home/ann", "/home/ann/.local/share/tallybrook"},
+      {"/data/./x//", "/home/ann", "/data/x/tallybrook"},
+      {"/data/old/../new", "/home/ann", "/data/new/tallybrook"},
+      {nullptr, "//home//ann/./", "/home/ann/.local/share/tallybrook"},
       {nullptr, nullptr, ""},
       {"", "", ""},
   };
@@ -47,6 +50,8 @@ TEST(WorkingFolder, AStartInTheHomeOrRootFolderIsAStartFromTheMenu) {
   } cases[] = {
       {"/home/ann", "/home/ann", true},
       {"/home/ann/", "/home/ann", true},
+      {"/home/./ann//", "/home/ann", true},
+      {"/home/bob/../ann", "/home/ann", true},
       {"/", "/home/ann", true},
       {"/", "", true},
       {"/home/ann/accounts", "/home/ann", false},
