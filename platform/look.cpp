@@ -1,19 +1,40 @@
 #include "platform/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <clocale>
 
 namespace tb {
 
+namespace {
+
+// The first of `families` that is installed, alone: a font that names
+// several families has the font database look up and hold the fallbacks of
+// each when it is first used, a font of one family only once one of its
+// characters is missing. The whole list when none of them is installed.
+QStringList FirstInstalled(const QStringList& families) {
+  QStringList installed = QFontDatabase::families();
+  for (QString& name : installed) name = name.section(" [", 0, 0);  // less any foundry
+  for (const QString& family : families)
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  return families;
+}
+
+}  // namespace
+
 QFont DialogQFont(DialogFont font) {
   QFont f;
   if (font == DialogFont::TimesNewRoman10) {
-    f.setFamilies({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
+    static const QStringList serif =
+        FirstInstalled({"Liberation Serif", "Times New Roman", "DejaVu Serif"});
+    f.setFamilies(serif);
     f.setPointSize(10);
   } else {
-    f.setFamilies({"Liberation Sans", "MS Sans Serif", "DejaVu Sans"});
+    static const QStringList sans =
+        FirstInstalled({"Liberation Sans", "MS Sans Serif", "DejaVu Sans"});
+    f.setFamilies(sans);
     f.setPointSize(8);
   }
   f.setStyleStrategy(QFont::PreferAntialias);

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 
 #include "gui/test_support.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
+#include "platform/look.h"
 #include "platform/resource.h"
 #include "platform/window_owner.h"
 #include "storage/transfer_record.h"
@@ -42,6 +45,24 @@ TEST(ApplicationLook, PaintedPushButtonsLeaveNoCopiesOfTheirFaces) {
   (void)window->grab();
   const long kept = heap() - before;
   EXPECT_LT(kept, kCount * 152 * 28 * 4 / 4) << kept << " bytes kept after painting";
+}
+
+// A dialog font names only the installed family it is drawn with, so that
+// the font database does not look up and hold the fallbacks of the others;
+// a system with none of them installed keeps the whole list.
+TEST(ApplicationLook, DialogFontsNameTheOneInstalledFamily) {
+  const QStringList installed = QFontDatabase::families();
+  const struct {
+    DialogFont font;
+    QString family;
+  } cases[] = {{DialogFont::TimesNewRoman10, "Liberation Serif"},
+               {DialogFont::MsSansSerif8, "Liberation Sans"}};
+  for (const auto& c : cases) {
+    if (!installed.contains(c.family))
+      GTEST_SKIP() << c.family.toStdString() << " is not installed";
+    EXPECT_EQ(DialogQFont(c.font).families(), QStringList{c.family});
+    EXPECT_EQ(QFontInfo(DialogQFont(c.font)).family(), c.family);
+  }
 }
 
 constexpr int kTestDialog = 9001;
