@@ -302,7 +302,7 @@ TEST_F(DialogLayer, ATextWithARefusedCharacterFailsTheCloseCheck) {
 TEST_F(DialogLayer, ListBoxDrawsTabSeparatedColumnsAtItsTabStops) {
   TestDialog d(&record);
   d.Create();
-  ListBox* box = d.ListBoxControl(103);
+  ListBoxBase* box = d.ListBoxControl(103);
   box->SetTabStops({60, 131});
   const int du = d.BaseX();
   const std::vector<int> starts = box->ColumnStarts("1\t80.00\t2280.00");
@@ -358,17 +358,23 @@ TEST_F(DialogLayer, ListBoxesShowWholeRowsAndOneLineBoxesCentreTheirRow) {
     Dialog d(nullptr, c.dialog);
     d.Create();
     d.show();
-    ListBox* box = d.ListBoxControl(c.box);
-    ASSERT_NE(box, nullptr);
-    for (int i = 0; i < 60; ++i) box->AddString(std::to_string(i + 1) + "\t1000.00\t2000.00");
+    ListBoxBase* any = d.ListBoxControl(c.box);
+    ASSERT_NE(any, nullptr);
+    for (int i = 0; i < 60; ++i) any->AddString(std::to_string(i + 1) + "\t1000.00\t2000.00");
     QApplication::processEvents();
-    const QRect view = box->viewport()->rect();
-    if (box->OneLine()) {
-      const QRect row = box->visualItemRect(box->item(0));
-      EXPECT_LE(std::abs(row.center().y() - view.center().y()), 1)
-          << "row " << row.top() << "-" << row.bottom() << " in " << view.height();
+    if (any->OneLine()) {
+      auto* line = dynamic_cast<OneLineListBox*>(any);
+      ASSERT_NE(line, nullptr);
+      const QRect inside = line->contentsRect();
+      const QRect row = line->ItemRect();
+      EXPECT_TRUE(inside.contains(row));
+      EXPECT_LE(std::abs(row.center().y() - inside.center().y()), 1)
+          << "row " << row.top() << "-" << row.bottom() << " in " << inside.height();
       continue;
     }
+    ListBox* box = d.TableControl(c.box);
+    ASSERT_NE(box, nullptr);
+    const QRect view = box->viewport()->rect();
     for (bool end : {false, true}) {
       if (end) box->scrollToBottom();
       QApplication::processEvents();
