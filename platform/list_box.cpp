@@ -1,6 +1,7 @@
 #include "platform/list_box.h"
 
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -173,17 +174,26 @@ QRect OneLineListBox::ItemRect() const { return contentsRect(); }
 
 void OneLineListBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(contentsRect(), palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                   QPalette::Base));
+  painter.fillRect(
+      contentsRect(),
+      palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
   drawFrame(&painter);
   if (items_.empty()) return;
   const QRect row = ItemRect();
+  if (hasFocus()) {
+    // A focused box marks its item as an item view marks its current one.
+    QStyleOptionViewItem opt;
+    opt.initFrom(this);
+    opt.rect = row;
+    opt.showDecorationSelected = true;
+    style()->drawControl(QStyle::CE_ItemViewItem, &opt, &painter, this);
+  }
   painter.setClipRect(row);
   painter.setFont(font());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::Text));
-  const QString text = QString::fromLatin1(items_.front().data(),
-                                           static_cast<qsizetype>(items_.front().size()));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  const QString text =
+      QString::fromLatin1(items_.front().data(), static_cast<qsizetype>(items_.front().size()));
   const std::vector<QString> pieces = SplitTabs(text);
   const std::vector<int> starts = ColumnStarts(items_.front());
   const int left = row.left() + 2;
