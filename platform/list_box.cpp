@@ -1,5 +1,6 @@
 #include "platform/list_box.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -156,6 +157,7 @@ void OneLineListBox::AddString(const std::string& item) {
 
 void OneLineListBox::ClearList() {
   items_.clear();
+  selected_ = false;
   update();
 }
 
@@ -180,18 +182,19 @@ void OneLineListBox::paintEvent(QPaintEvent*) {
   drawFrame(&painter);
   if (items_.empty()) return;
   const QRect row = ItemRect();
-  if (hasFocus()) {
+  if (hasFocus() || selected_) {
     // A focused box marks its item as an item view marks its current one.
     QStyleOptionViewItem opt;
     opt.initFrom(this);
     opt.rect = row;
     opt.showDecorationSelected = true;
+    if (selected_) opt.state |= QStyle::State_Selected;
     style()->drawControl(QStyle::CE_ItemViewItem, &opt, &painter, this);
   }
   painter.setClipRect(row);
   painter.setFont(font());
-  painter.setPen(
-      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 selected_ ? QPalette::HighlightedText : QPalette::Text));
   const QString text =
       QString::fromLatin1(items_.front().data(), static_cast<qsizetype>(items_.front().size()));
   const std::vector<QString> pieces = SplitTabs(text);
@@ -200,6 +203,14 @@ void OneLineListBox::paintEvent(QPaintEvent*) {
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     QRect r(left + starts[i], row.top(), row.width(), row.height());
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
+  }
+}
+
+void OneLineListBox::mousePressEvent(QMouseEvent* event) {
+  QFrame::mousePressEvent(event);
+  if (!items_.empty() && ItemRect().contains(event->position().toPoint())) {
+    selected_ = true;
+    update();
   }
 }
 

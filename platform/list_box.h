@@ -89,10 +89,13 @@ class OneLineListBox : public QFrame, public ListBoxBase {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // A click on the item selects it, as in an item view.
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   int id_;
   int baseX_;
+  bool selected_ = false;
   std::vector<int> tabStops_;
   std::vector<std::string> items_;
 };

@@ -413,9 +413,9 @@ TEST_F(DialogLayer, AOneLineBoxLooksAndHoldsAsAOneLineItemView) {
       {{10, 19, 60, 12}, {}, {}},                   // an empty box
   };
   for (const Case& c : cases)
-    for (bool focused : {false, true}) {
-      SCOPED_TRACE((c.items.empty() ? std::string("empty") : c.items[0]) +
-                   (focused ? ", focused" : ""));
+    for (const char* state : {"idle", "focused", "clicked"}) {
+      const std::string how = state;
+      SCOPED_TRACE((c.items.empty() ? std::string("empty") : c.items[0]) + ", " + how);
       QWidget host;
       host.setFont(d.font());
       host.resize(d.size());
@@ -437,7 +437,13 @@ TEST_F(DialogLayer, AOneLineBoxLooksAndHoldsAsAOneLineItemView) {
       other.setFocus();
       QApplication::processEvents();
       QImage want;
-      if (focused) {
+      if (how == "clicked") {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.viewport()->rect().center());
+        QApplication::processEvents();
+        want = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseClick(&light, Qt::LeftButton, {}, light.rect().center());
+        QApplication::processEvents();
+      } else if (how == "focused") {
         view.setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(view.hasFocus());
