@@ -21,20 +21,20 @@ AccountScheduleDialog::AccountScheduleDialog(QWidget* parent, int resourceId,
 void AccountScheduleDialog::SetupWindow() {
   PlaceOnDesktop(*this, 0, calculator_.scheduleDy);
   for (const ScheduleListBox& box : calculator_.listBoxes) {
-    if (ListBox* list = ListBoxControl(box.id)) {
+    if (ListBoxBase* list = ListBoxControl(box.id)) {
       list->ClearList();
       list->SetTabStops(box.tabStops);
     }
   }
   const ScheduleScreen screen = calculator_.screen(calculator_.xfer);
   for (std::size_t i = 0; i < calculator_.listBoxes.size() && i < screen.items.size(); ++i) {
-    if (ListBox* list = ListBoxControl(calculator_.listBoxes[i].id))
+    if (ListBoxBase* list = ListBoxControl(calculator_.listBoxes[i].id))
       for (const std::string& item : screen.items[i]) list->AddString(item);
   }
   chart_ = screen.chart;
   // The second box holds the rows.
   if (calculator_.listBoxes.size() > 1)
-    if (ListBox* rows = ListBoxControl(calculator_.listBoxes[1].id))
+    if (ListBox* rows = TableControl(calculator_.listBoxes[1].id))
       OfferChart(*this, *rows, [this] { return chart_; });
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);

@@ -69,7 +69,7 @@ void QuenloTDLGClient::EvTimer(int) { ShowClock(); }
 void QuenloTDLGClient::CleanupWindow() { KillTimer(kClockTimer); }
 
 void QuenloTDLGClient::ShowClock() {
-  if (ListBox* clock = ListBoxControl(kClockList)) {
+  if (ListBoxBase* clock = ListBoxControl(kClockList)) {
     clock->ClearList();
     clock->AddString(ClockText(Now()));
   }

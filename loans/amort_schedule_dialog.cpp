@@ -28,13 +28,13 @@ AmortSchedule::AmortSchedule(QWidget* parent, int resourceId)
 void AmortSchedule::SetupWindow() {
   PlaceOnDesktop(*this, 0, -11);
   for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures(), &chart_)) {
-    ListBox* list = ListBoxControl(box.id);
+    ListBoxBase* list = ListBoxControl(box.id);
     if (!list) continue;
     list->ClearList();
     list->SetTabStops(box.tabStops);
     for (const std::string& item : box.items) list->AddString(item);
   }
-  if (ListBox* rows = ListBoxControl(kRows)) OfferChart(*this, *rows, [this] { return chart_; });
+  if (ListBox* rows = TableControl(kRows)) OfferChart(*this, *rows, [this] { return chart_; });
 }
 
 void AmortSchedule::Print() {

@@ -88,8 +88,10 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
       break;
     }
     case ControlKind::ListBox:
+      w = new ListBox(this, c.id, baseX_, false);
+      break;
     case ControlKind::OneLineList:
-      w = new ListBox(this, c.id, baseX_, c.kind == ControlKind::OneLineList);
+      w = new OneLineListBox(this, c.id, baseX_);
       break;
     case ControlKind::Text:
     case ControlKind::CenteredText:
@@ -118,7 +120,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
       w->lower();
       break;
   }
-  if (auto* box = dynamic_cast<ListBox*>(w)) {
+  if (auto* box = dynamic_cast<ListBoxBase*>(w)) {
     box->SetBoxGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
   } else {
     w->setGeometry(DialogUnitsToPixels(c.x, c.y, c.w, c.h));
@@ -277,7 +279,11 @@ QWidget* Dialog::Control(int id) const {
 }
 
 Edit* Dialog::EditControl(int id) const { return dynamic_cast<Edit*>(Control(id)); }
-ListBox* Dialog::ListBoxControl(int id) const { return dynamic_cast<ListBox*>(Control(id)); }
+ListBoxBase* Dialog::ListBoxControl(int id) const {
+  return dynamic_cast<ListBoxBase*>(Control(id));
+}
+
+ListBox* Dialog::TableControl(int id) const { return dynamic_cast<ListBox*>(Control(id)); }
 OwnerDrawButton* Dialog::OwnerDrawControl(int id) const {
   return dynamic_cast<OwnerDrawButton*>(Control(id));
 }

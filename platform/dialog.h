@@ -26,6 +26,7 @@ namespace tb {
 
 class Edit;
 class ListBox;
+class ListBoxBase;
 class OwnerDrawButton;
 class OwnerDrawClient;
 class TransferRecord;
@@ -60,7 +61,9 @@ class Dialog : public QDialog {
   // Controls, once created (nullptr for an id the template does not have).
   QWidget* Control(int id) const;
   Edit* EditControl(int id) const;
-  ListBox* ListBoxControl(int id) const;
+  ListBoxBase* ListBoxControl(int id) const;
+  // A scrolling list box (nullptr for a one-line box).
+  ListBox* TableControl(int id) const;
   OwnerDrawButton* OwnerDrawControl(int id) const;
   std::string EditText(int id) const;
   void SetEditText(int id, const std::string& text);

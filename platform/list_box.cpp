@@ -1,6 +1,8 @@
 #include "platform/list_box.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -98,25 +100,30 @@ std::string ListBox::GetString(int index) const {
   return it ? it->text().toLatin1().toStdString() : std::string();
 }
 
-std::vector<std::string> ListBox::Items() const {
+std::vector<std::string> ListBoxBase::Items() const {
   std::vector<std::string> items;
-  for (int i = 0; i < count(); ++i) items.push_back(GetString(i));
+  for (int i = 0; i < GetCount(); ++i) items.push_back(GetString(i));
   return items;
 }
 
 std::vector<int> ListBox::ColumnStarts(const std::string& item) const {
-  const QFontMetrics fm(font());
+  return TabColumnStarts(font(), tabStops_, baseX_, item);
+}
+
+std::vector<int> TabColumnStarts(const QFont& font, const std::vector<int>& tabStops, int baseX,
+                                 const std::string& item) {
+  const QFontMetrics fm(font);
   const std::vector<QString> pieces = SplitTabs(QString::fromLatin1(item.c_str()));
   // Without tab stops of its own a list box stops every 32 dialog units.
   auto stopAfter = [&](int x) {
-    for (int du : tabStops_) {
-      int px = du * baseX_ / 4;
+    for (int du : tabStops) {
+      int px = du * baseX / 4;
       if (px > x) return px;
     }
-    int step = 32 * baseX_ / 4;
-    int last = tabStops_.empty() ? 0 : tabStops_.back() * baseX_ / 4;
+    int step = 32 * baseX / 4;
+    int last = tabStops.empty() ? 0 : tabStops.back() * baseX / 4;
     if (x < last) return last;
-    return tabStops_.empty() ? (x / step + 1) * step : x + fm.horizontalAdvance(QLatin1Char(' '));
+    return tabStops.empty() ? (x / step + 1) * step : x + fm.horizontalAdvance(QLatin1Char(' '));
   };
   std::vector<int> starts;
   int x = 0;
@@ -126,6 +133,85 @@ std::vector<int> ListBox::ColumnStarts(const std::string& item) const {
     x += fm.horizontalAdvance(pieces[i]);
   }
   return starts;
+}
+
+OneLineListBox::OneLineListBox(QWidget* parent, int id, int baseX)
+    : QFrame(parent), id_(id), baseX_(baseX) {
+  // The frame and the focus of an item view's.
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setFocusPolicy(Qt::StrongFocus);
+  setBackgroundRole(QPalette::Base);
+}
+
+int OneLineListBox::RowHeight() const { return QFontMetrics(font()).height() + 2; }
+
+void OneLineListBox::SetTabStops(std::vector<int> dialogUnits) {
+  tabStops_ = std::move(dialogUnits);
+  update();
+}
+
+void OneLineListBox::AddString(const std::string& item) {
+  items_.push_back(item);
+  update();
+}
+
+void OneLineListBox::ClearList() {
+  items_.clear();
+  selected_ = false;
+  update();
+}
+
+std::string OneLineListBox::GetString(int index) const {
+  if (index < 0 || index >= GetCount()) return {};
+  return items_[static_cast<std::size_t>(index)];
+}
+
+std::vector<int> OneLineListBox::ColumnStarts(const std::string& item) const {
+  return TabColumnStarts(font(), tabStops_, baseX_, item);
+}
+
+// The first item fills the box, so that its text stands in the middle as an
+// edit's does; the others lie below, out of sight.
+QRect OneLineListBox::ItemRect() const { return contentsRect(); }
+
+void OneLineListBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(
+      contentsRect(),
+      palette().brush(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+  drawFrame(&painter);
+  if (items_.empty()) return;
+  const QRect row = ItemRect();
+  if (hasFocus() || selected_) {
+    // A focused box marks its item as an item view marks its current one.
+    QStyleOptionViewItem opt;
+    opt.initFrom(this);
+    opt.rect = row;
+    opt.showDecorationSelected = true;
+    if (selected_) opt.state |= QStyle::State_Selected;
+    style()->drawControl(QStyle::CE_ItemViewItem, &opt, &painter, this);
+  }
+  painter.setClipRect(row);
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 selected_ ? QPalette::HighlightedText : QPalette::Text));
+  const QString text =
+      QString::fromLatin1(items_.front().data(), static_cast<qsizetype>(items_.front().size()));
+  const std::vector<QString> pieces = SplitTabs(text);
+  const std::vector<int> starts = ColumnStarts(items_.front());
+  const int left = row.left() + 2;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    QRect r(left + starts[i], row.top(), row.width(), row.height());
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
+  }
+}
+
+void OneLineListBox::mousePressEvent(QMouseEvent* event) {
+  QFrame::mousePressEvent(event);
+  if (!items_.empty() && ItemRect().contains(event->position().toPoint())) {
+    selected_ = true;
+    update();
+  }
 }
 
 }  // namespace tb

@@ -2,36 +2,60 @@
 // stops given in dialog units. It shows rows; it computes none.
 #pragma once
 
+#include <QFrame>
 #include <QListWidget>
 #include <string>
 #include <vector>
 
 namespace tb {
 
-class ListBox : public QListWidget {
+// What the dialogs ask of every list box, a scrolling table or a one-line box.
+class ListBoxBase {
+ public:
+  virtual ~ListBoxBase() = default;
+  virtual QWidget* Widget() = 0;
+  virtual int Id() const = 0;
+  virtual bool OneLine() const = 0;
+  // The height of a row: a line of the list box's font.
+  virtual int RowHeight() const = 0;
+  // Takes the template's rectangle; a scrolling box keeps only the height of
+  // its whole rows, as list boxes do.
+  virtual void SetBoxGeometry(const QRect& rect) = 0;
+  virtual void SetTabStops(std::vector<int> dialogUnits) = 0;
+  virtual const std::vector<int>& TabStops() const = 0;
+  virtual void AddString(const std::string& item) = 0;
+  virtual void ClearList() = 0;
+  virtual int GetCount() const = 0;
+  virtual std::string GetString(int index) const = 0;
+  std::vector<std::string> Items() const;
+  // Where each tab-separated piece of `item` starts, in pixels from the
+  // left of the text, with this font's widths: the column layout.
+  virtual std::vector<int> ColumnStarts(const std::string& item) const = 0;
+};
+
+// The column layout of `item` for a box with `font`, tab stops in dialog
+// units and a base unit of `baseX` pixels.
+std::vector<int> TabColumnStarts(const QFont& font, const std::vector<int>& tabStops, int baseX,
+                                 const std::string& item);
+
+class ListBox : public QListWidget, public ListBoxBase {
  public:
   // `baseX` is the dialog's horizontal base unit in pixels (one dialog unit
   // is baseX / 4 pixels); `oneLine` makes a box one item high without scroll bar.
   ListBox(QWidget* parent, int id, int baseX, bool oneLine);
 
-  int Id() const { return id_; }
-  bool OneLine() const { return oneLine_; }
-  // The height of a row: a line of the list box's font.
-  int RowHeight() const;
-  // Takes the template's rectangle; a scrolling box keeps only the height of
-  // its whole rows, as list boxes do.
-  void SetBoxGeometry(const QRect& rect);
-  void SetTabStops(std::vector<int> dialogUnits);
-  const std::vector<int>& TabStops() const { return tabStops_; }
-  void AddString(const std::string& item);
-  void ClearList();
-  int GetCount() const { return count(); }
-  std::string GetString(int index) const;
-  std::vector<std::string> Items() const;
-
-  // Where each tab-separated piece of `item` starts, in pixels from the
-  // left of the text, with this font's widths: the column layout.
-  std::vector<int> ColumnStarts(const std::string& item) const;
+  QWidget* Widget() override { return this; }
+  int Id() const override { return id_; }
+  bool OneLine() const override { return oneLine_; }
+  int RowHeight() const override;
+  void SetBoxGeometry(const QRect& rect) override;
+  void SetTabStops(std::vector<int> dialogUnits) override;
+  const std::vector<int>& TabStops() const override { return tabStops_; }
+  void AddString(const std::string& item) override;
+  void ClearList() override;
+  int GetCount() const override { return count(); }
+  std::string GetString(int index) const override;
+  std::vector<int> ColumnStarts(const std::string& item) const override;
 
  private:
   int id_;
@@ -39,6 +63,41 @@ class ListBox : public QListWidget {
   int baseX_;
   bool oneLine_;
   std::vector<int> tabStops_;
+};
+
+// A list box one item high without scroll bar, such as the launcher's clock:
+// a plain framed widget that paints its item itself, looking as a one-line
+// ListBox does, without the weight of an item view.
+class OneLineListBox : public QFrame, public ListBoxBase {
+ public:
+  OneLineListBox(QWidget* parent, int id, int baseX);
+
+  QWidget* Widget() override { return this; }
+  int Id() const override { return id_; }
+  bool OneLine() const override { return true; }
+  int RowHeight() const override;
+  void SetBoxGeometry(const QRect& rect) override { setGeometry(rect); }
+  void SetTabStops(std::vector<int> dialogUnits) override;
+  const std::vector<int>& TabStops() const override { return tabStops_; }
+  void AddString(const std::string& item) override;
+  void ClearList() override;
+  int GetCount() const override { return static_cast<int>(items_.size()); }
+  std::string GetString(int index) const override;
+  std::vector<int> ColumnStarts(const std::string& item) const override;
+  // Where the shown item stands, in the box's own coordinates.
+  QRect ItemRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // A click on the item selects it, as in an item view.
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  int id_;
+  int baseX_;
+  bool selected_ = false;
+  std::vector<int> tabStops_;
+  std::vector<std::string> items_;
 };
 
 }  // namespace tb

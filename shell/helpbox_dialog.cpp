@@ -19,7 +19,7 @@ helpbox::helpbox(QWidget* parent, int resourceId)
 
 void helpbox::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
-  ListBox* list = ListBoxControl(kHelpList);
+  ListBox* list = TableControl(kHelpList);
   // A line longer than the list is wide stays whole: the list scrolls
   // sideways, as wide as its longest line (not its first).
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

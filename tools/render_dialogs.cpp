@@ -115,7 +115,7 @@ void RenderLoanDialogs(const QString& out) {
     tb::AmortSchedule d(nullptr, 15);
     d.Create();
     Save(d, out + "/schedule.png");
-    d.ListBoxControl(101)->scrollToBottom();
+    d.TableControl(101)->scrollToBottom();
     Save(d, out + "/schedule_end.png");
   }
   tb::LoanAmortXfer().SetText(tb::loan_field::kMonthly, "100");
@@ -139,7 +139,7 @@ void RenderCdFundIraDialogs(const QString& out) {
     tb::CDSchedule d(nullptr, 11);
     d.Create();
     Save(d, out + "/cd_schedule.png");
-    d.ListBoxControl(101)->scrollToBottom();
+    d.TableControl(101)->scrollToBottom();
     Save(d, out + "/cd_schedule_end.png");
   }
   Render<tb::fund>(5, out + "/fund.png", [&](tb::fund& d) {
@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
     tb::helpbox d(nullptr, 4);
     d.Create();
     Save(d, out + "/help.png");
-    d.ListBoxControl(tb::helpbox::kHelpList)->scrollToBottom();
+    d.TableControl(tb::helpbox::kHelpList)->scrollToBottom();
     Save(d, out + "/help_end.png");
     QDir::setCurrent(previous);
   }

@@ -136,7 +136,7 @@ TEST_F(ChartWindow, TheWorkedSavingsChartHoldsTheTableRowByRow) {
   SaveSchedule schedule(nullptr, 9);
   schedule.Create();
   schedule.show();
-  ListBox& table = *schedule.ListBoxControl(101);
+  ListBox& table = *schedule.TableControl(101);
   ASSERT_EQ(table.GetCount(), 3);
 
   std::vector<std::string> balances, interest, years;
@@ -168,7 +168,7 @@ TEST_F(ChartWindow, TheWorked360PaymentLoanShowsBalanceEquityAndInterestPaidByPa
   AmortSchedule schedule(nullptr, 15);
   schedule.Create();
   schedule.show();
-  ListBox& table = *schedule.ListBoxControl(101);
+  ListBox& table = *schedule.TableControl(101);
   ASSERT_EQ(table.GetCount(), 360);
 
   onChart = [&](ChartDialog&) {
@@ -226,7 +226,7 @@ TEST_F(ChartWindow, AdditionalPrincipalAddsTheBalanceOfTheLoanWithoutIt) {
     EXPECT_DOUBLE_EQ(balance->at(241).x(), 2015 + 1 / 12.0);
     EXPECT_EQ(Cents(balance->at(241).y()), "0.00");
   };
-  DoubleClickFirstRow(*schedule.ListBoxControl(101));
+  DoubleClickFirstRow(*schedule.TableControl(101));
   EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
 }
 
@@ -312,7 +312,7 @@ TEST_F(ChartWindow, EveryAccountChartHoldsItsTablesFigures) {
     std::unique_ptr<AccountScheduleDialog> schedule = c.make();
     schedule->Create();
     schedule->show();
-    ListBox& table = *schedule->ListBoxControl(schedule->Calculator().listBoxes[1].id);
+    ListBox& table = *schedule->TableControl(schedule->Calculator().listBoxes[1].id);
     ASSERT_GT(table.GetCount(), 1);
     runs.clear();
     onChart = [&](ChartDialog& window) {
@@ -347,7 +347,7 @@ TEST_F(ChartWindow, TheTablesContextMenuOffersTheChartByMouseMenuKeyAndShiftF10)
   schedule.Create();
   schedule.show();
   QApplication::setActiveWindow(&schedule);
-  ListBox& table = *schedule.ListBoxControl(101);
+  ListBox& table = *schedule.TableControl(101);
   table.setFocus();
   table.setCurrentRow(1);
 
@@ -393,7 +393,7 @@ TEST_F(ChartWindow, AnEmptyTableGivesAnEmptyChartWithItsAxesAndNoError) {
   loan.Create();
   loan.show();
   for (Dialog* schedule : {static_cast<Dialog*>(&savings), static_cast<Dialog*>(&loan)}) {
-    ListBox& table = *schedule->ListBoxControl(101);
+    ListBox& table = *schedule->TableControl(101);
     ASSERT_EQ(table.GetCount(), 0);
     runs.clear();
     int points = -1;
@@ -446,7 +446,7 @@ TEST_F(ChartWindow, EscapeAndOkCloseTheChartWhichIsModalOverItsSchedule) {
       result = d.ExecuteModal();
       return result;
     });
-    DoubleClickFirstRow(*schedule.ListBoxControl(101));
+    DoubleClickFirstRow(*schedule.TableControl(101));
     EXPECT_TRUE(modal);
     EXPECT_EQ(result, c.result);
   }
@@ -469,7 +469,7 @@ TEST_F(ChartWindow, SaveWritesThePictureUnderTheNameOfItsOwnFileNameDialog) {
     shown = window.View()->size() * window.View()->devicePixelRatioF();
     window.Command(ChartDialog::kSave);
   };
-  DoubleClickFirstRow(*schedule.ListBoxControl(101));
+  DoubleClickFirstRow(*schedule.TableControl(101));
 
   EXPECT_EQ(fileNameDialogs, std::vector<int>{41});
   EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource}) << "not the report's dialog 29";
@@ -509,7 +509,7 @@ TEST_F(ChartWindow, SaveThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
       return d.Result();
     };
     onChart = [](ChartDialog& window) { window.Command(ChartDialog::kSave); };
-    DoubleClickFirstRow(*schedule.ListBoxControl(101));
+    DoubleClickFirstRow(*schedule.TableControl(101));
     if (c.message.empty())
       EXPECT_TRUE(messages.empty());
     else
@@ -526,7 +526,7 @@ TEST_F(ChartWindow, SaveThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
     d.SetEditText(SaveChartDial::kNameEdit, "chart.png");
     return kIdCancel;
   };
-  DoubleClickFirstRow(*schedule.ListBoxControl(101));
+  DoubleClickFirstRow(*schedule.TableControl(101));
   EXPECT_FALSE(QFileInfo::exists("chart.png"));
   EXPECT_TRUE(messages.empty());
 }

@@ -264,7 +264,7 @@ TEST_F(Startup, TheClockKeepsTickingWhileADialogRunsModally) {
   QuenloApp app("Tallybrook 1.6");
   app.InitMainWindow();
   QuenloTDLGClient& launcher = app.MainWindow()->Client();
-  ListBox* clock = launcher.ListBoxControl(120);
+  ListBoxBase* clock = launcher.ListBoxControl(120);
   std::string seenDuringRun;
   bool launcherInert = false;
   SetModalRunner([&](Dialog& d) {

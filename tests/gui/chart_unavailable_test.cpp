@@ -61,7 +61,7 @@ TEST_F(ChartUnavailable, ChartSaysChartsAreNotAvailableAndTheScheduleCarriesOn) 
     SaveSchedule schedule(nullptr, 9);
     schedule.Create();
     schedule.show();
-    ListBox& table = *schedule.ListBoxControl(101);
+    ListBox& table = *schedule.TableControl(101);
     const QPoint row = table.visualItemRect(table.item(0)).center();
     QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, row);

@@ -302,7 +302,7 @@ TEST_F(DialogLayer, ATextWithARefusedCharacterFailsTheCloseCheck) {
 TEST_F(DialogLayer, ListBoxDrawsTabSeparatedColumnsAtItsTabStops) {
   TestDialog d(&record);
   d.Create();
-  ListBox* box = d.ListBoxControl(103);
+  ListBoxBase* box = d.ListBoxControl(103);
   box->SetTabStops({60, 131});
   const int du = d.BaseX();
   const std::vector<int> starts = box->ColumnStarts("1\t80.00\t2280.00");
@@ -358,17 +358,23 @@ TEST_F(DialogLayer, ListBoxesShowWholeRowsAndOneLineBoxesCentreTheirRow) {
     Dialog d(nullptr, c.dialog);
     d.Create();
     d.show();
-    ListBox* box = d.ListBoxControl(c.box);
-    ASSERT_NE(box, nullptr);
-    for (int i = 0; i < 60; ++i) box->AddString(std::to_string(i + 1) + "\t1000.00\t2000.00");
+    ListBoxBase* any = d.ListBoxControl(c.box);
+    ASSERT_NE(any, nullptr);
+    for (int i = 0; i < 60; ++i) any->AddString(std::to_string(i + 1) + "\t1000.00\t2000.00");
     QApplication::processEvents();
-    const QRect view = box->viewport()->rect();
-    if (box->OneLine()) {
-      const QRect row = box->visualItemRect(box->item(0));
-      EXPECT_LE(std::abs(row.center().y() - view.center().y()), 1)
-          << "row " << row.top() << "-" << row.bottom() << " in " << view.height();
+    if (any->OneLine()) {
+      auto* line = dynamic_cast<OneLineListBox*>(any);
+      ASSERT_NE(line, nullptr);
+      const QRect inside = line->contentsRect();
+      const QRect row = line->ItemRect();
+      EXPECT_TRUE(inside.contains(row));
+      EXPECT_LE(std::abs(row.center().y() - inside.center().y()), 1)
+          << "row " << row.top() << "-" << row.bottom() << " in " << inside.height();
       continue;
     }
+    ListBox* box = d.TableControl(c.box);
+    ASSERT_NE(box, nullptr);
+    const QRect view = box->viewport()->rect();
     for (bool end : {false, true}) {
       if (end) box->scrollToBottom();
       QApplication::processEvents();
@@ -387,6 +393,90 @@ TEST_F(DialogLayer, ListBoxesShowWholeRowsAndOneLineBoxesCentreTheirRow) {
       }
     }
   }
+}
+
+// The light one-line box looks as the item view it stands in for: the same
+// frame, ground and text, pixel for pixel, for the clock's one piece and for
+// a parameter line's columns at its tab stops; it holds its items in order.
+TEST_F(DialogLayer, AOneLineBoxLooksAndHoldsAsAOneLineItemView) {
+  TestDialog d(&record);
+  d.Create();
+  struct Case {
+    QRect units;
+    std::vector<int> tabStops;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {{117, 6, 62, 9}, {}, {"Tue Mar 05 14:07"}},                             // the clock
+      {{10, 19, 190, 12}, {80, 155, 214}, {"360\t8.000\t733.77\t100000.00"}},  // a parameter line
+      {{10, 19, 60, 12}, {}, {"first", "second"}},  // only the first is in sight
+      {{10, 19, 60, 12}, {}, {}},                   // an empty box
+  };
+  for (const Case& c : cases)
+    for (const char* state : {"idle", "focused", "clicked"}) {
+      const std::string how = state;
+      SCOPED_TRACE((c.items.empty() ? std::string("empty") : c.items[0]) + ", " + how);
+      QWidget host;
+      host.setFont(d.font());
+      host.resize(d.size());
+      QPushButton other("OK", &host);
+      ListBox view(&host, 1, d.BaseX(), true);
+      OneLineListBox light(&host, 2, d.BaseX());
+      const QRect rect =
+          d.DialogUnitsToPixels(c.units.x(), c.units.y(), c.units.width(), c.units.height());
+      for (ListBoxBase* box :
+           {static_cast<ListBoxBase*>(&view), static_cast<ListBoxBase*>(&light)}) {
+        box->SetBoxGeometry(rect);
+        box->SetTabStops(c.tabStops);
+        box->AddString("gone");
+        box->ClearList();
+        for (const std::string& item : c.items) box->AddString(item);
+      }
+      host.show();
+      host.activateWindow();
+      other.setFocus();
+      QApplication::processEvents();
+      QImage want;
+      if (how == "clicked") {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.viewport()->rect().center());
+        QApplication::processEvents();
+        want = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseClick(&light, Qt::LeftButton, {}, light.rect().center());
+        QApplication::processEvents();
+      } else if (how == "focused") {
+        view.setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(view.hasFocus());
+        want = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        light.setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(light.hasFocus());
+      } else {
+        want = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      }
+      EXPECT_EQ(light.geometry(), view.geometry());
+      EXPECT_EQ(light.Items(), c.items);
+      EXPECT_EQ(light.GetCount(), static_cast<int>(c.items.size()));
+      EXPECT_EQ(light.GetString(static_cast<int>(c.items.size())), "");
+      EXPECT_EQ(light.GetString(-1), "");
+      if (!c.items.empty()) {
+        EXPECT_EQ(light.ColumnStarts(c.items[0]), view.ColumnStarts(c.items[0]));
+      }
+      const QImage got = light.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(got.size(), want.size());
+      int differ = 0;
+      for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x) differ += want.pixel(x, y) != got.pixel(x, y);
+      EXPECT_EQ(differ, 0) << "pixels unlike the item view's";
+    }
+}
+
+// The launcher holds no item view: its clock is the light one-line box.
+TEST_F(DialogLayer, TheLauncherBuildsNoItemView) {
+  Dialog launcher(nullptr, 2000);
+  launcher.Create();
+  EXPECT_NE(dynamic_cast<OneLineListBox*>(launcher.ListBoxControl(120)), nullptr);
+  EXPECT_TRUE(launcher.findChildren<QAbstractItemView*>().isEmpty());
 }
 
 // A dialog or message stands above the window it was opened from, or, while

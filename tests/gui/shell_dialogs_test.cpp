@@ -133,7 +133,7 @@ TEST_F(HelpViewer, TheListScrollsSidewaysOnlyForALineWiderThanItself) {
     viewer.Create();
     viewer.show();
     QApplication::processEvents();
-    EXPECT_EQ(viewer.ListBoxControl(helpbox::kHelpList)->horizontalScrollBar()->maximum() > 0,
+    EXPECT_EQ(viewer.TableControl(helpbox::kHelpList)->horizontalScrollBar()->maximum() > 0,
               c.scrolls);
   }
 }
