@@ -152,12 +152,18 @@ void OneLineListBox::SetTabStops(std::vector<int> dialogUnits) {
 
 void OneLineListBox::AddString(const std::string& item) {
   items_.push_back(item);
+  if (items_.size() == 1) {
+    // A screen reader reads the shown item (the clock's time) after the box's name.
+    QString shown = QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
+    setAccessibleDescription(shown.replace(QLatin1Char('\t'), QLatin1Char(' ')));
+  }
   update();
 }
 
 void OneLineListBox::ClearList() {
   items_.clear();
   selected_ = false;
+  setAccessibleDescription(QString());
   update();
 }
 

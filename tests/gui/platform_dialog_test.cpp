@@ -479,6 +479,18 @@ TEST_F(DialogLayer, TheLauncherBuildsNoItemView) {
   EXPECT_TRUE(launcher.findChildren<QAbstractItemView*>().isEmpty());
 }
 
+// A screen reader still hears what a one-line box shows, tabs read as blanks.
+TEST_F(DialogLayer, AOneLineBoxTellsItsShownItemToScreenReaders) {
+  Dialog launcher(nullptr, 2000);
+  launcher.Create();
+  ListBoxBase* box = launcher.ListBoxControl(120);
+  box->AddString("Tue Mar 05\t14:07");
+  box->AddString("a second item, never shown");
+  EXPECT_EQ(box->Widget()->accessibleDescription(), "Tue Mar 05 14:07");
+  box->ClearList();
+  EXPECT_EQ(box->Widget()->accessibleDescription(), "");
+}
+
 // A dialog or message stands above the window it was opened from, or, while
 // that one is not on the screen, above the nearest one that is.
 TEST_F(DialogLayer, TheOwnerIsTheNearestWindowOnTheScreen) {
