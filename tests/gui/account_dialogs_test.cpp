@@ -30,7 +30,6 @@ namespace tb {
 namespace {
 
 using test::FileText;
-using test::RecordingPrinter;
 using test::WriteFile;
 using Typed = std::map<int, std::string>;  // edit id -> text typed
 using Items = std::vector<std::string>;
@@ -63,23 +62,9 @@ const Calculator& IraCalc() {
   return c;
 }
 
-class AccountDialogs : public test::SeamFixture {
+class AccountDialogs : public test::PrintingFixture {
  protected:
-  void SetUp() override {
-    SeamFixture::SetUp();
-    ClearRecords();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
-  }
-  void TearDown() override {
-    SetPrinterDeviceFactory({});
-    ClearRecords();
-    SeamFixture::TearDown();
-  }
-  static void ClearRecords() {
-    CDXfer().Clear();
-    fundXfer().Clear();
-    iraXfer().Clear();
-  }
+  AccountDialogs() : PrintingFixture({&CDXfer(), &fundXfer(), &iraXfer()}) {}
 
   // Runs the input dialog from its launcher button; `fill` types and presses.
   int RunInput(const Calculator& c, const std::function<void(Dialog&)>& fill) {
@@ -118,8 +103,6 @@ class AccountDialogs : public test::SeamFixture {
   }
 
   static Items Box(Dialog& d, int id) { return d.ListBoxControl(id)->Items(); }
-
-  std::string printed;
 };
 
 TEST_F(AccountDialogs, TheLauncherOpensTheRealDialogsWithTheirResources) {

@@ -28,7 +28,6 @@ using Texts = std::vector<std::string>;
 using Boxes = std::map<int, std::string>;  // control id, text
 
 using test::FileText;
-using test::RecordingPrinter;
 using test::WriteFile;
 
 // The sixteen record texts with `boxes` filled in, the rest empty.
@@ -40,20 +39,9 @@ Texts RecordTexts(const Boxes& boxes) {
 
 const Boxes kWorkedLoan = {{103, "8"}, {104, "100000"}, {102, "360"}, {101, "1"}, {105, "1995"}};
 
-class LoanDialogs : public test::SeamFixture {
+class LoanDialogs : public test::PrintingFixture {
  protected:
-  void SetUp() override {
-    SeamFixture::SetUp();
-    LoanAmortXfer().Clear();
-    moreXfer().Clear();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
-  }
-  void TearDown() override {
-    SetPrinterDeviceFactory({});
-    LoanAmortXfer().Clear();
-    moreXfer().Clear();
-    SeamFixture::TearDown();
-  }
+  LoanDialogs() : PrintingFixture({&LoanAmortXfer(), &moreXfer()}) {}
 
   // Types each text into its box as a user would (the filters apply).
   static void Type(Dialog& d, const Boxes& boxes) {
@@ -79,8 +67,6 @@ class LoanDialogs : public test::SeamFixture {
     ASSERT_EQ(d->Execute(), kIdOk);
     SetModalRunner({});
   }
-
-  std::string printed;
 };
 
 TEST_F(LoanDialogs, CalculateWritesThePaymentAndTheRevisedAmount) {

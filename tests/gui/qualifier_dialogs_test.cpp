@@ -26,7 +26,6 @@ using Texts = std::vector<std::string>;
 using Boxes = std::map<int, std::string>;  // control id, text
 
 using test::FileText;
-using test::RecordingPrinter;
 using test::WriteFile;
 
 const Boxes kWorked = {{101, "60000"}, {102, "300"}, {103, ".36"}, {104, "8"}, {105, "30"}};
@@ -34,18 +33,9 @@ const Boxes kWorkedResults = {
     {106, "1250"}, {107, "1500"}, {108, "170355"}, {109, "179321"}, {110, "212943"}};
 constexpr int kResultIds[] = {106, 107, 108, 109, 110};
 
-class QualifierDialogs : public test::SeamFixture {
+class QualifierDialogs : public test::PrintingFixture {
  protected:
-  void SetUp() override {
-    SeamFixture::SetUp();
-    loanqualXfer().Clear();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
-  }
-  void TearDown() override {
-    SetPrinterDeviceFactory({});
-    loanqualXfer().Clear();
-    SeamFixture::TearDown();
-  }
+  QualifierDialogs() : PrintingFixture({&loanqualXfer()}) {}
 
   // Types each text into its box as a user would (the filters apply).
   static void Type(Dialog& d, const Boxes& boxes) {
@@ -59,8 +49,6 @@ class QualifierDialogs : public test::SeamFixture {
   static void ExpectBoxes(const Dialog& d, const Boxes& boxes) {
     for (const auto& [id, text] : boxes) EXPECT_EQ(d.EditText(id), text) << "box " << id;
   }
-
-  std::string printed;
 };
 
 TEST_F(QualifierDialogs, TheLauncherOpensItAndCalculateShowsTheWorkedValues) {

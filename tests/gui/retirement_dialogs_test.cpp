@@ -27,28 +27,13 @@ namespace tb {
 namespace {
 
 using test::FileText;
-using test::RecordingPrinter;
 using test::WriteFile;
 
-class RetirementDialogs : public test::SeamFixture {
+class RetirementDialogs : public test::PrintingFixture {
  protected:
-  void SetUp() override {
-    SeamFixture::SetUp();
-    ClearRecords();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
-  }
-  void TearDown() override {
-    SetPrinterDeviceFactory({});
-    ClearRecords();
-    SeamFixture::TearDown();
-  }
-  static void ClearRecords() {
-    DCassetXfer().Clear();
-    acct401kXfer().Clear();
-    payoutXfer().Clear();
-    Defcmp_dataXfer().Clear();
-    iraXfer().Clear();
-  }
+  RetirementDialogs()
+      : PrintingFixture(
+            {&DCassetXfer(), &acct401kXfer(), &payoutXfer(), &Defcmp_dataXfer(), &iraXfer()}) {}
 
   static void Type(Dialog& d, int id, const std::string& text) {
     Edit* e = d.EditControl(id);
@@ -75,8 +60,6 @@ class RetirementDialogs : public test::SeamFixture {
     Type(d, 102, "4");
     Type(d, 109, "40");
   }
-
-  std::string printed;
 };
 
 TEST_F(RetirementDialogs, CalculateWritesTheRateAndTheStoredFileWhateverTheTotal) {

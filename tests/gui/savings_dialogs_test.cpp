@@ -21,21 +21,11 @@ namespace tb {
 namespace {
 
 using test::FileText;
-using test::RecordingPrinter;
 using test::WriteFile;
 
-class SavingsDialogs : public test::SeamFixture {
+class SavingsDialogs : public test::PrintingFixture {
  protected:
-  void SetUp() override {
-    SeamFixture::SetUp();
-    SaveXfer().Clear();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
-  }
-  void TearDown() override {
-    SetPrinterDeviceFactory({});
-    SaveXfer().Clear();
-    SeamFixture::TearDown();
-  }
+  SavingsDialogs() : PrintingFixture({&SaveXfer()}) {}
 
   // The launcher's "Simple Savings Account": the input dialog runs, `fill`
   // types into it and presses its buttons; returns the run's result.
@@ -58,8 +48,6 @@ class SavingsDialogs : public test::SeamFixture {
       QTest::keyClicks(e, QString::fromStdString(topToBottom[i]));
     }
   }
-
-  std::string printed;
 };
 
 TEST_F(SavingsDialogs, ARefusedOkStoresTheFiguresAndShowsThemAgainAfterCancel) {

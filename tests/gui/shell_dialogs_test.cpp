@@ -19,7 +19,6 @@
 namespace tb {
 namespace {
 
-using test::RecordingPrinter;
 using test::WriteFile;
 
 // "line 1\n" ... "line n\n".
@@ -59,17 +58,8 @@ TEST(HelpLines, EachLineWithoutItsLineEndAndNoMoreThan223) {
   }
 }
 
-class HelpViewer : public test::SeamFixture {
+class HelpViewer : public test::PrintingFixture {
  protected:
-  void SetUp() override {
-    SeamFixture::SetUp();
-    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
-  }
-  void TearDown() override {
-    SetPrinterDeviceFactory({});
-    SeamFixture::TearDown();
-  }
-
   // The viewer as the launcher's Help button builds it, its list's items.
   static std::vector<std::string> Shown() {
     std::unique_ptr<Dialog> d = MakeLauncherDialog(111, nullptr);
@@ -92,8 +82,6 @@ class HelpViewer : public test::SeamFixture {
     QTest::mouseClick(viewer.Control(helpbox::kPrint), Qt::LeftButton);
     return asked;
   }
-
-  std::string printed;
 };
 
 TEST_F(HelpViewer, AShortHelpTextShowsExactlyItsLines) {

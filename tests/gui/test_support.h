@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/printer_device.h"
 #include "platform/seams.h"
+#include "storage/transfer_record.h"
 
 namespace tb::test {
 
@@ -66,6 +67,32 @@ class RecordingPrinter : public PrinterDevice {
 
  private:
   std::string& bytes_;
+};
+
+// The seams, a printer that records the bytes of each job in `printed`, and
+// the input records a suite uses emptied before and after each test.
+class PrintingFixture : public SeamFixture {
+ protected:
+  explicit PrintingFixture(std::vector<TransferRecord*> records = {})
+      : records_(std::move(records)) {}
+  void SetUp() override {
+    SeamFixture::SetUp();
+    ClearRecords();
+    SetPrinterDeviceFactory([this] { return std::make_unique<RecordingPrinter>(printed); });
+  }
+  void TearDown() override {
+    SetPrinterDeviceFactory({});
+    ClearRecords();
+    SeamFixture::TearDown();
+  }
+
+  std::string printed;
+
+ private:
+  void ClearRecords() {
+    for (TransferRecord* r : records_) r->Clear();
+  }
+  std::vector<TransferRecord*> records_;
 };
 
 // Runs `action` once the event loop is running (inside a modal run).
