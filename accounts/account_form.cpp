@@ -18,6 +18,35 @@ int16_t RecordTruncatedCount(const TransferRecord& xfer, std::size_t field) {
 
 int16_t TruncateToCount(float value) { return SaturatedCount(static_cast<double>(value)); }
 
+CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
+                         ReportKind as) {
+  CalculatorRun run;
+  run.refusals = CheckBounds(calculator.form, texts);
+  if (!run.refusals.empty()) return run;
+
+  // An accepted OK copies the whole texts into the record.
+  TransferRecord record(calculator.form.BufferSizes());
+  record.SetAll(texts);
+  if (as != ReportKind::Screen) {
+    run.output = calculator.report(record, as);
+    return run;
+  }
+  const ScheduleScreen screen = calculator.screen(record);
+  for (std::size_t box = 0; box < calculator.listBoxes.size() && box < screen.items.size(); ++box)
+    for (const std::string& item : screen.items[box])
+      run.output += Format("%d\t", calculator.listBoxes[box].id) + item + "\n";
+  run.notices = screen.messages;
+  return run;
+}
+
+std::optional<AccountTotals> AccountTotalsOf(const AccountCalculator& calculator,
+                                             const std::vector<std::string>& texts) {
+  if (!CheckBounds(calculator.form, texts).empty()) return std::nullopt;
+  TransferRecord record(calculator.form.BufferSizes());
+  record.SetAll(texts);
+  return calculator.totals(record);
+}
+
 std::string PageFillLines(int term) {
   const int lines = kPageLines - term;
   return lines > 0 ? std::string(static_cast<std::size_t>(lines), '\n') : std::string();

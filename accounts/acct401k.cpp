@@ -56,17 +56,20 @@ const InputForm& Acct401kForm() {
   static const InputForm form{
       "kdat.dll",
       {
-          {103, "Amount contributed per payperiod:", kMoney, kLongLimit, "contribution"},
-          {105, "Estimated interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate"},
+          {103, "Amount contributed per payperiod:", kMoney, kLongLimit, "contribution",
+           FieldKind::Money},
+          {105, "Estimated interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate",
+           FieldKind::Percent},
           {106,
            "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
            "is per payperiod)",
-           kMoney, kLongLimit, "limit"},
-          {104, "Number of payperiods per year:", kMoney, kLongLimit, "periods"},
+           kMoney, kLongLimit, "limit", FieldKind::Money},
+          {104, "Number of payperiods per year:", kMoney, kLongLimit, "periods", FieldKind::Count},
           {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)", kMoney,
-           kLongLimit, "match"},
-          {102, "Number of years you'll contribute to account:", kMoney, kLongLimit, "years"},
-          {107, "Initial account balance:", kMoney, kLongLimit, "balance"},
+           kLongLimit, "match", FieldKind::Percent},
+          {102, "Number of years you'll contribute to account:", kMoney, kLongLimit, "years",
+           FieldKind::Count},
+          {107, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
       },
       {
           {kContribution, K::Money, 1000000, "Contributions cannot exceed $1 million!"},
@@ -167,12 +170,20 @@ std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals Acct401kTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const Acct401kRow& r : ComputeAcct401kRows(ReadAcct401kFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& Acct401kCalculator() {
   static const AccountCalculator calculator{
       .form = Acct401kForm(),
       .xfer = acct401kXfer(),
-      .inputDialog = 23,
-      .scheduleDialog = 24,
       .inputDy = -15,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -180,9 +191,31 @@ const AccountCalculator& Acct401kCalculator() {
       .listBoxes = {{kParameterBox, {38, 99, 150, 188, 249}}, {kTableBox, {40, 108, 188, 251}}},
       .screen = Acct401kScreen,
       .report = Acct401kReport,
+      .totals = Acct401kTotals,
       .allocation = AllocationButtons{.openButton = 109, .getRateButton = 108, .rateEdit = 105},
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {"Year:", "Contributed:  (by you)",
+                                    "Contributed:  (by employer)",
+                                    "Gain for year:", "Acct balance:"};
+}  // namespace
+
+constinit const Calculator kAcct401kDeclaration{
+    .key = "401k",
+    .title = "401K account",
+    .summary = "a 401K account with an employer's match, year by year",
+    .form = Acct401kForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = 102,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<Acct401kCalculator>,
+    .run = RunAccountOf<Acct401kCalculator>,
+    .input = {116, 23},
+    .schedule = {118, 24},
+};
 
 }  // namespace tb

@@ -82,4 +82,8 @@ std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind);
 
 const AccountCalculator& Acct401kCalculator();
 
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kAcct401kDeclaration;
+
 }  // namespace tb

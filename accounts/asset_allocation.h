@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/calculator.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
@@ -63,5 +64,8 @@ AllocationResult CalculateAllocation(const std::vector<std::string>& texts);
 // text to double, stored as float; and that rate as the receiving box's text.
 float AllocationRate(const TransferRecord& xfer);
 std::string AllocationRateText(const TransferRecord& xfer);
+
+// Its declaration; the retirement input dialogs open it, the launcher does not.
+extern const Calculator kAllocationDeclaration;
 
 }  // namespace tb

@@ -43,9 +43,10 @@ const InputForm& CDForm() {
   static const InputForm form{
       "cddat.dll",
       {
-          {103, "Enter interest rate: (Ex: 5 is 5%)", kMoney, kLongLimit, "rate"},
-          {102, "Enter term in months:", kDigits, kLongLimit, "months"},
-          {101, "Enter initial balance:", kMoney, kLongLimit, "balance"},
+          {103, "Enter interest rate: (Ex: 5 is 5%)", kMoney, kLongLimit, "rate",
+           FieldKind::Percent},
+          {102, "Enter term in months:", kDigits, kLongLimit, "months", FieldKind::Count},
+          {101, "Enter initial balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
       },
       {
           {kRate, K::Money, 100, "Interest cannot exceed 100%!"},
@@ -120,12 +121,20 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals CDTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const CDRow& r : ComputeCDRows(ReadCDFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& CDCalculator() {
   static const AccountCalculator calculator{
       .form = CDForm(),
       .xfer = CDXfer(),
-      .inputDialog = 10,
-      .scheduleDialog = 11,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 2,
@@ -133,8 +142,28 @@ const AccountCalculator& CDCalculator() {
       .listBoxes = {{kParameterBox, {72, 141}}, {kTableBox, {38, 98, 152}}},
       .screen = CDScreen,
       .report = CDReport,
+      .totals = CDTotals,
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {"Month:", "Gain for month:", "Total gain:", "Account balance:"};
+}  // namespace
+
+constinit const Calculator kCDDeclaration{
+    .key = "cd",
+    .title = "Certificate of deposit",
+    .summary = "a certificate of deposit, month by month",
+    .form = CDForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = 101,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<CDCalculator>,
+    .run = RunAccountOf<CDCalculator>,
+    .input = {110, 10},
+    .schedule = {109, 11},
+};
 
 }  // namespace tb

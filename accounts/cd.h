@@ -74,4 +74,8 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind);
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& CDCalculator();
 
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kCDDeclaration;
+
 }  // namespace tb

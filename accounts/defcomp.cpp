@@ -51,11 +51,14 @@ const InputForm& DefcmpDataForm() {
   static const InputForm form{
       "dfdat.dll",
       {
-          {105, "Initial account balance:", kMoney, kShortLimit, "balance"},
-          {103, "Amount deferred per payperiod:", kMoney, kShortLimit, "deferral"},
-          {102, "Payperiods per year:", kMoney, kShortLimit, "periods"},
-          {101, "Estimated interest rate (Ex: 10 is 10%):", kMoney, kShortLimit, "rate"},
-          {104, "Years you'll spend in Deferred Comp:", kMoney, kShortLimit, "years"},
+          {105, "Initial account balance:", kMoney, kShortLimit, "balance", FieldKind::Money},
+          {103, "Amount deferred per payperiod:", kMoney, kShortLimit, "deferral",
+           FieldKind::Money},
+          {102, "Payperiods per year:", kMoney, kShortLimit, "periods", FieldKind::Count},
+          {101, "Estimated interest rate (Ex: 10 is 10%):", kMoney, kShortLimit, "rate",
+           FieldKind::Percent},
+          {104, "Years you'll spend in Deferred Comp:", kMoney, kShortLimit, "years",
+           FieldKind::Count},
       },
       {
           // The balance is checked and stored in double precision.
@@ -140,12 +143,20 @@ std::string DefcompReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals DefcompTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const DefcompRow& r : ComputeDefcompRows(ReadDefcompFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& DefcompCalculator() {
   static const AccountCalculator calculator{
       .form = DefcmpDataForm(),
       .xfer = Defcmp_dataXfer(),
-      .inputDialog = 1,
-      .scheduleDialog = 2,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 2,
@@ -153,9 +164,30 @@ const AccountCalculator& DefcompCalculator() {
       .listBoxes = {{kParameterBox, {36, 108, 159, 206}}, {kTableBox, {48, 125, 192}}},
       .screen = DefcompScreen,
       .report = DefcompReport,
+      .totals = DefcompTotals,
       .allocation = AllocationButtons{.openButton = 106, .getRateButton = 107, .rateEdit = 101},
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {
+    "Year:        ", "Total Investment:", "Gain for Year:", "Total Balance:"};
+}  // namespace
+
+constinit const Calculator kDefcompDeclaration{
+    .key = "defcomp",
+    .title = "Deferred compensation",
+    .summary = "a deferred compensation plan, year by year",
+    .form = DefcmpDataForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = 101,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<DefcompCalculator>,
+    .run = RunAccountOf<DefcompCalculator>,
+    .input = {101, 1},
+    .schedule = {102, 2},
+};
 
 }  // namespace tb

@@ -68,4 +68,8 @@ std::string DefcompReport(const TransferRecord& xfer, ReportKind kind);
 
 const AccountCalculator& DefcompCalculator();
 
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kDefcompDeclaration;
+
 }  // namespace tb

@@ -50,12 +50,14 @@ const InputForm& fundForm() {
   static const InputForm form{
       "funddat.dll",
       {
-          {102, "Amount contributed per month:", kMoney, kLongLimit, "deposit"},
-          {105, "Initial account balance:", kMoney, kLongLimit, "balance"},
-          {103, "Estimated interest rate: (Ex: 7 is 7%)", kMoney, kLongLimit, "rate"},
+          {102, "Amount contributed per month:", kMoney, kLongLimit, "deposit", FieldKind::Money},
+          {105, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
+          {103, "Estimated interest rate: (Ex: 7 is 7%)", kMoney, kLongLimit, "rate",
+           FieldKind::Percent},
           {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kMoney, kLongLimit,
-           "tax"},
-          {101, "Number of years you'll spend in account:", kMoney, kLongLimit, "years"},
+           "tax", FieldKind::Percent},
+          {101, "Number of years you'll spend in account:", kMoney, kLongLimit, "years",
+           FieldKind::Count},
       },
       {
           {kDeposit, K::Money, 100000, "Monthly deposits cannot exceed $100,000!"},
@@ -143,12 +145,20 @@ std::string FundReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals FundTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const FundRow& r : ComputeFundRows(ReadFundFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& FundCalculator() {
   static const AccountCalculator calculator{
       .form = fundForm(),
       .xfer = fundXfer(),
-      .inputDialog = 5,
-      .scheduleDialog = 6,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -156,8 +166,29 @@ const AccountCalculator& FundCalculator() {
       .listBoxes = {{kParameterBox, {35, 97, 154, 205}}, {kTableBox, {42, 112, 177}}},
       .screen = FundScreen,
       .report = FundReport,
+      .totals = FundTotals,
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {
+    "Year:", "Total Invested:", "Gain for Year:", "Account Balance:"};
+}  // namespace
+
+constinit const Calculator kFundDeclaration{
+    .key = "fund",
+    .title = "Mutual fund",
+    .summary = "a mutual fund with monthly contributions, year by year",
+    .form = fundForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = 102,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<FundCalculator>,
+    .run = RunAccountOf<FundCalculator>,
+    .input = {105, 5},
+    .schedule = {106, 6},
+};
 
 }  // namespace tb

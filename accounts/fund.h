@@ -78,4 +78,8 @@ std::string FundReport(const TransferRecord& xfer, ReportKind kind);
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& FundCalculator();
 
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kFundDeclaration;
+
 }  // namespace tb

@@ -47,10 +47,10 @@ const InputForm& iraForm() {
   static const InputForm form{
       "iradat.dll",
       {
-          {105, "Annual contribution:", kMoney, kLongLimit, "contribution"},
-          {107, "Initial balance:", kMoney, kLongLimit, "balance"},
-          {101, "Interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate"},
-          {104, "Number of years in account:", kMoney, kLongLimit, "years"},
+          {105, "Annual contribution:", kMoney, kLongLimit, "contribution", FieldKind::Money},
+          {107, "Initial balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
+          {101, "Interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate", FieldKind::Percent},
+          {104, "Number of years in account:", kMoney, kLongLimit, "years", FieldKind::Count},
       },
       {
           {kContribution, K::Money, 1000000, "Annual deposits cannot exceed $1 million!"},
@@ -133,12 +133,20 @@ std::string IraReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals IraTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const IraRow& r : ComputeIraRows(ReadIraFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& IraCalculator() {
   static const AccountCalculator calculator{
       .form = iraForm(),
       .xfer = iraXfer(),
-      .inputDialog = 21,
-      .scheduleDialog = 22,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 2,
@@ -146,9 +154,30 @@ const AccountCalculator& IraCalculator() {
       .listBoxes = {{kParameterBox, {48, 113, 155}}, {kTableBox, {40, 109, 176}}},
       .screen = IraScreen,
       .report = IraReport,
+      .totals = IraTotals,
       .allocation = AllocationButtons{.openButton = 102, .getRateButton = 103, .rateEdit = 101},
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {
+    "Year:", "Total deposits:", "Gain for year:", "Account balance:"};
+}  // namespace
+
+constinit const Calculator kIraDeclaration{
+    .key = "ira",
+    .title = "Individual retirement account",
+    .summary = "an individual retirement account with yearly contributions",
+    .form = iraForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = 102,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<IraCalculator>,
+    .run = RunAccountOf<IraCalculator>,
+    .input = {114, 21},
+    .schedule = {115, 22},
+};
 
 }  // namespace tb

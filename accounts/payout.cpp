@@ -1,5 +1,7 @@
 #include "accounts/payout.h"
 
+#include <limits>
+
 #include "storage/figures.h"
 
 namespace tb {
@@ -55,10 +57,12 @@ const InputForm& PayoutForm() {
   static const InputForm form{
       "pdat.dll",
       {
-          {105, "Initial account balance:", kMoney, kLongLimit, "balance"},
-          {101, "Estimated interest rate:  (Ex: 6 is 6%)", kMoney, kLongLimit, "rate"},
-          {103, "Amount withdrawn per year:", kMoney, kLongLimit, "payout"},
-          {102, "Estimated inflation rate: (Ex: 3 is 3%)", kMoney, kLongLimit, "inflation"},
+          {105, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
+          {101, "Estimated interest rate:  (Ex: 6 is 6%)", kMoney, kLongLimit, "rate",
+           FieldKind::Percent},
+          {103, "Amount withdrawn per year:", kMoney, kLongLimit, "payout", FieldKind::Money},
+          {102, "Estimated inflation rate: (Ex: 3 is 3%)", kMoney, kLongLimit, "inflation",
+           FieldKind::Percent},
       },
       {
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
@@ -159,12 +163,29 @@ std::string PayoutReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals PayoutTotals(const TransferRecord& xfer) {
+  const PayoutFigures f = ReadPayoutFigures(xfer);
+  const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
+  AccountTotals totals;
+  // The table shows rows only where a figure is given; the years box reads
+  // as YearsToZeroText does.
+  if (AnyFigure(f)) {
+    for (const PayoutRow& r : rows.rows) {
+      totals.rows = true;
+      totals.balance = static_cast<double>(r.balance);
+      totals.earned += static_cast<double>(r.gain);
+    }
+  }
+  if (f.balance != 0)
+    totals.years =
+        rows.finalBalance < f.balance ? rows.stopYear - 1 : std::numeric_limits<double>::infinity();
+  return totals;
+}
+
 const AccountCalculator& PayoutCalculator() {
   static const AccountCalculator calculator{
       .form = PayoutForm(),
       .xfer = payoutXfer(),
-      .inputDialog = 25,
-      .scheduleDialog = 26,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -172,10 +193,46 @@ const AccountCalculator& PayoutCalculator() {
       .listBoxes = {{kParameterBox, {73, 127, 185}}, {kTableBox, {70, 151, 208}}, {kYearsBox, {}}},
       .screen = PayoutScreen,
       .report = PayoutReport,
+      .totals = PayoutTotals,
       .allocation = AllocationButtons{.openButton = 104, .getRateButton = 108, .rateEdit = 101},
-      .flagIds = {105, 103, 101, 102},
   };
   return calculator;
 }
+
+namespace {
+
+constexpr const char* kColumns[] = {
+    "Year:", "Annual income in inflation adjusted dollars:", "Gain for year:", "Account balance:"};
+// The balance first, then what is withdrawn, then the rates.
+constexpr int kFlagIds[] = {105, 103, 101, 102};
+
+std::optional<double> YearsOf(const std::vector<std::string>& texts) {
+  const std::optional<AccountTotals> t = AccountTotalsOf(PayoutCalculator(), texts);
+  return t ? t->years : std::nullopt;
+}
+
+constexpr Outcome kOutcomes[] = {
+    // "50++": the balance never falls, and lasts longer than any target.
+    {"years", "years until the balance is zero", OutcomeGoal::AtLeast, FieldKind::Count, YearsOf},
+    kAccountOutcomes<PayoutCalculator>[0],
+    kAccountOutcomes<PayoutCalculator>[1],
+};
+
+}  // namespace
+
+constinit const Calculator kPayoutDeclaration{
+    .key = "payout",
+    .title = "Pay-out account",
+    .summary = "a pay-out account: yearly withdrawals that keep up with inflation",
+    .form = PayoutForm,
+    .flagIds = kFlagIds,
+    .offers = kAccountReports,
+    .table = 101,
+    .columns = kColumns,
+    .outcomes = kOutcomes,
+    .run = RunAccountOf<PayoutCalculator>,
+    .input = {117, 25},
+    .schedule = {119, 26},
+};
 
 }  // namespace tb

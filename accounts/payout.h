@@ -80,4 +80,8 @@ std::string PayoutReport(const TransferRecord& xfer, ReportKind kind);
 
 const AccountCalculator& PayoutCalculator();
 
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kPayoutDeclaration;
+
 }  // namespace tb

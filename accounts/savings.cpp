@@ -45,11 +45,12 @@ const InputForm& SaveForm() {
   static const InputForm form{
       "savedat.dll",
       {
-          {101, "Initial account balance:", kMoney, kLongLimit, "balance"},
-          {103, "Interest rate: (Ex: 4 is 4%)", kMoney, kLongLimit, "rate"},
-          {102, "Monthly deposit:", kMoney, kLongLimit, "deposit"},
-          {104, "Tax rate: (optional, Ex: 28 is 28%)", kMoney, kLongLimit, "tax"},
-          {105, "Number of years saving:", kMoney, kLongLimit, "years"},
+          {101, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
+          {103, "Interest rate: (Ex: 4 is 4%)", kMoney, kLongLimit, "rate", FieldKind::Percent},
+          {102, "Monthly deposit:", kMoney, kLongLimit, "deposit", FieldKind::Money},
+          {104, "Tax rate: (optional, Ex: 28 is 28%)", kMoney, kLongLimit, "tax",
+           FieldKind::Percent},
+          {105, "Number of years saving:", kMoney, kLongLimit, "years", FieldKind::Count},
       },
       {
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
@@ -135,12 +136,20 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals SavingsTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const SavingsRow& r : ComputeSavingsRows(ReadSavingsFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& SavingsCalculator() {
   static const AccountCalculator calculator{
       .form = SaveForm(),
       .xfer = SaveXfer(),
-      .inputDialog = 8,
-      .scheduleDialog = 9,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -148,8 +157,28 @@ const AccountCalculator& SavingsCalculator() {
       .listBoxes = {{kParameterBox, {61, 128, 187}}, {kTableBox, {60, 131}}},
       .screen = SavingsScreen,
       .report = SavingsReport,
+      .totals = SavingsTotals,
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {"Year:", "Gain for Year:", "Account Balance:"};
+}  // namespace
+
+constinit const Calculator kSavingsDeclaration{
+    .key = "savings",
+    .title = "Savings account",
+    .summary = "a savings account with monthly deposits, year by year",
+    .form = SaveForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = 101,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<SavingsCalculator>,
+    .run = RunAccountOf<SavingsCalculator>,
+    .input = {107, 8},
+    .schedule = {108, 9},
+};
 
 }  // namespace tb

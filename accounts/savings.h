@@ -77,4 +77,8 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind);
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& SavingsCalculator();
 
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kSavingsDeclaration;
+
 }  // namespace tb

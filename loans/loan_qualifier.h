@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/calculator.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
@@ -55,5 +56,9 @@ QualifierCalculation CalculateMaxLoan(const std::vector<std::string>& texts);
 // The bytes of the printed qualification, from the ten boxes as they stand
 // (each read from its first 9 characters; an empty box prints as 0).
 std::string QualifierPrintReport(const std::vector<std::string>& texts);
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kQualifierDeclaration;
 
 }  // namespace tb

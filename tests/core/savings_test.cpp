@@ -205,8 +205,8 @@ TEST(SavingsScreen, TheLimitMessageComesOnceAfterTheRows) {
 TEST(SavingsCalculatorDeclaration, ListBoxesAndButtons) {
   const AccountCalculator& c = SavingsCalculator();
   EXPECT_EQ(&c.xfer, &SaveXfer());
-  EXPECT_EQ(c.inputDialog, 8);
-  EXPECT_EQ(c.scheduleDialog, 9);
+  EXPECT_EQ(kSavingsDeclaration.input.resource, 8);
+  EXPECT_EQ(kSavingsDeclaration.schedule.resource, 9);
   EXPECT_EQ(c.inputDy, 0);
   EXPECT_EQ(c.scheduleDy, -15);
   EXPECT_EQ(c.closeButton, 1);
