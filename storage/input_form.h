@@ -39,7 +39,7 @@ struct FieldSpec {
   const char* filter;  // admitted characters, e.g. "0-9."
   int limit;           // buffer size, terminating zero included
   const char* key;     // its name on the command line (the flag without dashes)
-  FieldKind kind;
+  FieldKind kind = FieldKind::Money;
   const char* about = nullptr;  // what the figure is, in the user's words ("monthly deposit")
 };
 
