@@ -136,6 +136,7 @@ constinit const Calculator kAllocationDeclaration{
     .columns = kColumns,
     .outcomes = kOutcomes,
     .run = RunAllocation,
+    .input = {0, 20},  // opened by the retirement input dialogs' button
 };
 
 }  // namespace tb

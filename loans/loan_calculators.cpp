@@ -261,6 +261,7 @@ constinit const Calculator kComparisonDeclaration{
     .columns = kComparisonColumns,
     .outcomes = kComparisonOutcomes,
     .run = RunComparisonOf,
+    .schedule = {0, 12},  // opened by the amortization schedule's button
 };
 
 }  // namespace tb
