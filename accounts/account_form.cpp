@@ -4,6 +4,19 @@
 
 namespace tb {
 
+std::vector<std::string>& ScheduleScreen::Box(int id) {
+  for (ScreenBox& box : boxes)
+    if (box.id == id) return box.items;
+  return boxes.emplace_back(ScreenBox{id, {}}).items;
+}
+
+const std::vector<std::string>& ScheduleScreen::Items(int id) const {
+  static const std::vector<std::string> none;
+  for (const ScreenBox& box : boxes)
+    if (box.id == id) return box.items;
+  return none;
+}
+
 float RecordFigure(const TransferRecord& xfer, std::size_t field) {
   return TextToFigure(xfer.Text(field));
 }
@@ -32,9 +45,9 @@ CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<
     return run;
   }
   const ScheduleScreen screen = calculator.screen(record);
-  for (std::size_t box = 0; box < calculator.listBoxes.size() && box < screen.items.size(); ++box)
-    for (const std::string& item : screen.items[box])
-      run.output += Format("%d\t", calculator.listBoxes[box].id) + item + "\n";
+  for (const ScheduleListBox& box : calculator.listBoxes)
+    for (const std::string& item : screen.Items(box.id))
+      run.output += Format("%d\t", box.id) + item + "\n";
   run.notices = screen.messages;
   return run;
 }

@@ -42,14 +42,25 @@ struct ScheduleListBox {
   std::vector<int> tabStops;
 };
 
-// What a schedule shows after its set-up: the items of each list box, in the
-// order of AccountCalculator::listBoxes, and the messages that the set-up
-// shows once its rows are in (the balance limit); the chart is drawn from
-// the same rows as the table.
+// One list box of a schedule and the items it shows.
+struct ScreenBox {
+  int id;
+  std::vector<std::string> items;
+};
+
+// What a schedule shows after its set-up: the items of its list boxes, each
+// found by its control id, and the messages that the set-up shows once its
+// rows are in (the balance limit); the chart is drawn from the same rows as
+// the table.
 struct ScheduleScreen {
-  std::vector<std::vector<std::string>> items;
+  std::vector<ScreenBox> boxes;
   std::vector<std::string> messages;
   ScheduleChart chart;
+
+  // The items of box `id`, to fill; the box is added where it has none yet.
+  std::vector<std::string>& Box(int id);
+  // The items of box `id`; none where the screen shows nothing in it.
+  const std::vector<std::string>& Items(int id) const;
 };
 
 // The two asset-allocation buttons of a retirement input dialog: the bitmap
@@ -74,9 +85,10 @@ struct AccountTotals {
 };
 
 struct AccountCalculator {
-  const InputForm& form;  // the input dialog's boxes, bounds and stored file
-  TransferRecord& xfer;   // the input dialog's process-wide record
-  int inputDy = 0;        // vertical placement offsets from the centre (dx is 0)
+  const Calculator& declaration;  // its key, columns and table, for every extension
+  const InputForm& form;          // the input dialog's boxes, bounds and stored file
+  TransferRecord& xfer;           // the input dialog's process-wide record
+  int inputDy = 0;                // vertical placement offsets from the centre (dx is 0)
   int scheduleDy = 0;
   int closeButton = 1;                     // the schedule's close button: 1 (OK) or 2 (Cancel)
   int saveButton = 0;                      // the schedule's save button: 103 or 104

@@ -27,15 +27,13 @@ void AccountScheduleDialog::SetupWindow() {
     }
   }
   const ScheduleScreen screen = calculator_.screen(calculator_.xfer);
-  for (std::size_t i = 0; i < calculator_.listBoxes.size() && i < screen.items.size(); ++i) {
-    if (ListBoxBase* list = ListBoxControl(calculator_.listBoxes[i].id))
-      for (const std::string& item : screen.items[i]) list->AddString(item);
+  for (const ScheduleListBox& box : calculator_.listBoxes) {
+    if (ListBoxBase* list = ListBoxControl(box.id))
+      for (const std::string& item : screen.Items(box.id)) list->AddString(item);
   }
   chart_ = screen.chart;
-  // The second box holds the rows.
-  if (calculator_.listBoxes.size() > 1)
-    if (ListBox* rows = TableControl(calculator_.listBoxes[1].id))
-      OfferChart(*this, *rows, [this] { return chart_; });
+  if (ListBox* rows = TableControl(calculator_.declaration.table))
+    OfferChart(*this, *rows, [this] { return chart_; });
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);
 }

@@ -144,14 +144,14 @@ Acct401kRows ComputeAcct401kRows(const Acct401kFigures& f) {
 ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
   const Acct401kFigures f = ReadAcct401kFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
-                                     D(f.matchLimit), D(f.rate), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
+                          D(f.matchLimit), D(f.rate), D(f.balance)));
   const Acct401kRows rows = ComputeAcct401kRows(f);
   screen.chart = AccountChart("401K Schedule", "Year", "Account balance", "Gain for year");
   for (const Acct401kRow& r : rows.rows) {
-    screen.items[1].push_back(
+    screen.Box(kTableBox).push_back(
         Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
@@ -182,6 +182,7 @@ AccountTotals Acct401kTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& Acct401kCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kAcct401kDeclaration,
       .form = Acct401kForm(),
       .xfer = acct401kXfer(),
       .inputDy = -15,
@@ -210,7 +211,7 @@ constinit const Calculator kAcct401kDeclaration{
     .form = Acct401kForm,
     .flagIds = {},
     .offers = kAccountReports,
-    .table = 102,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,

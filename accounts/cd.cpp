@@ -96,14 +96,14 @@ CDRows ComputeCDRows(const CDFigures& f) {
 ScheduleScreen CDScreen(const TransferRecord& xfer) {
   const CDFigures f = ReadCDFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
+    screen.Box(kParameterBox).push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
   const CDRows rows = ComputeCDRows(f);
   screen.chart = AccountChart("Certificate of Deposit Schedule", "Month", "Account balance",
                               "Interest for month");
   for (const CDRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
@@ -133,6 +133,7 @@ AccountTotals CDTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& CDCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kCDDeclaration,
       .form = CDForm(),
       .xfer = CDXfer(),
       .inputDy = 0,
@@ -158,7 +159,7 @@ constinit const Calculator kCDDeclaration{
     .form = CDForm,
     .flagIds = {},
     .offers = kAccountReports,
-    .table = 101,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,

@@ -117,15 +117,16 @@ DefcompRows ComputeDefcompRows(const DefcompFigures& f) {
 ScheduleScreen DefcompScreen(const TransferRecord& xfer) {
   const DefcompFigures f = ReadDefcompFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(
+            Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
   const DefcompRows rows = ComputeDefcompRows(f);
   screen.chart =
       AccountChart("Deferred Compensation Schedule", "Year", "Account balance", "Gain for year");
   for (const DefcompRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
@@ -155,6 +156,7 @@ AccountTotals DefcompTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& DefcompCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kDefcompDeclaration,
       .form = DefcmpDataForm(),
       .xfer = Defcmp_dataXfer(),
       .inputDy = 0,
@@ -182,7 +184,7 @@ constinit const Calculator kDefcompDeclaration{
     .form = DefcmpDataForm,
     .flagIds = {},
     .offers = kAccountReports,
-    .table = 101,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,

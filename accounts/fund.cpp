@@ -120,14 +120,15 @@ FundRows ComputeFundRows(const FundFigures& f) {
 ScheduleScreen FundScreen(const TransferRecord& xfer) {
   const FundFigures f = ReadFundFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(
+            Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
   const FundRows rows = ComputeFundRows(f);
   screen.chart = AccountChart("Mutual Fund Schedule", "Year", "Account Balance", "Gain for year");
   for (const FundRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
@@ -157,6 +158,7 @@ AccountTotals FundTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& FundCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kFundDeclaration,
       .form = fundForm(),
       .xfer = fundXfer(),
       .inputDy = 0,
@@ -183,7 +185,7 @@ constinit const Calculator kFundDeclaration{
     .form = fundForm,
     .flagIds = {},
     .offers = kAccountReports,
-    .table = 102,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,

@@ -108,14 +108,14 @@ IraRows ComputeIraRows(const IraFigures& f) {
 ScheduleScreen IraScreen(const TransferRecord& xfer) {
   const IraFigures f = ReadIraFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
   const IraRows rows = ComputeIraRows(f);
   screen.chart = AccountChart("IRA Schedule", "Year", "Account balance", "Gain for year");
   for (const IraRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
@@ -145,6 +145,7 @@ AccountTotals IraTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& IraCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kIraDeclaration,
       .form = iraForm(),
       .xfer = iraXfer(),
       .inputDy = 0,
@@ -172,7 +173,7 @@ constinit const Calculator kIraDeclaration{
     .form = iraForm,
     .flagIds = {},
     .offers = kAccountReports,
-    .table = 102,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,

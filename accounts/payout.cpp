@@ -127,20 +127,20 @@ std::string YearsToZeroText(float balance, float finalBalance, int stopYear) {
 ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
   const PayoutFigures f = ReadPayoutFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(3);
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
   screen.chart =
       AccountChart("Pay-out Schedule", "Year", "Acct balance", "Income (inflation adjusted)");
   if (AnyFigure(f)) {
-    screen.items[0].push_back(
-        Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
     for (const PayoutRow& r : rows.rows) {
-      screen.items[1].push_back(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
+      screen.Box(kTableBox).push_back(
+          Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
       AddAccountRow(screen.chart, r.year, r.balance, r.income);
     }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
-  screen.items[2].push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
+  screen.Box(kYearsBox).push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
   return screen;
 }
 
@@ -184,6 +184,7 @@ AccountTotals PayoutTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& PayoutCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kPayoutDeclaration,
       .form = PayoutForm(),
       .xfer = payoutXfer(),
       .inputDy = 0,
@@ -227,7 +228,7 @@ constinit const Calculator kPayoutDeclaration{
     .form = PayoutForm,
     .flagIds = kFlagIds,
     .offers = kAccountReports,
-    .table = 101,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,

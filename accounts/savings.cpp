@@ -110,15 +110,14 @@ SavingsRows ComputeSavingsRows(const SavingsFigures& f) {
 ScheduleScreen SavingsScreen(const TransferRecord& xfer) {
   const SavingsFigures f = ReadSavingsFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyMoneyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
   const SavingsRows rows = ComputeSavingsRows(f);
   screen.chart =
       AccountChart("Savings Account Schedule", "Year", "Account Balance", "Interest for year");
   for (const SavingsRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
@@ -148,6 +147,7 @@ AccountTotals SavingsTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& SavingsCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kSavingsDeclaration,
       .form = SaveForm(),
       .xfer = SaveXfer(),
       .inputDy = 0,
@@ -173,7 +173,7 @@ constinit const Calculator kSavingsDeclaration{
     .form = SaveForm,
     .flagIds = {},
     .offers = kAccountReports,
-    .table = 101,
+    .table = kTableBox,
     .columns = kColumns,
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,

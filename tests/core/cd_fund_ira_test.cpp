@@ -253,14 +253,14 @@ TEST(AccountScreens, ParameterRowTableAndLimitMessage) {
   for (const ScreenCase& c : ScreenCases()) {
     SCOPED_TRACE(c.name);
     const ScheduleScreen s = c.calculator.screen(Record(c.calculator, c.texts));
-    ASSERT_EQ(s.items.size(), 2u);
-    EXPECT_EQ(s.items[0], c.parameters);
+    const int table = c.calculator.declaration.table;
+    EXPECT_EQ(s.Items(c.calculator.listBoxes[0].id), c.parameters);
     if (c.rowCount == 0) {
-      EXPECT_EQ(s.items[1], c.rows);
+      EXPECT_EQ(s.Items(table), c.rows);
     } else {
-      ASSERT_EQ(s.items[1].size(), c.rowCount);
-      EXPECT_EQ(s.items[1].front(), c.rows.front());
-      EXPECT_EQ(s.items[1].back(), c.rows.back());
+      ASSERT_EQ(s.Items(table).size(), c.rowCount);
+      EXPECT_EQ(s.Items(table).front(), c.rows.front());
+      EXPECT_EQ(s.Items(table).back(), c.rows.back());
     }
     // The same limit and the same words in every schedule.
     EXPECT_EQ(s.messages, c.limit ? Items{"Account balance has exceeded $100 million!"} : Items{});
