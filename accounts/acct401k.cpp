@@ -1,11 +1,11 @@
 #include "accounts/acct401k.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand; the print and the saved file differ
 // in their heading, column titles and table titles.
@@ -55,22 +55,7 @@ const InputForm& Acct401kForm() {
   using namespace acct401k_field;
   static const InputForm form{
       "kdat.dll",
-      {
-          {103, "Amount contributed per payperiod:", kMoney, kLongLimit, "contribution",
-           FieldKind::Money},
-          {105, "Estimated interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate",
-           FieldKind::Percent},
-          {106,
-           "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
-           "is per payperiod)",
-           kMoney, kLongLimit, "limit", FieldKind::Money},
-          {104, "Number of payperiods per year:", kMoney, kLongLimit, "periods", FieldKind::Count},
-          {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)", kMoney,
-           kLongLimit, "match", FieldKind::Percent},
-          {102, "Number of years you'll contribute to account:", kMoney, kLongLimit, "years",
-           FieldKind::Count},
-          {107, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
-      },
+      {std::begin(kAcct401kFields), std::end(kAcct401kFields)},
       {
           {kContribution, K::Money, 1000000, "Contributions cannot exceed $1 million!"},
           {kRate, K::Money, 100, "Rate of return cannot exceed 100%!"},

@@ -1,12 +1,11 @@
 #include "accounts/asset_allocation.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kRateFilter = "0-9.";
-constexpr const char* kShareLabel = "Percent of assets:";
 
 // The holdings' boxes in holding order: rate, share.
 constexpr std::size_t kRateFields[5] = {asset_field::kRate1, asset_field::kRate2,
@@ -27,21 +26,7 @@ const InputForm& DCassetForm() {
   using namespace asset_field;
   static const InputForm form{
       "aadat.dll",
-      {
-          {103, "Interest bearing account #1 rate:", kRateFilter, kLongLimit, "rate3",
-           FieldKind::Percent},
-          {104, "Interest bearing account #2 rate:", kRateFilter, kLongLimit, "rate4",
-           FieldKind::Percent},
-          {102, "Mutual Fund #2 rate:", kRateFilter, kLongLimit, "rate2", FieldKind::Percent},
-          {105, "Other account rate:", kRateFilter, kLongLimit, "rate5", FieldKind::Percent},
-          {106, "Mutual Fund #1 rate:", kRateFilter, kLongLimit, "rate1", FieldKind::Percent},
-          {101, "Overall rate:", kRateFilter, kLongLimit, "overall", FieldKind::Percent},
-          {110, kShareLabel, kRateFilter, kLongLimit, "share3", FieldKind::Percent},
-          {111, kShareLabel, kRateFilter, kLongLimit, "share4", FieldKind::Percent},
-          {108, kShareLabel, kRateFilter, kLongLimit, "share1", FieldKind::Percent},
-          {109, kShareLabel, kRateFilter, kLongLimit, "share2", FieldKind::Percent},
-          {112, kShareLabel, kRateFilter, kLongLimit, "share5", FieldKind::Percent},
-      },
+      {std::begin(kAllocationFields), std::end(kAllocationFields)},
       {},
       {{kRate1, K::Money},
        {kShare1, K::Money},

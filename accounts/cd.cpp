@@ -1,12 +1,11 @@
 #include "accounts/cd.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
-constexpr const char* kDigits = "0-9";  // the term takes no point
 
 // Report lines, written as they stand.
 constexpr const char* kHeading = "            Certificate of Deposit (CD) Schedule\n\n";
@@ -42,12 +41,7 @@ const InputForm& CDForm() {
   using namespace cd_field;
   static const InputForm form{
       "cddat.dll",
-      {
-          {103, "Enter interest rate: (Ex: 5 is 5%)", kMoney, kLongLimit, "rate",
-           FieldKind::Percent},
-          {102, "Enter term in months:", kDigits, kLongLimit, "months", FieldKind::Count},
-          {101, "Enter initial balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
-      },
+      {std::begin(kCDFields), std::end(kCDFields)},
       {
           {kRate, K::Money, 100, "Interest cannot exceed 100%!"},
           {kMonths, K::Count, 60, "Term cannot exceed 60 months!"},

@@ -16,12 +16,19 @@
 
 namespace tb {
 
-// Positions of the texts in `CDXfer`: the order of the close check and of the
-// lines of "cddat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kCDFields[] = {
+    {103, "Enter interest rate: (Ex: 5 is 5%)", kFigureFilter, kLongLimit, "rate",
+     FieldKind::Percent},
+    {102, "Enter term in months:", kDigitsFilter, kLongLimit, "months", FieldKind::Count},
+    {101, "Enter initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
+};
+
 namespace cd_field {
-inline constexpr std::size_t kRate = 0;     // 103
-inline constexpr std::size_t kMonths = 1;   // 102
-inline constexpr std::size_t kBalance = 2;  // 101
+inline constexpr std::size_t kRate = FieldPosition(kCDFields, 103);
+inline constexpr std::size_t kMonths = FieldPosition(kCDFields, 102);
+inline constexpr std::size_t kBalance = FieldPosition(kCDFields, 101);
 }  // namespace cd_field
 
 // The balance at which the table ends, and the message that the schedule

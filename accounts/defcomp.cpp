@@ -1,11 +1,11 @@
 #include "accounts/defcomp.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand; the print and the saved file differ
 // only in the heading. The column titles and the parameter line are each
@@ -50,16 +50,7 @@ const InputForm& DefcmpDataForm() {
   using namespace defcomp_field;
   static const InputForm form{
       "dfdat.dll",
-      {
-          {105, "Initial account balance:", kMoney, kShortLimit, "balance", FieldKind::Money},
-          {103, "Amount deferred per payperiod:", kMoney, kShortLimit, "deferral",
-           FieldKind::Money},
-          {102, "Payperiods per year:", kMoney, kShortLimit, "periods", FieldKind::Count},
-          {101, "Estimated interest rate (Ex: 10 is 10%):", kMoney, kShortLimit, "rate",
-           FieldKind::Percent},
-          {104, "Years you'll spend in Deferred Comp:", kMoney, kShortLimit, "years",
-           FieldKind::Count},
-      },
+      {std::begin(kDefcompFields), std::end(kDefcompFields)},
       {
           // The balance is checked and stored in double precision.
           {kBalance, K::Double, 10000000, "Initial balance cannot exceed $10 million!"},

@@ -17,14 +17,25 @@
 
 namespace tb {
 
-// Positions of the texts in `Defcmp_dataXfer`: the order of the close check
-// and of the lines of "dfdat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kDefcompFields[] = {
+    {105, "Initial account balance:", kFigureFilter, kShortLimit, "balance", FieldKind::Money},
+    {103, "Amount deferred per payperiod:", kFigureFilter, kShortLimit, "deferral",
+     FieldKind::Money},
+    {102, "Payperiods per year:", kFigureFilter, kShortLimit, "periods", FieldKind::Count},
+    {101, "Estimated interest rate (Ex: 10 is 10%):", kFigureFilter, kShortLimit, "rate",
+     FieldKind::Percent},
+    {104, "Years you'll spend in Deferred Comp:", kFigureFilter, kShortLimit, "years",
+     FieldKind::Count},
+};
+
 namespace defcomp_field {
-inline constexpr std::size_t kBalance = 0;     // 105
-inline constexpr std::size_t kDeferral = 1;    // 103
-inline constexpr std::size_t kPayPeriods = 2;  // 102
-inline constexpr std::size_t kRate = 3;        // 101
-inline constexpr std::size_t kYears = 4;       // 104
+inline constexpr std::size_t kBalance = FieldPosition(kDefcompFields, 105);
+inline constexpr std::size_t kDeferral = FieldPosition(kDefcompFields, 103);
+inline constexpr std::size_t kPayPeriods = FieldPosition(kDefcompFields, 102);
+inline constexpr std::size_t kRate = FieldPosition(kDefcompFields, 101);
+inline constexpr std::size_t kYears = FieldPosition(kDefcompFields, 104);
 }  // namespace defcomp_field
 
 inline constexpr float kDefcompBalanceLimit = 100000000.0f;

@@ -1,11 +1,11 @@
 #include "accounts/fund.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand. The print and the saved file differ
 // in the blanks around "Taxrate:".
@@ -49,16 +49,7 @@ const InputForm& fundForm() {
   using namespace fund_field;
   static const InputForm form{
       "funddat.dll",
-      {
-          {102, "Amount contributed per month:", kMoney, kLongLimit, "deposit", FieldKind::Money},
-          {105, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
-          {103, "Estimated interest rate: (Ex: 7 is 7%)", kMoney, kLongLimit, "rate",
-           FieldKind::Percent},
-          {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kMoney, kLongLimit,
-           "tax", FieldKind::Percent},
-          {101, "Number of years you'll spend in account:", kMoney, kLongLimit, "years",
-           FieldKind::Count},
-      },
+      {std::begin(kFundFields), std::end(kFundFields)},
       {
           {kDeposit, K::Money, 100000, "Monthly deposits cannot exceed $100,000!"},
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},

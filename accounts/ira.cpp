@@ -1,11 +1,11 @@
 #include "accounts/ira.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand.
 constexpr const char* kHeading = "            Individual Retirement Account (IRA) Schedule\n\n";
@@ -46,12 +46,7 @@ const InputForm& iraForm() {
   using namespace ira_field;
   static const InputForm form{
       "iradat.dll",
-      {
-          {105, "Annual contribution:", kMoney, kLongLimit, "contribution", FieldKind::Money},
-          {107, "Initial balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
-          {101, "Interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate", FieldKind::Percent},
-          {104, "Number of years in account:", kMoney, kLongLimit, "years", FieldKind::Count},
-      },
+      {std::begin(kIraFields), std::end(kIraFields)},
       {
           {kContribution, K::Money, 1000000, "Annual deposits cannot exceed $1 million!"},
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},

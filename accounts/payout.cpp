@@ -1,13 +1,12 @@
 #include "accounts/payout.h"
 
+#include <iterator>
 #include <limits>
 
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand; the print and the saved file differ
 // only in the heading.
@@ -56,14 +55,7 @@ const InputForm& PayoutForm() {
   using namespace payout_field;
   static const InputForm form{
       "pdat.dll",
-      {
-          {105, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
-          {101, "Estimated interest rate:  (Ex: 6 is 6%)", kMoney, kLongLimit, "rate",
-           FieldKind::Percent},
-          {103, "Amount withdrawn per year:", kMoney, kLongLimit, "payout", FieldKind::Money},
-          {102, "Estimated inflation rate: (Ex: 3 is 3%)", kMoney, kLongLimit, "inflation",
-           FieldKind::Percent},
-      },
+      {std::begin(kPayoutFields), std::end(kPayoutFields)},
       {
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
           {kPayout, K::Money, 10000000, "Annual payout cannot exceed $10 million!"},

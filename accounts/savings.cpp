@@ -1,11 +1,11 @@
 #include "accounts/savings.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand.
 constexpr const char* kHeading = "                 Savings Account Schedule\n\n";
@@ -44,14 +44,7 @@ const InputForm& SaveForm() {
   using namespace save_field;
   static const InputForm form{
       "savedat.dll",
-      {
-          {101, "Initial account balance:", kMoney, kLongLimit, "balance", FieldKind::Money},
-          {103, "Interest rate: (Ex: 4 is 4%)", kMoney, kLongLimit, "rate", FieldKind::Percent},
-          {102, "Monthly deposit:", kMoney, kLongLimit, "deposit", FieldKind::Money},
-          {104, "Tax rate: (optional, Ex: 28 is 28%)", kMoney, kLongLimit, "tax",
-           FieldKind::Percent},
-          {105, "Number of years saving:", kMoney, kLongLimit, "years", FieldKind::Count},
-      },
+      {std::begin(kSaveFields), std::end(kSaveFields)},
       {
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
           {kRate, K::Money, 100, "Interest cannot exceed 100%!"},

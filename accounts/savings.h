@@ -16,14 +16,23 @@
 
 namespace tb {
 
-// Positions of the texts in `SaveXfer`: the order of the close check and of
-// the lines of "savedat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kSaveFields[] = {
+    {101, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
+    {103, "Interest rate: (Ex: 4 is 4%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent},
+    {102, "Monthly deposit:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money},
+    {104, "Tax rate: (optional, Ex: 28 is 28%)", kFigureFilter, kLongLimit, "tax",
+     FieldKind::Percent},
+    {105, "Number of years saving:", kFigureFilter, kLongLimit, "years", FieldKind::Count},
+};
+
 namespace save_field {
-inline constexpr std::size_t kBalance = 0;  // 101
-inline constexpr std::size_t kRate = 1;     // 103
-inline constexpr std::size_t kDeposit = 2;  // 102
-inline constexpr std::size_t kTax = 3;      // 104
-inline constexpr std::size_t kYears = 4;    // 105
+inline constexpr std::size_t kBalance = FieldPosition(kSaveFields, 101);
+inline constexpr std::size_t kRate = FieldPosition(kSaveFields, 103);
+inline constexpr std::size_t kDeposit = FieldPosition(kSaveFields, 102);
+inline constexpr std::size_t kTax = FieldPosition(kSaveFields, 104);
+inline constexpr std::size_t kYears = FieldPosition(kSaveFields, 105);
 }  // namespace save_field
 
 // The balance at which the table ends.

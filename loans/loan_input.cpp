@@ -1,5 +1,7 @@
 #include "loans/loan_input.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
@@ -10,25 +12,7 @@ namespace f = loan_field;
 InputForm MakeLoanAmortForm() {
   InputForm form;
   form.storedFile = "loandat.dll";
-  form.fields = {
-      {103, "Interest rate: (10 is 10%)", "0-9.", kShortLimit, "rate", FieldKind::Percent},
-      {104, "Amount of loan:", "0-9.", kShortLimit, "amount", FieldKind::Money},
-      {101, "Month of first payment:", "0-9", kShortLimit, "month", FieldKind::Month},
-      {102, "Term of loan in months:", "0-9", kShortLimit, "term", FieldKind::Count},
-      {105, "Year of first payment:", "0-9", kShortLimit, "year", FieldKind::Year},
-      {108, "Monthly:", "0-9.", kLongLimit, "monthly", FieldKind::Money},
-      {110, "One Time:", "0-9.", kLongLimit, "one-time", FieldKind::Money},
-      {109, "Annually:", "0-9.", kLongLimit, "annual", FieldKind::Money},
-      {113, "Month:", "0-9.", kLongLimit, "annual-month", FieldKind::Month},
-      {114, "Year: ", "0-9.", kLongLimit, "annual-year", FieldKind::Year},
-      {111, "Month:", "0-9.", kLongLimit, "monthly-month", FieldKind::Month},
-      {112, "Year: ", "0-9.", kLongLimit, "monthly-year", FieldKind::Year},
-      {115, "Month:", "0-9.", kLongLimit, "one-time-month", FieldKind::Month},
-      {116, "Year: ", "0-9.", kLongLimit, "one-time-year", FieldKind::Year},
-      {106, "Press here to calculate payment:", "0-9.", kLongLimit, "payment", FieldKind::Money},
-      {117, "Days between date of loan and first payment (optional, see help):", "0-9", kLongLimit,
-       "days", FieldKind::Count},
-  };
+  form.fields = {std::begin(kLoanFields), std::end(kLoanFields)};
   // The additions as figures first, then the loan's boxes as typed; the
   // payment is not kept.
   form.lines = {

@@ -15,25 +15,45 @@
 
 namespace tb {
 
-// Positions of the boxes in `LoanAmortXfer`, which is the order in which the
-// dialog creates them (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kLoanFields[] = {
+    {103, "Interest rate: (10 is 10%)", "0-9.", kShortLimit, "rate", FieldKind::Percent},
+    {104, "Amount of loan:", "0-9.", kShortLimit, "amount", FieldKind::Money},
+    {101, "Month of first payment:", "0-9", kShortLimit, "month", FieldKind::Month},
+    {102, "Term of loan in months:", "0-9", kShortLimit, "term", FieldKind::Count},
+    {105, "Year of first payment:", "0-9", kShortLimit, "year", FieldKind::Year},
+    {108, "Monthly:", "0-9.", kLongLimit, "monthly", FieldKind::Money},
+    {110, "One Time:", "0-9.", kLongLimit, "one-time", FieldKind::Money},
+    {109, "Annually:", "0-9.", kLongLimit, "annual", FieldKind::Money},
+    {113, "Month:", "0-9.", kLongLimit, "annual-month", FieldKind::Month},
+    {114, "Year: ", "0-9.", kLongLimit, "annual-year", FieldKind::Year},
+    {111, "Month:", "0-9.", kLongLimit, "monthly-month", FieldKind::Month},
+    {112, "Year: ", "0-9.", kLongLimit, "monthly-year", FieldKind::Year},
+    {115, "Month:", "0-9.", kLongLimit, "one-time-month", FieldKind::Month},
+    {116, "Year: ", "0-9.", kLongLimit, "one-time-year", FieldKind::Year},
+    {106, "Press here to calculate payment:", "0-9.", kLongLimit, "payment", FieldKind::Money},
+    {117, "Days between date of loan and first payment (optional, see help):", "0-9", kLongLimit,
+     "days", FieldKind::Count},
+};
+
 namespace loan_field {
-inline constexpr std::size_t kRate = 0;           // 103
-inline constexpr std::size_t kAmount = 1;         // 104
-inline constexpr std::size_t kFirstMonth = 2;     // 101
-inline constexpr std::size_t kTerm = 3;           // 102
-inline constexpr std::size_t kFirstYear = 4;      // 105
-inline constexpr std::size_t kMonthly = 5;        // 108
-inline constexpr std::size_t kOneTime = 6;        // 110
-inline constexpr std::size_t kAnnual = 7;         // 109
-inline constexpr std::size_t kAnnualMonth = 8;    // 113
-inline constexpr std::size_t kAnnualYear = 9;     // 114
-inline constexpr std::size_t kMonthlyMonth = 10;  // 111
-inline constexpr std::size_t kMonthlyYear = 11;   // 112
-inline constexpr std::size_t kOneTimeMonth = 12;  // 115
-inline constexpr std::size_t kOneTimeYear = 13;   // 116
-inline constexpr std::size_t kPayment = 14;       // 106
-inline constexpr std::size_t kDays = 15;          // 117
+inline constexpr std::size_t kRate = FieldPosition(kLoanFields, 103);
+inline constexpr std::size_t kAmount = FieldPosition(kLoanFields, 104);
+inline constexpr std::size_t kFirstMonth = FieldPosition(kLoanFields, 101);
+inline constexpr std::size_t kTerm = FieldPosition(kLoanFields, 102);
+inline constexpr std::size_t kFirstYear = FieldPosition(kLoanFields, 105);
+inline constexpr std::size_t kMonthly = FieldPosition(kLoanFields, 108);
+inline constexpr std::size_t kOneTime = FieldPosition(kLoanFields, 110);
+inline constexpr std::size_t kAnnual = FieldPosition(kLoanFields, 109);
+inline constexpr std::size_t kAnnualMonth = FieldPosition(kLoanFields, 113);
+inline constexpr std::size_t kAnnualYear = FieldPosition(kLoanFields, 114);
+inline constexpr std::size_t kMonthlyMonth = FieldPosition(kLoanFields, 111);
+inline constexpr std::size_t kMonthlyYear = FieldPosition(kLoanFields, 112);
+inline constexpr std::size_t kOneTimeMonth = FieldPosition(kLoanFields, 115);
+inline constexpr std::size_t kOneTimeYear = FieldPosition(kLoanFields, 116);
+inline constexpr std::size_t kPayment = FieldPosition(kLoanFields, 106);
+inline constexpr std::size_t kDays = FieldPosition(kLoanFields, 117);
 inline constexpr std::size_t kCount = 16;
 }  // namespace loan_field
 

@@ -1,6 +1,7 @@
 #include "loans/loan_qualifier.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "loans/max_loan.h"
 #include "storage/figures.h"
@@ -52,20 +53,7 @@ constexpr std::size_t kReportFillLines = 33;
 InputForm MakeLoanQualForm() {
   InputForm form;
   form.storedFile = "lonqual.dll";
-  form.fields = {
-      {102, "Enter monthly debt:", "0-9.", kLongLimit, "debt", FieldKind::Money},
-      {109, "Max purchase price with 5% down:", "", kLongLimit, nullptr, FieldKind::Money},
-      {101, "Enter annual gross income:", "0-9.", kLongLimit, "income", FieldKind::Money},
-      {104, "Enter loan interest rate:  (Ex: 8 is 8%)", "0-9.", kLongLimit, "rate",
-       FieldKind::Percent},
-      {105, "Enter term of loan in years:", "0-9.", kLongLimit, "term", FieldKind::Count},
-      {108, "Maximum loan or mortgage amount:", "", kLongLimit, nullptr, FieldKind::Money},
-      {106, "", "", kLongLimit, nullptr, FieldKind::Money},  // beside Calculate, no label
-      {107, "Maximum PITI payment:", "", kLongLimit, nullptr, FieldKind::Money},
-      {103, "Enter debt ratio:  (Ex: .36 is 36%)", "0-9.", kLongLimit, "ratio",
-       FieldKind::Fraction},
-      {110, "Max purchase price with 20% down:", "", kLongLimit, nullptr, FieldKind::Money},
-  };
+  form.fields = {std::begin(kQualifierFields), std::end(kQualifierFields)};
   form.lines = {
       {f::kIncome, FigureKind::Text}, {f::kDebt, FigureKind::Text}, {f::kRatio, FigureKind::Text},
       {f::kRate, FigureKind::Text},   {f::kTerm, FigureKind::Text},

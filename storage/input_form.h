@@ -43,6 +43,19 @@ struct FieldSpec {
   const char* about = nullptr;  // what the figure is, in the user's words ("monthly deposit")
 };
 
+// The characters that most boxes admit, and those of a box of whole numbers.
+inline constexpr const char* kFigureFilter = "0-9.";
+inline constexpr const char* kDigitsFilter = "0-9";
+
+// The place of box `id` among `fields`, found when the program is built: a
+// box that is not there stops the build, so no place is kept by hand.
+template <std::size_t N>
+consteval std::size_t FieldPosition(const FieldSpec (&fields)[N], int id) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (fields[i].id == id) return i;
+  throw "no box of that id";
+}
+
 // A figure that must not exceed `bound`; `message` is shown when it does.
 struct BoundCheck {
   std::size_t field;  // index into InputForm::fields
