@@ -5,7 +5,8 @@
 // printed, and it never blocks longer than its connect and answer timeouts.
 // A job that was made but whose document the server did not take whole is
 // cancelled; when the server cannot be reached for that either, Close() says
-// which job is left.
+// which job is left. One that the server printed while its last answer was
+// lost counts as printed.
 #pragma once
 
 #include <cups/cups.h>
