@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/csv_table.h"
+#include "cli/shown_text.h"
 #include "storage/char_filter.h"
 
 namespace tb {
@@ -41,16 +42,27 @@ struct Parsed {
   CLI::Option* asOption = nullptr;
 };
 
-// A text that its box would not take: the message naming the flag, or "".
+// A text that its box would not take: the message naming the flag and the
+// first character that the box refuses, or "".
 std::string TextFault(const FieldSpec& field, const std::string& text) {
   const std::string flag = std::string("--") + field.flag;
-  if (!FilterAdmitsAll(field.filter, text))
-    return flag + ": the box \"" + field.label + "\" takes only the characters " + field.filter;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!FilterAdmits(field.filter, text[i]))
+      return flag + ": the box \"" + field.label + "\" takes only the characters \"" +
+             field.filter + "\", not \"" + std::string(CharacterAt(text, i)) + "\"";
   const std::size_t most = static_cast<std::size_t>(field.limit - 1);
   if (text.size() > most)
     return flag + ": the box \"" + field.label + "\" takes at most " + std::to_string(most) +
            " characters";
   return "";
+}
+
+// A usage fault on standard error, after the program's name. The message
+// may hold what the user typed (a calculator, a flag, a text, an --as), so
+// it is shown escaped: the terminal prints it and obeys none of it.
+int UsageFault(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
+  return kExitUsage;
 }
 
 void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
@@ -165,16 +177,14 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   }
 
   if (argc < 2) {
-    std::fprintf(err, "%s: name a calculator (see --help)\n", kProgram);
-    return kExitUsage;
+    return UsageFault(err, "name a calculator (see --help)");
   }
   // A calculator name that is not one: say so rather than ask for one.
   if (argv[1][0] != '-') {
     bool known = false;
     for (const ReportCommand& command : commands) known = known || command.name == argv[1];
     if (!known) {
-      std::fprintf(err, "%s: there is no calculator \"%s\"\n", kProgram, argv[1]);
-      return kExitUsage;
+      return UsageFault(err, std::string("there is no calculator \"") + argv[1] + "\"");
     }
   }
 
@@ -182,19 +192,13 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     for (const auto& p : parsed) {
       if (p->command->name != argv[1]) continue;
       const std::string fault = ArgumentFault(*p, std::vector<std::string>(argv + 2, argv + argc));
-      if (!fault.empty()) {
-        std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
-        return kExitUsage;
-      }
+      if (!fault.empty()) return UsageFault(err, fault);
     }
   } else {
     // Before the calculator only the program's own flags stand.
     const std::string flag = std::string(argv[1]).substr(0, std::string(argv[1]).find('='));
-    if (flag != "--help" && flag != "-h" && flag != "--version") {
-      std::fprintf(err, "%s: there is no flag %s before the calculator (see --help)\n", kProgram,
-                   flag.c_str());
-      return kExitUsage;
-    }
+    if (flag != "--help" && flag != "-h" && flag != "--version")
+      return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
   }
 
   // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
@@ -223,8 +227,8 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   } catch (const CLI::CallForVersion& e) {
     return WriteOutput(out, err, std::string(e.what()) + "\n");
   } catch (const CLI::ParseError& e) {
-    std::fprintf(err, "%s: %s\n", kProgram, e.what());
-    return kExitUsage;
+    // The parser's own message may quote an argument as it was typed.
+    return UsageFault(err, e.what());
   }
 
   const Parsed* call = nullptr;
@@ -234,10 +238,7 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
 
   for (std::size_t i : call->flagFields) {
     const std::string fault = TextFault(call->command->form->fields[i], call->texts[i]);
-    if (!fault.empty()) {
-      std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
-      return kExitUsage;
-    }
+    if (!fault.empty()) return UsageFault(err, fault);
   }
 
   // CSV is the screen laid out for spreadsheets.
@@ -249,11 +250,9 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
       if (call->as == OutputName(kind)) as = kind, offered = true;
     if (call->as == kCsv && OffersCsv(*call->command))
       as = OutputKind::Screen, csv = true, offered = true;
-    if (!offered) {
-      std::fprintf(err, "%s: --as: %s does not offer \"%s\"\n", kProgram,
-                   call->command->name.c_str(), call->as.c_str());
-      return kExitUsage;
-    }
+    if (!offered)
+      return UsageFault(err,
+                        "--as: " + call->command->name + " does not offer \"" + call->as + "\"");
   }
 
   std::vector<bool> given;
