@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/csv_table.h"
 #include "cli/shown_text.h"
@@ -29,6 +30,31 @@ std::vector<std::size_t> FlagFields(const ReportCommand& command) {
     }
   }
   return fields;
+}
+
+// The usage fits a terminal of 80 columns: the texts beside the flags start
+// at column 33 (in the usage of every calculator; 31 in one calculator's),
+// a calculator's summary at column 3.
+constexpr std::size_t kFlagTextWidth = 47;
+constexpr std::size_t kSummaryWidth = 77;
+
+// `text` broken at blanks into lines of at most `width` characters (a word
+// longer than that has a line of its own).
+std::string Wrapped(const std::string& text, std::size_t width) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return out + line;
 }
 
 // What the parse of one calculator's flags fills in.
@@ -120,8 +146,10 @@ std::vector<FlagUsage> CalculatorFlags(const ReportCommand& command) {
   std::vector<FlagUsage> flags;
   for (std::size_t i : FlagFields(command)) {
     const FieldSpec& field = command.form->fields[i];
-    flags.push_back({std::string("--") + field.flag,
-                     std::string(field.label) + " [" + std::to_string(field.id) + "]"});
+    std::string text;
+    for (const FlagHelp& help : command.flagHelp)
+      if (std::string_view(help.flag) == field.flag) text = help.text;
+    flags.push_back({std::string("--") + field.flag, text});
   }
   return flags;
 }
@@ -157,14 +185,15 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     p->flagFields = FlagFields(command);
     p->texts.assign(command.form->fields.size(), std::string());
     p->options.assign(command.form->fields.size(), nullptr);
-    p->app = app.add_subcommand(command.name, command.classes);
+    p->app = app.add_subcommand(command.name, Wrapped(command.summary, kSummaryWidth));
     p->app->group("Calculators");
     const std::vector<FlagUsage> flags = CalculatorFlags(command);
     for (std::size_t k = 0; k < flags.size(); ++k) {
       const std::size_t i = p->flagFields[k];
-      p->options[i] = p->app->add_option(flags[k].flag, p->texts[i], flags[k].text)
-                          ->type_name("TEXT")
-                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+      p->options[i] =
+          p->app->add_option(flags[k].flag, p->texts[i], Wrapped(flags[k].text, kFlagTextWidth))
+              ->type_name("TEXT")
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     const std::vector<std::string> offers = OutputNames(command);
     p->asOption =

@@ -23,8 +23,8 @@ inline constexpr const char* kVersion = "1.6";
 // Whether `command` declares the layout that --as csv needs.
 inline bool OffersCsv(const ReportCommand& command) { return !command.csv.titles.empty(); }
 
-// A flag of a calculator as --help and the manual page give it: "--balance"
-// and the label of its box with the box's id, "Initial account balance: [101]".
+// A flag of a calculator as --help and the manual page give it: "--deposit"
+// and what its box holds, "monthly deposit" (from the command's flagHelp).
 struct FlagUsage {
   std::string flag;
   std::string text;

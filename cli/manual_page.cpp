@@ -131,7 +131,7 @@ std::string ManualPage(const std::vector<ReportCommand>& commands) {
   for (const ReportCommand& command : commands) {
     const std::vector<std::string> kinds = OutputNames(command);
     out += ".SS " + Roff(command.name) + "\n";
-    out += Roff(command.classes) + ".\n";
+    out += Roff(command.summary) + ".\n";
     for (const FlagUsage& flag : CalculatorFlags(command))
       out += ".TP\n.BI " + Roff(flag.flag) + " \" TEXT\"\n" + Roff(flag.text) + "\n";
     out += ".TP\n.BI \\-\\-as \" " + Roff(Join(kinds, "|")) + "\"\n";
