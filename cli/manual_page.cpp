@@ -29,7 +29,6 @@ std::string Join(const std::vector<std::string>& parts, const char* between) {
 
 // The fixed sections, in roff as they stand.
 constexpr const char* kHead =
-    ".TH TALLYBROOK\\-REPORT 1 \"\" \"tallybrook\\-report 1.6\" \"User Commands\"\n"
     ".SH NAME\n"
     "tallybrook\\-report \\- the checks, schedules and reports of Tallybrook's calculators\n"
     ".SH SYNOPSIS\n"
@@ -122,12 +121,14 @@ constexpr const char* kTail =
     "    \\-\\-month 1 \\-\\-year 1995 \\-\\-as print | lp\n"
     ".EE\n"
     ".SH SEE ALSO\n"
+    ".BR tallybrook (1),\n"
     ".BR lp (1)\n";
 
 }  // namespace
 
 std::string ManualPage(const std::vector<ReportCommand>& commands) {
-  std::string out = kHead;
+  std::string out = std::string(".TH TALLYBROOK\\-REPORT 1 ") + kReleaseDate +
+                    " \"tallybrook\\-report " + Roff(kVersion) + "\" \"User Commands\"\n" + kHead;
   for (const ReportCommand& command : commands) {
     const std::vector<std::string> kinds = OutputNames(command);
     out += ".SS " + Roff(command.name) + "\n";

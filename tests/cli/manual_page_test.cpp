@@ -167,6 +167,26 @@ TEST_F(ManualPage, ReadsAsRoffMeansIt) {
   EXPECT_NE(page.find(".B \\-\\-version\n"), std::string::npos);
 }
 
+TEST_F(ManualPage, CarriesItsReleaseDateAndPointsToTheProgram) {
+  const Result version = Run({"--version"});
+  ASSERT_EQ(version.status, 0);
+  const std::string number = version.out.substr(version.out.rfind(' ') + 1);
+  // The date of this version's release, not the day of the build.
+  std::smatch release;
+  const std::string metainfo = FileText(TB_METAINFO);
+  ASSERT_TRUE(
+      std::regex_search(metainfo, release,
+                        std::regex("<release version=\"" + number.substr(0, number.size() - 1) +
+                                   "\" date=\"([0-9-]+)\"")))
+      << metainfo;
+  const std::string page = PageText();
+  const std::string head = page.substr(0, page.find('\n'));
+  EXPECT_EQ(Words(head).at(3), release[1].str()) << head;
+  const std::size_t seeAlso = page.find(".SH SEE ALSO\n");
+  ASSERT_NE(seeAlso, std::string::npos);
+  EXPECT_NE(page.find("\n.BR tallybrook (1)", seeAlso), std::string::npos) << page.substr(seeAlso);
+}
+
 TEST_F(ManualPage, NeitherItNorTheUsageNamesTheCodesBoxesOrDialogs) {
   // The boxes' ids ("[101]") and the dialogs' class names belong to the
   // program's developers.
