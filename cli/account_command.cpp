@@ -35,11 +35,13 @@ RunOutcome RunAccount(const AccountCalculator& calculator, const std::vector<std
   return outcome;
 }
 
-ReportCommand MakeAccountCommand(std::string name, std::string classes,
+ReportCommand MakeAccountCommand(std::string name, std::string summary,
+                                 std::vector<FlagHelp> flagHelp,
                                  const AccountCalculator& calculator, CsvLayout csv) {
   return ReportCommand{
       std::move(name),
-      std::move(classes),
+      std::move(summary),
+      std::move(flagHelp),
       &calculator.form,
       calculator.flagIds,
       {OutputKind::Save, OutputKind::Print, OutputKind::Screen},

@@ -11,10 +11,12 @@
 
 namespace tb {
 
-// `name` is the command-line name ("savings"), `classes` the dialogs it
-// stands for ("Save / SaveSchedule"). Offers save (the default), print and
-// screen, and csv where `csv` names the table and its column titles.
-ReportCommand MakeAccountCommand(std::string name, std::string classes,
+// `name` is the command-line name ("savings"), `summary` and `flagHelp` what
+// the calculator does and what each of its flags is. Offers save (the
+// default), print and screen, and csv where `csv` names the table and its
+// column titles.
+ReportCommand MakeAccountCommand(std::string name, std::string summary,
+                                 std::vector<FlagHelp> flagHelp,
                                  const AccountCalculator& calculator, CsvLayout csv = {});
 
 // The account schedule of `texts` as `as` gives it; pure.

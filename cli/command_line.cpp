@@ -5,8 +5,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/csv_table.h"
+#include "cli/shown_text.h"
 #include "storage/char_filter.h"
 
 namespace tb {
@@ -30,6 +32,31 @@ std::vector<std::size_t> FlagFields(const ReportCommand& command) {
   return fields;
 }
 
+// The usage fits a terminal of 80 columns: the texts beside the flags start
+// at column 33 (in the usage of every calculator; 31 in one calculator's),
+// a calculator's summary at column 3.
+constexpr std::size_t kFlagTextWidth = 47;
+constexpr std::size_t kSummaryWidth = 77;
+
+// `text` broken at blanks into lines of at most `width` characters (a word
+// longer than that has a line of its own).
+std::string Wrapped(const std::string& text, std::size_t width) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return out + line;
+}
+
 // What the parse of one calculator's flags fills in.
 struct Parsed {
   const ReportCommand* command = nullptr;
@@ -41,16 +68,27 @@ struct Parsed {
   CLI::Option* asOption = nullptr;
 };
 
-// A text that its box would not take: the message naming the flag, or "".
+// A text that its box would not take: the message naming the flag and the
+// first character that the box refuses, or "".
 std::string TextFault(const FieldSpec& field, const std::string& text) {
   const std::string flag = std::string("--") + field.flag;
-  if (!FilterAdmitsAll(field.filter, text))
-    return flag + ": the box \"" + field.label + "\" takes only the characters " + field.filter;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!FilterAdmits(field.filter, text[i]))
+      return flag + ": the box \"" + field.label + "\" takes only the characters \"" +
+             field.filter + "\", not \"" + std::string(CharacterAt(text, i)) + "\"";
   const std::size_t most = static_cast<std::size_t>(field.limit - 1);
   if (text.size() > most)
     return flag + ": the box \"" + field.label + "\" takes at most " + std::to_string(most) +
            " characters";
   return "";
+}
+
+// A usage fault on standard error, after the program's name. The message
+// may hold what the user typed (a calculator, a flag, a text, an --as), so
+// it is shown escaped: the terminal prints it and obeys none of it.
+int UsageFault(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
+  return kExitUsage;
 }
 
 void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
@@ -108,8 +146,10 @@ std::vector<FlagUsage> CalculatorFlags(const ReportCommand& command) {
   std::vector<FlagUsage> flags;
   for (std::size_t i : FlagFields(command)) {
     const FieldSpec& field = command.form->fields[i];
-    flags.push_back({std::string("--") + field.flag,
-                     std::string(field.label) + " [" + std::to_string(field.id) + "]"});
+    std::string text;
+    for (const FlagHelp& help : command.flagHelp)
+      if (std::string_view(help.flag) == field.flag) text = help.text;
+    flags.push_back({std::string("--") + field.flag, text});
   }
   return flags;
 }
@@ -145,14 +185,15 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     p->flagFields = FlagFields(command);
     p->texts.assign(command.form->fields.size(), std::string());
     p->options.assign(command.form->fields.size(), nullptr);
-    p->app = app.add_subcommand(command.name, command.classes);
+    p->app = app.add_subcommand(command.name, Wrapped(command.summary, kSummaryWidth));
     p->app->group("Calculators");
     const std::vector<FlagUsage> flags = CalculatorFlags(command);
     for (std::size_t k = 0; k < flags.size(); ++k) {
       const std::size_t i = p->flagFields[k];
-      p->options[i] = p->app->add_option(flags[k].flag, p->texts[i], flags[k].text)
-                          ->type_name("TEXT")
-                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+      p->options[i] =
+          p->app->add_option(flags[k].flag, p->texts[i], Wrapped(flags[k].text, kFlagTextWidth))
+              ->type_name("TEXT")
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     const std::vector<std::string> offers = OutputNames(command);
     p->asOption =
@@ -165,16 +206,14 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   }
 
   if (argc < 2) {
-    std::fprintf(err, "%s: name a calculator (see --help)\n", kProgram);
-    return kExitUsage;
+    return UsageFault(err, "name a calculator (see --help)");
   }
   // A calculator name that is not one: say so rather than ask for one.
   if (argv[1][0] != '-') {
     bool known = false;
     for (const ReportCommand& command : commands) known = known || command.name == argv[1];
     if (!known) {
-      std::fprintf(err, "%s: there is no calculator \"%s\"\n", kProgram, argv[1]);
-      return kExitUsage;
+      return UsageFault(err, std::string("there is no calculator \"") + argv[1] + "\"");
     }
   }
 
@@ -182,19 +221,13 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     for (const auto& p : parsed) {
       if (p->command->name != argv[1]) continue;
       const std::string fault = ArgumentFault(*p, std::vector<std::string>(argv + 2, argv + argc));
-      if (!fault.empty()) {
-        std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
-        return kExitUsage;
-      }
+      if (!fault.empty()) return UsageFault(err, fault);
     }
   } else {
     // Before the calculator only the program's own flags stand.
     const std::string flag = std::string(argv[1]).substr(0, std::string(argv[1]).find('='));
-    if (flag != "--help" && flag != "-h" && flag != "--version") {
-      std::fprintf(err, "%s: there is no flag %s before the calculator (see --help)\n", kProgram,
-                   flag.c_str());
-      return kExitUsage;
-    }
+    if (flag != "--help" && flag != "-h" && flag != "--version")
+      return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
   }
 
   // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
@@ -223,8 +256,8 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
   } catch (const CLI::CallForVersion& e) {
     return WriteOutput(out, err, std::string(e.what()) + "\n");
   } catch (const CLI::ParseError& e) {
-    std::fprintf(err, "%s: %s\n", kProgram, e.what());
-    return kExitUsage;
+    // The parser's own message may quote an argument as it was typed.
+    return UsageFault(err, e.what());
   }
 
   const Parsed* call = nullptr;
@@ -234,10 +267,7 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
 
   for (std::size_t i : call->flagFields) {
     const std::string fault = TextFault(call->command->form->fields[i], call->texts[i]);
-    if (!fault.empty()) {
-      std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
-      return kExitUsage;
-    }
+    if (!fault.empty()) return UsageFault(err, fault);
   }
 
   // CSV is the screen laid out for spreadsheets.
@@ -249,11 +279,9 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
       if (call->as == OutputName(kind)) as = kind, offered = true;
     if (call->as == kCsv && OffersCsv(*call->command))
       as = OutputKind::Screen, csv = true, offered = true;
-    if (!offered) {
-      std::fprintf(err, "%s: --as: %s does not offer \"%s\"\n", kProgram,
-                   call->command->name.c_str(), call->as.c_str());
-      return kExitUsage;
-    }
+    if (!offered)
+      return UsageFault(err,
+                        "--as: " + call->command->name + " does not offer \"" + call->as + "\"");
   }
 
   std::vector<bool> given;

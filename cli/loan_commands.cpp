@@ -36,6 +36,28 @@ const std::vector<std::string> kComparisonTitles = {
     "Term in Years (DIFFERENCE)",
 };
 
+// What each box of the loan input is, for all three commands.
+const std::vector<FlagHelp> kLoanHelp = {
+    {"rate", "yearly interest rate in percent (10 is 10%)"},
+    {"amount", "amount of the loan"},
+    {"month", "month of the first payment (1 to 12)"},
+    {"term", "term of the loan in months"},
+    {"year", "year of the first payment (four digits)"},
+    {"days",
+     "days between the loan's date and the first payment; their interest is added to the loan "
+     "(optional)"},
+    {"monthly", "additional principal paid every month (optional)"},
+    {"one-time", "additional principal paid once (optional)"},
+    {"annual", "additional principal paid every year (optional)"},
+    {"annual-month", "month the annual additional principal starts"},
+    {"annual-year", "year the annual additional principal starts"},
+    {"monthly-month", "month the monthly additional principal starts"},
+    {"monthly-year", "year the monthly additional principal starts"},
+    {"one-time-month", "month the one-time additional principal is paid"},
+    {"one-time-year", "year the one-time additional principal is paid"},
+    {"payment", "monthly payment (without it, the calculated payment)"},
+};
+
 std::string BoxLine(int id, const std::string& text) { return Format("%d\t", id) + text + "\n"; }
 
 // Calculate, as the user presses it: the boxes it writes take their new texts.
@@ -119,7 +141,9 @@ RunOutcome RunComparison(const std::vector<std::string>& texts, bool paymentGive
 ReportCommand MakeLoanCommand() {
   return ReportCommand{
       "loan",
-      "LoanAmort (Calculate)",
+      "The monthly payment of a loan, and its amount with the interest of the days before the "
+      "first payment",
+      kLoanHelp,
       &LoanAmortForm(),
       kLoanFlags,
       {OutputKind::Screen},
@@ -135,7 +159,8 @@ ReportCommand MakeLoanCommand() {
 ReportCommand MakeAmortizationCommand() {
   return ReportCommand{
       "amortization",
-      "LoanAmort / AmortSchedule",
+      "The payment-by-payment schedule of a loan, with optional additional principal",
+      kLoanHelp,
       &LoanAmortForm(),
       kScheduleFlags,
       {OutputKind::Save, OutputKind::Print, OutputKind::Screen},
@@ -149,7 +174,9 @@ ReportCommand MakeAmortizationCommand() {
 ReportCommand MakeComparisonCommand() {
   return ReportCommand{
       "comparison",
-      "LoanAmort / more",
+      "A loan with and without its additional principal: its term, total interest and total "
+      "paid, and their differences",
+      kLoanHelp,
       &LoanAmortForm(),
       kScheduleFlags,
       {OutputKind::Screen},

@@ -20,6 +20,14 @@ const std::vector<std::string> kResultTitles = {
     "Max purchase price with 20% down:",
 };
 
+const std::vector<FlagHelp> kQualifierHelp = {
+    {"income", "yearly gross income"},
+    {"debt", "monthly payments on the debts you already carry"},
+    {"ratio", "debt ratio that the lender allows, as a fraction (.36 is 36%)"},
+    {"rate", "yearly interest rate of the loan (8 is 8%)"},
+    {"term", "term of the loan in years"},
+};
+
 RunOutcome RunQualifier(const std::vector<std::string>& texts, OutputKind as) {
   RunOutcome outcome;
   const QualifierCalculation calculation = CalculateMaxLoan(texts);
@@ -46,7 +54,9 @@ RunOutcome RunQualifier(const std::vector<std::string>& texts, OutputKind as) {
 ReportCommand MakeQualifierCommand() {
   return ReportCommand{
       "qualifier",
-      "loanqual (Calculate)",
+      "The largest payment, loan and purchase price that an income, its debts and a debt ratio "
+      "allow",
+      kQualifierHelp,
       &loanqualForm(),
       kQualifierFlags,
       {OutputKind::Screen, OutputKind::Print},

@@ -6,7 +6,9 @@
 //
 // To add a calculator, write its `Make...Command()` (account calculators use
 // MakeAccountCommand in account_command.h) and add one line to the table in
-// report_commands.cpp. The command's `run`:
+// report_commands.cpp. Its `summary` and its table of `flagHelp` say, in the
+// user's words, what it does and what each flag is: --help and the manual
+// page give them. The command's `run`:
 //   - gets one text per field of `form` (in the form's order; a flag left
 //     out is an empty text), each already within its box's filter and limit;
 //   - returns the check's messages in `refusals` (exit status 1, nothing on
@@ -51,9 +53,19 @@ struct CsvLayout {
   std::vector<std::string> titles;
 };
 
+// What the box behind a flag holds, as --help and the manual page say it
+// beside the flag: "--deposit TEXT  monthly deposit".
+struct FlagHelp {
+  const char* flag;  // as the form names it, without the dashes
+  const char* text;
+};
+
 struct ReportCommand {
   std::string name;     // "savings"
-  std::string classes;  // the dialogs it stands for, "Save / SaveSchedule"
+  std::string summary;  // what it does: "A savings account year by year: ..."
+  // One line for each flag, in any order; a flag without one has no text in
+  // the usage.
+  std::vector<FlagHelp> flagHelp;
   const InputForm* form;
   // Control ids of the form's boxes that are flags, in help order; empty:
   // every box of the form, in the form's order.

@@ -92,7 +92,8 @@ class CsvMechanism : public ::testing::Test {
   static ReportCommand Command(CsvLayout csv) {
     return ReportCommand{
         "sample",
-        "sample / sampleschedule",
+        "A sample",
+        {{"rate", "the rate"}},
         &Form(),
         {},
         {OutputKind::Save, OutputKind::Screen},
