@@ -192,7 +192,9 @@ constexpr const char* kColumns[] = {"Year:", "Contributed:  (by you)",
 constinit const Calculator kAcct401kDeclaration{
     .key = "401k",
     .title = "401K account",
-    .summary = "a 401K account with an employer's match, year by year",
+    .summary =
+        "A 401K account year by year: contributions every pay period and the employer's match of "
+        "them",
     .form = Acct401kForm,
     .flagIds = {},
     .offers = kAccountReports,

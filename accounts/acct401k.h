@@ -20,19 +20,24 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kAcct401kFields[] = {
     {103, "Amount contributed per payperiod:", kFigureFilter, kLongLimit, "contribution",
-     FieldKind::Money},
+     FieldKind::Money, "your contribution per pay period"},
     {105, "Estimated interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent},
+     FieldKind::Percent, "estimated yearly interest rate (8 is 8%)"},
     {106,
      "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
      "is per payperiod)",
-     kFigureFilter, kLongLimit, "limit", FieldKind::Money},
-    {104, "Number of payperiods per year:", kFigureFilter, kLongLimit, "periods", FieldKind::Count},
+     kFigureFilter, kLongLimit, "limit", FieldKind::Money,
+     "contribution per pay period up to which the employer matches (150 is $150; without it, no "
+     "match)"},
+    {104, "Number of payperiods per year:", kFigureFilter, kLongLimit, "periods", FieldKind::Count,
+     "pay periods per year"},
     {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)",
-     kFigureFilter, kLongLimit, "match", FieldKind::Percent},
+     kFigureFilter, kLongLimit, "match", FieldKind::Percent,
+     "percent of your contribution that the employer matches (optional, 50 is 50%)"},
     {102, "Number of years you'll contribute to account:", kFigureFilter, kLongLimit, "years",
-     FieldKind::Count},
-    {107, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
+     FieldKind::Count, "number of years you contribute"},
+    {107, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
 };
 
 namespace acct401k_field {

@@ -113,7 +113,8 @@ constexpr Outcome kOutcomes[] = {
 constinit const Calculator kAllocationDeclaration{
     .key = "allocation",
     .title = "Asset allocation",
-    .summary = "the overall rate of up to five holdings, each weighted by its share",
+    .summary =
+        "The overall rate of up to five holdings, each rate weighted by its share of the assets",
     .form = DCassetForm,
     .flagIds = kFlagIds,
     .offers = kReports,

@@ -149,7 +149,7 @@ constexpr const char* kColumns[] = {"Month:", "Gain for month:", "Total gain:", 
 constinit const Calculator kCDDeclaration{
     .key = "cd",
     .title = "Certificate of deposit",
-    .summary = "a certificate of deposit, month by month",
+    .summary = "A certificate of deposit month by month, compounded monthly",
     .form = CDForm,
     .flagIds = {},
     .offers = kAccountReports,

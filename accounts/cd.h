@@ -20,9 +20,11 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kCDFields[] = {
     {103, "Enter interest rate: (Ex: 5 is 5%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent},
-    {102, "Enter term in months:", kDigitsFilter, kLongLimit, "months", FieldKind::Count},
-    {101, "Enter initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
+     FieldKind::Percent, "yearly interest rate in percent (5 is 5%)"},
+    {102, "Enter term in months:", kDigitsFilter, kLongLimit, "months", FieldKind::Count,
+     "term in months"},
+    {101, "Enter initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
 };
 
 namespace cd_field {

@@ -171,7 +171,8 @@ constexpr const char* kColumns[] = {
 constinit const Calculator kDefcompDeclaration{
     .key = "defcomp",
     .title = "Deferred compensation",
-    .summary = "a deferred compensation plan, year by year",
+    .summary =
+        "A deferred compensation account year by year, with an amount deferred from every pay",
     .form = DefcmpDataForm,
     .flagIds = {},
     .offers = kAccountReports,

@@ -20,14 +20,16 @@ namespace tb {
 // The boxes in the order in which the dialog creates them: the order of the
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kDefcompFields[] = {
-    {105, "Initial account balance:", kFigureFilter, kShortLimit, "balance", FieldKind::Money},
+    {105, "Initial account balance:", kFigureFilter, kShortLimit, "balance", FieldKind::Money,
+     "initial balance"},
     {103, "Amount deferred per payperiod:", kFigureFilter, kShortLimit, "deferral",
-     FieldKind::Money},
-    {102, "Payperiods per year:", kFigureFilter, kShortLimit, "periods", FieldKind::Count},
+     FieldKind::Money, "amount deferred per pay period"},
+    {102, "Payperiods per year:", kFigureFilter, kShortLimit, "periods", FieldKind::Count,
+     "pay periods per year"},
     {101, "Estimated interest rate (Ex: 10 is 10%):", kFigureFilter, kShortLimit, "rate",
-     FieldKind::Percent},
+     FieldKind::Percent, "estimated yearly interest rate (10 is 10%)"},
     {104, "Years you'll spend in Deferred Comp:", kFigureFilter, kShortLimit, "years",
-     FieldKind::Count},
+     FieldKind::Count, "number of years you defer pay"},
 };
 
 namespace defcomp_field {

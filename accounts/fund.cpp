@@ -172,7 +172,9 @@ constexpr const char* kColumns[] = {
 constinit const Calculator kFundDeclaration{
     .key = "fund",
     .title = "Mutual fund",
-    .summary = "a mutual fund with monthly contributions, year by year",
+    .summary =
+        "A mutual fund year by year: a monthly contribution and its gains, after an optional tax "
+        "on them",
     .form = fundForm,
     .flagIds = {},
     .offers = kAccountReports,

@@ -19,14 +19,16 @@ namespace tb {
 // The boxes in the order in which the dialog creates them: the order of the
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kFundFields[] = {
-    {102, "Amount contributed per month:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money},
-    {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
+    {102, "Amount contributed per month:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money,
+     "monthly contribution"},
+    {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
     {103, "Estimated interest rate: (Ex: 7 is 7%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent},
+     FieldKind::Percent, "estimated yearly rate of return (7 is 7%)"},
     {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kFigureFilter, kLongLimit,
-     "tax", FieldKind::Percent},
+     "tax", FieldKind::Percent, "tax rate on the gains (optional, 15 is 15%)"},
     {101, "Number of years you'll spend in account:", kFigureFilter, kLongLimit, "years",
-     FieldKind::Count},
+     FieldKind::Count, "number of years in the fund"},
 };
 
 namespace fund_field {

@@ -164,7 +164,7 @@ constexpr const char* kColumns[] = {
 constinit const Calculator kIraDeclaration{
     .key = "ira",
     .title = "Individual retirement account",
-    .summary = "an individual retirement account with yearly contributions",
+    .summary = "An individual retirement account (IRA) year by year, with a yearly contribution",
     .form = iraForm,
     .flagIds = {},
     .offers = kAccountReports,

@@ -19,10 +19,14 @@ namespace tb {
 // The boxes in the order in which the dialog creates them: the order of the
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kIraFields[] = {
-    {105, "Annual contribution:", kFigureFilter, kLongLimit, "contribution", FieldKind::Money},
-    {107, "Initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
-    {101, "Interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent},
-    {104, "Number of years in account:", kFigureFilter, kLongLimit, "years", FieldKind::Count},
+    {105, "Annual contribution:", kFigureFilter, kLongLimit, "contribution", FieldKind::Money,
+     "yearly contribution"},
+    {107, "Initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {101, "Interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent,
+     "yearly interest rate in percent (8 is 8%)"},
+    {104, "Number of years in account:", kFigureFilter, kLongLimit, "years", FieldKind::Count,
+     "number of years in the account"},
 };
 
 namespace ira_field {

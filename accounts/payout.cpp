@@ -216,7 +216,9 @@ constexpr Outcome kOutcomes[] = {
 constinit const Calculator kPayoutDeclaration{
     .key = "payout",
     .title = "Pay-out account",
-    .summary = "a pay-out account: yearly withdrawals that keep up with inflation",
+    .summary =
+        "How long an account lasts when the same amount is withdrawn every year, and what that "
+        "amount is worth after inflation",
     .form = PayoutForm,
     .flagIds = kFlagIds,
     .offers = kAccountReports,

@@ -21,12 +21,14 @@ namespace tb {
 // The boxes in the order in which the dialog creates them: the order of the
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kPayoutFields[] = {
-    {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
+    {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
     {101, "Estimated interest rate:  (Ex: 6 is 6%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent},
-    {103, "Amount withdrawn per year:", kFigureFilter, kLongLimit, "payout", FieldKind::Money},
+     FieldKind::Percent, "estimated yearly interest rate (6 is 6%)"},
+    {103, "Amount withdrawn per year:", kFigureFilter, kLongLimit, "payout", FieldKind::Money,
+     "amount withdrawn every year"},
     {102, "Estimated inflation rate: (Ex: 3 is 3%)", kFigureFilter, kLongLimit, "inflation",
-     FieldKind::Percent},
+     FieldKind::Percent, "estimated yearly inflation rate (3 is 3%)"},
 };
 
 namespace payout_field {

@@ -162,7 +162,9 @@ constexpr const char* kColumns[] = {"Year:", "Gain for Year:", "Account Balance:
 constinit const Calculator kSavingsDeclaration{
     .key = "savings",
     .title = "Savings account",
-    .summary = "a savings account with monthly deposits, year by year",
+    .summary =
+        "A savings account year by year: a balance and a monthly deposit earn interest, less an "
+        "optional tax on it",
     .form = SaveForm,
     .flagIds = {},
     .offers = kAccountReports,

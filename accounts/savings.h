@@ -19,12 +19,16 @@ namespace tb {
 // The boxes in the order in which the dialog creates them: the order of the
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kSaveFields[] = {
-    {101, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money},
-    {103, "Interest rate: (Ex: 4 is 4%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent},
-    {102, "Monthly deposit:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money},
+    {101, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {103, "Interest rate: (Ex: 4 is 4%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent,
+     "yearly interest rate in percent (4 is 4%)"},
+    {102, "Monthly deposit:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money,
+     "monthly deposit"},
     {104, "Tax rate: (optional, Ex: 28 is 28%)", kFigureFilter, kLongLimit, "tax",
-     FieldKind::Percent},
-    {105, "Number of years saving:", kFigureFilter, kLongLimit, "years", FieldKind::Count},
+     FieldKind::Percent, "tax rate on the interest (optional, 28 is 28%)"},
+    {105, "Number of years saving:", kFigureFilter, kLongLimit, "years", FieldKind::Count,
+     "number of years saving"},
 };
 
 namespace save_field {

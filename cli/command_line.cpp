@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/csv_table.h"
+#include "cli/shown_text.h"
 #include "storage/char_filter.h"
 
 namespace tb {
@@ -30,6 +31,31 @@ std::vector<std::size_t> FlagFields(const Calculator& calculator) {
   return fields;
 }
 
+// The usage fits a terminal of 80 columns: the texts beside the flags start
+// at column 33 (in the usage of every calculator; 31 in one calculator's),
+// a calculator's summary at column 3.
+constexpr std::size_t kFlagTextWidth = 47;
+constexpr std::size_t kSummaryWidth = 77;
+
+// `text` broken at blanks into lines of at most `width` characters (a word
+// longer than that has a line of its own).
+std::string Wrapped(const std::string& text, std::size_t width) {
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return out + line;
+}
+
 // What the parse of one calculator's flags fills in.
 struct Parsed {
   const Calculator* calculator = nullptr;
@@ -42,16 +68,27 @@ struct Parsed {
   CLI::Option* asOption = nullptr;
 };
 
-// A text that its box would not take: the message naming the flag, or "".
+// A text that its box would not take: the message naming the flag and the
+// first character that the box refuses, or "".
 std::string TextFault(const FieldSpec& field, const std::string& text) {
   const std::string flag = std::string("--") + field.key;
-  if (!FilterAdmitsAll(field.filter, text))
-    return flag + ": the box \"" + field.label + "\" takes only the characters " + field.filter;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!FilterAdmits(field.filter, text[i]))
+      return flag + ": the box \"" + field.label + "\" takes only the characters \"" +
+             field.filter + "\", not \"" + std::string(CharacterAt(text, i)) + "\"";
   const std::size_t most = static_cast<std::size_t>(field.limit - 1);
   if (text.size() > most)
     return flag + ": the box \"" + field.label + "\" takes at most " + std::to_string(most) +
            " characters";
   return "";
+}
+
+// A usage fault on standard error, after the program's name. The message
+// may hold what the user typed (a calculator, a flag, a text, an --as), so
+// it is shown escaped: the terminal prints it and obeys none of it.
+int UsageFault(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
+  return kExitUsage;
 }
 
 void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
@@ -117,8 +154,7 @@ std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
   const InputForm& form = calculator.form();
   for (std::size_t i : FlagFields(calculator)) {
     const FieldSpec& field = form.fields[i];
-    flags.push_back({std::string("--") + field.key,
-                     std::string(field.label) + " [" + std::to_string(field.id) + "]"});
+    flags.push_back({std::string("--") + field.key, field.about ? field.about : ""});
   }
   return flags;
 }
@@ -132,10 +168,7 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
 
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                    const char* const* argv, std::FILE* out, std::FILE* err) {
-  if (argc < 2) {
-    std::fprintf(err, "%s: name a calculator (see --help)\n", kProgram);
-    return kExitUsage;
-  }
+  if (argc < 2) return UsageFault(err, "name a calculator (see --help)");
   // Before the calculator only the program's own flags stand; they are
   // answered here, without the parser's exception for help and version.
   const std::string first = argv[1];
@@ -143,18 +176,12 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   if (!first.empty() && first[0] == '-') {
     const std::string flag = first.substr(0, first.find('='));
     if (first == "--version") return WriteOutput(out, err, Version() + "\n");
-    if (first != "--help" && first != "-h") {
-      std::fprintf(err, "%s: there is no flag %s before the calculator (see --help)\n", kProgram,
-                   flag.c_str());
-      return kExitUsage;
-    }
+    if (first != "--help" && first != "-h")
+      return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
   } else {
     for (const Calculator* calculator : calculators)
       if (first == calculator->key) named = calculator;
-    if (!named) {
-      std::fprintf(err, "%s: there is no calculator \"%s\"\n", kProgram, first.c_str());
-      return kExitUsage;
-    }
+    if (!named) return UsageFault(err, "there is no calculator \"" + first + "\"");
   }
 
   CLI::App app("The checks, schedules and reports of Tallybrook's calculators, one per call.",
@@ -178,14 +205,15 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     p->flagFields = FlagFields(*calculator);
     p->texts.assign(p->form->fields.size(), std::string());
     p->options.assign(p->form->fields.size(), nullptr);
-    p->app = app.add_subcommand(calculator->key, calculator->summary);
+    p->app = app.add_subcommand(calculator->key, Wrapped(calculator->summary, kSummaryWidth));
     p->app->group("Calculators");
     const std::vector<FlagUsage> flags = CalculatorFlags(*calculator);
     for (std::size_t k = 0; k < flags.size(); ++k) {
       const std::size_t i = p->flagFields[k];
-      p->options[i] = p->app->add_option(flags[k].flag, p->texts[i], flags[k].text)
-                          ->type_name("TEXT")
-                          ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+      p->options[i] =
+          p->app->add_option(flags[k].flag, p->texts[i], Wrapped(flags[k].text, kFlagTextWidth))
+              ->type_name("TEXT")
+              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
     const std::vector<std::string> offers = OutputNames(*calculator);
     p->asOption =
@@ -204,10 +232,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   bool help = false;
   const std::string fault =
       ArgumentFault(call, std::vector<std::string>(argv + 2, argv + argc), help);
-  if (!fault.empty()) {
-    std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
-    return kExitUsage;
-  }
+  if (!fault.empty()) return UsageFault(err, fault);
   if (help) return WriteOutput(out, err, call.app->help(kProgram));
 
   // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
@@ -229,16 +254,13 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   try {
     app.parse(args);
   } catch (const CLI::ParseError& e) {
-    std::fprintf(err, "%s: %s\n", kProgram, e.what());
-    return kExitUsage;
+    // The parser's own message may quote an argument as it was typed.
+    return UsageFault(err, e.what());
   }
 
   for (std::size_t i : call.flagFields) {
     const std::string fault = TextFault(call.form->fields[i], call.texts[i]);
-    if (!fault.empty()) {
-      std::fprintf(err, "%s: %s\n", kProgram, fault.c_str());
-      return kExitUsage;
-    }
+    if (!fault.empty()) return UsageFault(err, fault);
   }
 
   // CSV is the screen laid out for spreadsheets.
@@ -251,11 +273,9 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
       if (call.as == ReportKindName(kind)) as = kind, offered = true;
     if (call.as == kCsv && OffersCsv(calculator))
       as = ReportKind::Screen, csv = true, offered = true;
-    if (!offered) {
-      std::fprintf(err, "%s: --as: %s does not offer \"%s\"\n", kProgram, calculator.key,
-                   call.as.c_str());
-      return kExitUsage;
-    }
+    if (!offered)
+      return UsageFault(
+          err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
   }
 
   std::vector<bool> given;

@@ -21,12 +21,16 @@ inline constexpr int kExitUsage = 2;      // unknown calculator or flag, bad tex
 inline constexpr int kExitUnwritten = 3;  // standard output could not take the output
 
 inline constexpr const char* kVersion = "1.6";
+// The day this version was released, as the desktop entry's metainfo lists
+// it: the manual page's date. A fixed date, not the day of the build, so
+// that every build of one version writes the same page.
+inline constexpr const char* kReleaseDate = "2026-12-22";
 
 // Whether `calculator` declares the columns that --as csv needs.
 inline bool OffersCsv(const Calculator& calculator) { return !calculator.columns.empty(); }
 
-// A flag of a calculator as --help and the manual page give it: "--balance"
-// and the label of its box with the box's id, "Initial account balance: [101]".
+// A flag of a calculator as --help and the manual page give it: "--deposit"
+// and what its box holds, "monthly deposit" (from the command's flagHelp).
 struct FlagUsage {
   std::string flag;
   std::string text;

@@ -29,7 +29,6 @@ std::string Join(const std::vector<std::string>& parts, const char* between) {
 
 // The fixed sections, in roff as they stand.
 constexpr const char* kHead =
-    ".TH TALLYBROOK\\-REPORT 1 \"\" \"tallybrook\\-report 1.6\" \"User Commands\"\n"
     ".SH NAME\n"
     "tallybrook\\-report \\- the checks, schedules and reports of Tallybrook's calculators\n"
     ".SH SYNOPSIS\n"
@@ -59,6 +58,10 @@ constexpr const char* kHead =
     "figure that is refused has its message written to standard error, one line each, in the\n"
     "dialog's order, and nothing is written to standard output. The program reads and writes\n"
     "no file: the stored input files belong to the dialogs.\n"
+    ".PP\n"
+    "A message that repeats what was typed (a calculator, a flag, a text) shows each control\n"
+    "character, and each byte that is no part of a UTF\\-8 character, as its code:\n"
+    "an escape as \\ex1b, a line end as \\ex0a; a backslash shows as \\e\\e.\n"
     ".SH OPTIONS\n"
     ".TP\n"
     ".BR \\-h \", \" \\-\\-help\n"
@@ -122,12 +125,14 @@ constexpr const char* kTail =
     "    \\-\\-month 1 \\-\\-year 1995 \\-\\-as print | lp\n"
     ".EE\n"
     ".SH SEE ALSO\n"
+    ".BR tallybrook (1),\n"
     ".BR lp (1)\n";
 
 }  // namespace
 
 std::string ManualPage(std::span<const Calculator* const> calculators) {
-  std::string out = kHead;
+  std::string out = std::string(".TH TALLYBROOK\\-REPORT 1 ") + kReleaseDate +
+                    " \"tallybrook\\-report " + Roff(kVersion) + "\" \"User Commands\"\n" + kHead;
   for (const Calculator* calculator : calculators) {
     const std::vector<std::string> kinds = OutputNames(*calculator);
     out += ".SS " + Roff(calculator->key) + "\n";

@@ -225,7 +225,9 @@ CalculatorRun RunComparison(const std::vector<std::string>& texts, bool paymentG
 constinit const Calculator kLoanDeclaration{
     .key = "loan",
     .title = "Loan payment",
-    .summary = "the monthly payment of a loan (the Calculate button of the loan dialog)",
+    .summary =
+        "The monthly payment of a loan, and its amount with the interest of the days before the "
+        "first payment",
     .form = LoanAmortForm,
     .flagIds = kLoanFlags,
     .offers = kScreenOnly,
@@ -239,7 +241,7 @@ constinit const Calculator kLoanDeclaration{
 constinit const Calculator kAmortizationDeclaration{
     .key = "amortization",
     .title = "Loan amortization",
-    .summary = "a loan's payment-by-payment schedule, with any additional principal",
+    .summary = "The payment-by-payment schedule of a loan, with optional additional principal",
     .form = LoanAmortForm,
     .flagIds = kScheduleFlags,
     .offers = kScheduleReports,
@@ -253,7 +255,9 @@ constinit const Calculator kAmortizationDeclaration{
 constinit const Calculator kComparisonDeclaration{
     .key = "comparison",
     .title = "Additional principal comparison",
-    .summary = "the loan with and without its additional principal, side by side",
+    .summary =
+        "A loan with and without its additional principal: its term, total interest and total "
+        "paid, and their differences",
     .form = LoanAmortForm,
     .flagIds = kScheduleFlags,
     .offers = kScreenOnly,

@@ -194,7 +194,9 @@ constexpr Outcome kOutcomes[] = {
 constinit const Calculator kQualifierDeclaration{
     .key = "qualifier",
     .title = "Home loan qualifier",
-    .summary = "the largest home loan and purchase prices that an income and its debts allow",
+    .summary =
+        "The largest payment, loan and purchase price that an income, its debts and a debt ratio "
+        "allow",
     .form = loanqualForm,
     .flagIds = kFlagIds,
     .offers = kReports,

@@ -40,6 +40,8 @@ std::string CupsLibrary::Load() {
   Resolve(library, "cupsFinishDestDocument", finishDestDocument, &missing);
   Resolve(library, "cupsFreeDestInfo", freeDestInfo, &missing);
   Resolve(library, "cupsFreeDests", freeDests, &missing);
+  Resolve(library, "cupsFreeJobs", freeJobs, &missing);
+  Resolve(library, "cupsGetJobs2", getJobs2, &missing);
   Resolve(library, "cupsGetNamedDest", getNamedDest, &missing);
   Resolve(library, "cupsGetOption", getOption, &missing);
   Resolve(library, "cupsLastError", lastError, &missing);

@@ -24,6 +24,8 @@ class CupsLibrary {
   decltype(&::cupsFinishDestDocument) finishDestDocument = nullptr;
   decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
   decltype(&::cupsFreeDests) freeDests = nullptr;
+  decltype(&::cupsFreeJobs) freeJobs = nullptr;
+  decltype(&::cupsGetJobs2) getJobs2 = nullptr;
   decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
   decltype(&::cupsGetOption) getOption = nullptr;
   decltype(&::cupsLastError) lastError = nullptr;

@@ -127,8 +127,8 @@ TEST_F(AccountCli, HelpNamesTheThreeCalculatorsAndTheirBoxes) {
     EXPECT_NE(all.out.find(name), std::string::npos) << name;
   const Result ira = Run({"ira", "--help"});
   EXPECT_EQ(ira.status, 0);
-  for (const char* text : {"--contribution", "Annual contribution:", "--balance", "--rate",
-                           "--years", "Number of years in account:"})
+  for (const char* text : {"--contribution", "yearly contribution", "--balance", "--rate",
+                           "--years", "number of years in the account"})
     EXPECT_NE(ira.out.find(text), std::string::npos) << text;
 }
 

@@ -96,7 +96,10 @@ class CsvMechanism : public ::testing::Test {
  protected:
   static const InputForm& Form() {
     static const InputForm form{
-        "none.dll", {{101, "Rate:", "0-9.", kLongLimit, "rate", FieldKind::Percent}}, {}, {}};
+        "none.dll",
+        {{101, "Rate:", "0-9.", kLongLimit, "rate", FieldKind::Percent, "the rate"}},
+        {},
+        {}};
     return form;
   }
   static constexpr ReportKind kReports[] = {ReportKind::Save, ReportKind::Screen};

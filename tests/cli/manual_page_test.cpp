@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,12 +28,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-std::string PageText() {
-  std::ifstream in(TB_MANUAL_PAGE);
+std::string FileText(const char* path) {
+  std::ifstream in(path);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+std::string PageText() { return FileText(TB_MANUAL_PAGE); }
 
 // Roff's escapes back to the characters that they print.
 std::string Plain(const std::string& roff) {
@@ -87,18 +90,27 @@ std::map<std::string, Usage> PageCalculators(const std::string& page) {
   return calculators;
 }
 
-// The flags of a calculator's --help: "  --balance TEXT   label" and
-// "  --as kinds   what to write ...".
+// The flags of a calculator's --help: "  --deposit TEXT   monthly deposit",
+// its text perhaps running on over indented lines, and "  --as kinds   what
+// to write ...".
 Usage HelpFlags(const std::string& help) {
   Usage flags;
+  bool runsOn = false;  // the last line was a flag's text
   for (const std::string& line : Lines(help)) {
     const std::vector<std::string> words = Words(line);
-    if (words.size() < 2 || line[0] != ' ' || words[0].rfind("--", 0) != 0) continue;
+    const bool indented = !line.empty() && line[0] == ' ';
+    if (runsOn && indented && !words.empty() && words[0][0] != '-') {
+      flags.back().second += " " + line.substr(line.find_first_not_of(' '));
+      continue;
+    }
+    runsOn = false;
+    if (words.size() < 2 || !indented || words[0].rfind("--", 0) != 0) continue;
     if (words[0] == "--as") {
       flags.emplace_back(words[0], words[1]);
     } else if (words[1] == "TEXT") {
       const std::size_t text = line.find(words[1]) + words[1].size();
       flags.emplace_back(words[0], line.substr(line.find_first_not_of(' ', text)));
+      runsOn = true;
     }
   }
   return flags;
@@ -153,6 +165,47 @@ TEST_F(ManualPage, ReadsAsRoffMeansIt) {
   for (const char* status : {".B 0\n", ".B 1\n", ".B 2\n", ".B 3\n"})
     EXPECT_NE(page.find(status), std::string::npos) << status;
   EXPECT_NE(page.find(".B \\-\\-version\n"), std::string::npos);
+}
+
+TEST_F(ManualPage, CarriesItsReleaseDateAndPointsToTheProgram) {
+  const Result version = Run({"--version"});
+  ASSERT_EQ(version.status, 0);
+  const std::string number = version.out.substr(version.out.rfind(' ') + 1);
+  // The date of this version's release, not the day of the build.
+  std::smatch release;
+  const std::string metainfo = FileText(TB_METAINFO);
+  ASSERT_TRUE(
+      std::regex_search(metainfo, release,
+                        std::regex("<release version=\"" + number.substr(0, number.size() - 1) +
+                                   "\" date=\"([0-9-]+)\"")))
+      << metainfo;
+  const std::string page = PageText();
+  const std::string head = page.substr(0, page.find('\n'));
+  EXPECT_EQ(Words(head).at(3), release[1].str()) << head;
+  const std::size_t seeAlso = page.find(".SH SEE ALSO\n");
+  ASSERT_NE(seeAlso, std::string::npos);
+  EXPECT_NE(page.find("\n.BR tallybrook (1)", seeAlso), std::string::npos) << page.substr(seeAlso);
+}
+
+TEST_F(ManualPage, NeitherItNorTheUsageNamesTheCodesBoxesOrDialogs) {
+  // The boxes' ids ("[101]") and the dialogs' class names belong to the
+  // program's developers.
+  const std::regex id("\\[[0-9]{3}\\]");
+  const char* classes[] = {"SaveSchedule", "CDSchedule", "fundschedule", "iraschedule",
+                           "acct401k",     "schd401k",   "Defcmp_data",  "DefcompSch",
+                           "payschd",      "DCasset",    "LoanAmort",    "AmortSchedule",
+                           "loanqual",     "(Calculate)"};
+  std::vector<std::pair<std::string, std::string>> texts = {{"page", PageText()},
+                                                            {"--help", Run({"--help"}).out}};
+  for (const char* name : {"savings", "cd", "fund", "ira", "401k", "defcomp", "payout",
+                           "allocation", "loan", "amortization", "comparison", "qualifier"})
+    texts.emplace_back(name, Run({name, "--help"}).out);
+  for (const auto& [what, text] : texts) {
+    SCOPED_TRACE(what);
+    ASSERT_FALSE(text.empty());
+    EXPECT_FALSE(std::regex_search(text, id)) << text;
+    for (const char* name : classes) EXPECT_EQ(text.find(name), std::string::npos) << name;
+  }
 }
 
 }  // namespace

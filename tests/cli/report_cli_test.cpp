@@ -133,14 +133,27 @@ TEST_F(ReportCli, UsageErrorsExitTwo) {
 
 TEST_F(ReportCli, HelpNamesTheCalculatorsAndTheirBoxes) {
   for (const auto& args :
-       std::vector<std::vector<std::string>>{{"--help"}, {"savings", "--help"}}) {
+       std::vector<std::vector<std::string>>{{"--help"}, {"savings", "--help"}, {"-h"}}) {
     const Result r = Run(args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    for (const char* text : {"savings", "--balance", "Initial account balance:", "--years",
-                             "Number of years saving:", "--as"})
+    for (const char* text : {"savings", "A savings account year by year", "--balance",
+                             "initial balance", "--years", "number of years saving", "--as"})
       EXPECT_NE(r.out.find(text), std::string::npos) << text;
   }
+  // Each flag says what its box holds, one calculator's usage in a terminal's 80 columns.
+  const Result savings = Run({"savings", "--help"});
+  EXPECT_NE(savings.out.find("\n  --deposit TEXT              monthly deposit\n"),
+            std::string::npos)
+      << savings.out;
+  const Result amortization = Run({"amortization", "--help"});
+  EXPECT_NE(amortization.out.find(
+                "\n  --monthly-month TEXT        month the monthly additional principal starts\n"),
+            std::string::npos)
+      << amortization.out;
+  EXPECT_NE(amortization.out.find("\n  --payment TEXT              monthly payment"),
+            std::string::npos)
+      << amortization.out;
 }
 
 }  // namespace

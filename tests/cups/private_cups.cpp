@@ -20,6 +20,13 @@ std::string ServerDir() {
   return path.substr(0, path.rfind('/'));
 }
 
+int ServerPid() {
+  std::ifstream in(ServerDir() + "/cupsd.pid");
+  int pid = 0;
+  in >> pid;
+  return pid;
+}
+
 std::string RunFailed(const std::string& command) {
   // lpadmin, cupsdisable and cupsreject live in sbin.
   const std::string line = "export PATH=\"$PATH:/usr/sbin:/sbin\"; " + command + " 2>&1";
@@ -61,6 +68,15 @@ int WaitForJob(int job_id, std::chrono::milliseconds limit) {
     if (state >= IPP_JSTATE_STOPPED || std::chrono::steady_clock::now() >= deadline) return state;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+}
+
+std::vector<int> JobsNotEnded(const std::string& queue) {
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.c_str(), 0, CUPS_WHICHJOBS_ACTIVE);
+  std::vector<int> ids;
+  for (int i = 0; i < count; ++i) ids.push_back(jobs[i].id);
+  cupsFreeJobs(count, jobs);
+  return ids;
 }
 
 bool ReadFile(const std::string& path, std::string* bytes) {

@@ -21,6 +21,8 @@ if [ -f "$dir/cupsd.pid" ]; then
   # Only a cupsd that reads this folder's configuration, never a reused PID.
   if [ -r "/proc/$pid/cmdline" ] && tr '\0' ' ' <"/proc/$pid/cmdline" | grep -q "cupsd .*$dir/etc/cupsd.conf"; then
     kill -TERM "$pid" 2>/dev/null || true
+    # A test that stopped the server (SIGSTOP) and failed may have left it so.
+    kill -CONT "$pid" 2>/dev/null || true
     tries=0
     while ! gone "$pid" && [ $tries -lt 250 ]; do
       sleep 0.02
