@@ -239,9 +239,7 @@ void OpenChart(Dialog& schedule, const std::function<ScheduleChart()>& chart) {
     schedule.ShowMessage("Charts are not available: " + why + ".");
     return;
   }
-  ScheduleChart drawn = chart();
-  if (drawn.x.empty()) return;  // no rows: nothing to chart
-  ChartDialog window(&schedule, ChartDialog::kResource, std::move(drawn), *module);
+  ChartDialog window(&schedule, ChartDialog::kResource, chart(), *module);
   window.Execute();
 }
 

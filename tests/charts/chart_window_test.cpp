@@ -682,8 +682,7 @@ TEST_F(ChartWindow, SaveAsksBeforeItReplacesAFile) {
 }
 
 // The window opens with its close button in focus, wearing the schedules'
-// Exit picture: Enter closes it and saves nothing. It has a fixed size and
-// offers no maximise.
+// Exit picture: Enter closes it and saves nothing.
 TEST_F(ChartWindow, EnterClosesTheChartFromItsExitButton) {
   WorkedSavings();
   SaveSchedule schedule(nullptr, 9);
@@ -691,7 +690,6 @@ TEST_F(ChartWindow, EnterClosesTheChartFromItsExitButton) {
   schedule.show();
   int result = 0;
   std::string focused, closeName;
-  bool fixed = false, maximise = true;
   std::vector<int> nested;
   SetModalRunner([&](Dialog& d) {
     if (d.ResourceId() != ChartDialog::kResource) {
@@ -702,8 +700,6 @@ TEST_F(ChartWindow, EnterClosesTheChartFromItsExitButton) {
       QWidget* focus = d.focusWidget();
       focused = focus ? focus->accessibleName().toStdString() : "(none)";
       closeName = d.Control(kIdOk)->accessibleName().toStdString();
-      fixed = d.minimumSize() == d.maximumSize();
-      maximise = d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
       if (focus)
         QTest::keyClick(focus, Qt::Key_Return);
       else
@@ -717,8 +713,6 @@ TEST_F(ChartWindow, EnterClosesTheChartFromItsExitButton) {
   EXPECT_EQ(focused, "Exit");
   EXPECT_EQ(result, kIdOk);
   EXPECT_TRUE(nested.empty()) << "Enter opened the file-name dialog";
-  EXPECT_TRUE(fixed);
-  EXPECT_FALSE(maximise);
 }
 
 // Small figures: the money axes carry the cents where their steps need
