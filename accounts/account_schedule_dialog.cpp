@@ -31,11 +31,16 @@ void AccountScheduleDialog::SetupWindow() {
     if (ListBoxBase* list = ListBoxControl(calculator_.listBoxes[i].id))
       for (const std::string& item : screen.items[i]) list->AddString(item);
   }
+  // The first box holds the figures, the second the rows.
   chart_ = screen.chart;
-  // The second box holds the rows.
-  if (calculator_.listBoxes.size() > 1)
+  if (calculator_.listBoxes.size() > 1) {
+    const std::string figures =
+        screen.items.empty() || screen.items[0].empty() ? std::string() : screen.items[0][0];
+    NameChart(chart_, Template(), calculator_.listBoxes[1].id,
+              {{calculator_.listBoxes[0].id, figures}});
     if (ListBox* rows = TableControl(calculator_.listBoxes[1].id))
       OfferChart(*this, *rows, [this] { return chart_; });
+  }
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);
 }

@@ -123,7 +123,7 @@ ScheduleScreen FundScreen(const TransferRecord& xfer) {
     screen.items[0].push_back(
         Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
   const FundRows rows = ComputeFundRows(f);
-  screen.chart = AccountChart("Mutual Fund Schedule", "Year", "Account Balance", "Gain for year");
+  screen.chart = AccountChart(3, 2);
   for (const FundRow& r : rows.rows) {
     screen.items[1].push_back(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);

@@ -113,7 +113,7 @@ ScheduleScreen IraScreen(const TransferRecord& xfer) {
     screen.items[0].push_back(
         Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
   const IraRows rows = ComputeIraRows(f);
-  screen.chart = AccountChart("IRA Schedule", "Year", "Account balance", "Gain for year");
+  screen.chart = AccountChart(3, 2);
   for (const IraRow& r : rows.rows) {
     screen.items[1].push_back(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);

@@ -125,8 +125,7 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
   ScheduleScreen screen;
   screen.items.resize(3);
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
-  screen.chart =
-      AccountChart("Pay-out Schedule", "Year", "Acct balance", "Income (inflation adjusted)");
+  screen.chart = AccountChart(3, 1);
   if (AnyFigure(f)) {
     screen.items[0].push_back(
         Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));

@@ -18,11 +18,12 @@ double D(float v) { return static_cast<double>(v); }
 
 ScheduleChart EmptyAmortChart() {
   ScheduleChart chart;
-  chart.title = "Loan Amortization Schedule";
   chart.xTitle = "Date";
   chart.moneyTitle = "Balance, Equity, Interest";
-  chart.series = {{"Balance", ChartSeriesKind::Line, {}},
-                  {"Equity", ChartSeriesKind::Line, {}},
+  // The balance and the equity are the table's fifth and sixth columns; the
+  // interest paid so far is no column of it.
+  chart.series = {{"", ChartSeriesKind::Line, {}, {}, 4},
+                  {"", ChartSeriesKind::Line, {}, {}, 5},
                   {"Interest paid", ChartSeriesKind::Line, {}}};
   return chart;
 }
@@ -46,7 +47,7 @@ void FillAmortChart(const LoanFigures& f, const AmortTable& s, ScheduleChart& ch
   // of the loan with additional principal.
   const AmortTable plain =
       ComputeAmortSchedule(WithoutAdditionalPrincipal(f), AmortReportKind::Screen);
-  ChartSeries without{"Balance without additional principal", ChartSeriesKind::Line, {}};
+  ChartSeries without{"Loan Balance without additional principal", ChartSeriesKind::Line, {}};
   std::vector<double> dates;
   for (const AmortRow& r : plain.rows) {
     dates.push_back(DateInYears(r));
