@@ -31,9 +31,13 @@ void AccountScheduleDialog::SetupWindow() {
     if (ListBoxBase* list = ListBoxControl(box.id))
       for (const std::string& item : screen.Items(box.id)) list->AddString(item);
   }
+  // The first box holds the figures.
   chart_ = screen.chart;
-  if (ListBox* rows = TableControl(calculator_.declaration.table))
-    OfferChart(*this, *rows, [this] { return chart_; });
+  const int table = calculator_.declaration.table;
+  const int parameters = calculator_.listBoxes.front().id;
+  const std::vector<std::string>& figures = screen.Items(parameters);
+  NameChart(chart_, Template(), table, {{parameters, figures.empty() ? "" : figures.front()}});
+  if (ListBox* rows = TableControl(table)) OfferChart(*this, *rows, [this] { return chart_; });
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);
 }

@@ -134,7 +134,7 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
         .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
                           D(f.matchLimit), D(f.rate), D(f.balance)));
   const Acct401kRows rows = ComputeAcct401kRows(f);
-  screen.chart = AccountChart("401K Schedule", "Year", "Account balance", "Gain for year");
+  screen.chart = AccountChart(4, 3);
   for (const Acct401kRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)));

@@ -93,8 +93,7 @@ ScheduleScreen CDScreen(const TransferRecord& xfer) {
   if (AnyFigure(f))
     screen.Box(kParameterBox).push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
   const CDRows rows = ComputeCDRows(f);
-  screen.chart = AccountChart("Certificate of Deposit Schedule", "Month", "Account balance",
-                              "Interest for month");
+  screen.chart = AccountChart(3, 1);
   for (const CDRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));

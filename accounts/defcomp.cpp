@@ -113,8 +113,7 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer) {
         .push_back(
             Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
   const DefcompRows rows = ComputeDefcompRows(f);
-  screen.chart =
-      AccountChart("Deferred Compensation Schedule", "Year", "Account balance", "Gain for year");
+  screen.chart = AccountChart(3, 2);
   for (const DefcompRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));

@@ -116,7 +116,7 @@ ScheduleScreen FundScreen(const TransferRecord& xfer) {
         .push_back(
             Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
   const FundRows rows = ComputeFundRows(f);
-  screen.chart = AccountChart("Mutual Fund Schedule", "Year", "Account Balance", "Gain for year");
+  screen.chart = AccountChart(3, 2);
   for (const FundRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));

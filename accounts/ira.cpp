@@ -107,7 +107,7 @@ ScheduleScreen IraScreen(const TransferRecord& xfer) {
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
   const IraRows rows = ComputeIraRows(f);
-  screen.chart = AccountChart("IRA Schedule", "Year", "Account balance", "Gain for year");
+  screen.chart = AccountChart(3, 2);
   for (const IraRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));

@@ -120,8 +120,7 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
   const PayoutFigures f = ReadPayoutFigures(xfer);
   ScheduleScreen screen;
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
-  screen.chart =
-      AccountChart("Pay-out Schedule", "Year", "Acct balance", "Income (inflation adjusted)");
+  screen.chart = AccountChart(3, 1);
   if (AnyFigure(f)) {
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));

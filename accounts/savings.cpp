@@ -107,8 +107,7 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer) {
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
   const SavingsRows rows = ComputeSavingsRows(f);
-  screen.chart =
-      AccountChart("Savings Account Schedule", "Year", "Account Balance", "Interest for year");
+  screen.chart = AccountChart(2, 1);
   for (const SavingsRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);

@@ -6,9 +6,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QLocale>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -18,10 +19,9 @@
 namespace tb {
 namespace {
 
-// Money labels in whole dollars with thousands separated, as a reader of the
-// table expects them ("$250,000").
-constexpr const char* kMoneyFormat = "$%.0f";
 constexpr int kMostDateLabels = 10;
+// About as many money intervals as the axis has room for.
+constexpr int kMoneyIntervals = 5;
 // Lines in strong colours, bars in a pale one, so that a line over the bars
 // stays in sight.
 const QColor kLineColours[] = {QColor(0x1f, 0x4e, 0x9c), QColor(0xd9, 0x6c, 0x06),
@@ -60,32 +60,91 @@ double RoundInterval(double least) {
   return 10 * power;
 }
 
-// Gives the bars' axis the balance axis's ticks, with its zero at the same
-// height, so that a balance below zero does not lift the bars off their base.
-void AlignZero(const QValueAxis& balance, QValueAxis& bars, double barHigh) {
-  const int intervals = balance.tickCount() - 1;
-  const double step = (balance.max() - balance.min()) / intervals;
-  const int below = static_cast<int>(std::lround(-balance.min() / step));
-  if (below <= 0 || below >= intervals || barHigh <= 0) return;
-  const double barStep = RoundInterval(barHigh / (intervals - below));
-  bars.setRange(-below * barStep, (intervals - below) * barStep);
-  bars.setTickCount(intervals + 1);
+// The ticks of a money axis: `intervals` steps of `step` from `low`.
+struct MoneyScale {
+  double low = 0;
+  double step = 1;
+  int intervals = 1;
+};
+
+// From zero (or the lowest value, when below) to a round top, in round steps
+// of a cent at the least.
+MoneyScale ScaleOf(double low, double high) {
+  low = std::min(low, 0.0);
+  if (high <= low) high = low + 1;
+  MoneyScale scale;
+  scale.step = RoundInterval(std::max((high - low) / kMoneyIntervals, 0.01));
+  const double first = std::floor(low / scale.step + 1e-9);
+  const double last = std::ceil(high / scale.step - 1e-9);
+  scale.low = first * scale.step;
+  scale.intervals = std::max(1, static_cast<int>(std::lround(last - first)));
+  return scale;
 }
 
-// A money axis from zero (or the lowest value, when below) to a round top.
-QValueAxis* MoneyAxis(const QString& title, double low, double high, const QFont& font) {
-  auto* axis = new QValueAxis;
+// Gives the bars' axis the balance axis's ticks, with its zero at the same
+// height, so that a balance below zero does not lift the bars off their base.
+void AlignZero(const MoneyScale& balance, MoneyScale& bars, double barHigh) {
+  const int below = static_cast<int>(std::lround(-balance.low / balance.step));
+  if (below <= 0 || below >= balance.intervals || barHigh <= 0) return;
+  bars.step = RoundInterval(std::max(barHigh / (balance.intervals - below), 0.01));
+  bars.low = -below * bars.step;
+  bars.intervals = balance.intervals;
+}
+
+// "$1,000", "-$1,000", "$0.25": the cents only where the steps need them.
+QString Money(double value, int decimals) {
+  const QLocale english(QLocale::English, QLocale::UnitedStates);
+  const double rounded = std::round(value * 100) / 100;
+  const QString digits = english.toString(std::fabs(rounded), 'f', decimals);
+  return (rounded < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+}
+
+// A money axis labelled at its ticks as the table writes money, which no
+// printf format of a value axis can do ("-$1,000", not "$-1,000").
+QCategoryAxis* MoneyAxis(const QString& title, const MoneyScale& scale, const QFont& font) {
+  auto* axis = new QCategoryAxis;
   axis->setTitleText(title + " ($)");
-  axis->setLabelFormat(kMoneyFormat);
   axis->setLabelsFont(font);
   QFont bold = font;
   bold.setBold(true);
   axis->setTitleFont(bold);
-  low = std::min(low, 0.0);
-  if (high <= low) high = low + 1;
-  axis->setRange(low, high);
-  axis->applyNiceNumbers();
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  const bool whole = std::fabs(scale.step - std::round(scale.step)) < 1e-9;
+  axis->setRange(scale.low, scale.low + scale.intervals * scale.step);
+  for (int i = 0; i <= scale.intervals; ++i) {
+    const double tick = scale.low + i * scale.step;
+    axis->append(Money(tick, whole ? 0 : 2), tick);
+  }
   return axis;
+}
+
+// The chart's heading: the schedule's caption and, under it, its figures in
+// as many lines as `width` pixels of `font` need, each figure whole.
+QString Heading(const ScheduleChart& data, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  const QString gap = QStringLiteral("     ");
+  QStringList lines;
+  QString line;
+  for (const std::string& f : data.figures) {
+    const QString figure = Text(f);
+    if (!line.isEmpty() && metrics.horizontalAdvance(line + gap + figure) > width) {
+      lines << line;
+      line.clear();
+    }
+    line += (line.isEmpty() ? QString() : gap) + figure;
+  }
+  if (!line.isEmpty()) lines << line;
+  QString heading = "<center><b>" + Text(data.title).toHtmlEscaped() + "</b>";
+  for (const QString& l : lines)
+    heading += "<br>" + l.toHtmlEscaped().replace(' ', QStringLiteral("&nbsp;"));
+  return heading + "</center>";
+}
+
+// The name of the first series of `kind`, or "".
+QString FirstName(const ScheduleChart& chart, ChartSeriesKind kind) {
+  for (const ChartSeries& s : chart.series)
+    if (s.kind == kind) return Text(s.name);
+  return {};
 }
 
 class QtChartModule final : public ChartModule {
@@ -96,8 +155,12 @@ class QtChartModule final : public ChartModule {
     bold.setBold(true);
 
     auto* chart = new QChart;
-    chart->setTitle(Text(data.title));
-    chart->setTitleFont(bold);
+    // The figures' lines leave room for the chart's margins.
+    const int width = (parent ? parent->width() : 600) - 8 * QFontMetrics(font).averageCharWidth();
+    chart->setTitle(Heading(data, font, width));
+    chart->setTitleFont(font);
+    // The chart fills its view: no border of the window's grey around it.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setLocalizeNumbers(true);
     chart->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     chart->setBackgroundRoundness(0);
@@ -135,14 +198,18 @@ class QtChartModule final : public ChartModule {
       }
     }
 
-    QValueAxis* moneyAxis = MoneyAxis(Text(data.moneyTitle), lineLow, lineHigh, font);
+    const MoneyScale moneyScale = ScaleOf(lineLow, lineHigh);
+    const QString moneyTitle =
+        data.moneyTitle.empty() ? FirstName(data, ChartSeriesKind::Line) : Text(data.moneyTitle);
+    QCategoryAxis* moneyAxis = MoneyAxis(moneyTitle, moneyScale, font);
     chart->addAxis(moneyAxis, Qt::AlignLeft);
-    QValueAxis* barAxis = nullptr;
+    QCategoryAxis* barAxis = nullptr;
     if (bars) {
-      barAxis = MoneyAxis(Text(data.barTitle), barLow, barHigh, font);
+      MoneyScale barScale = ScaleOf(barLow, barHigh);
+      AlignZero(moneyScale, barScale, barHigh);
+      barAxis = MoneyAxis(FirstName(data, ChartSeriesKind::Bars), barScale, font);
       // One grid, the balance's: a second would cross it at other heights.
       barAxis->setGridLineVisible(false);
-      AlignZero(*moneyAxis, *barAxis, barHigh);
       chart->addAxis(barAxis, Qt::AlignRight);
     }
 
@@ -170,6 +237,11 @@ class QtChartModule final : public ChartModule {
       QPen pen(kLineColours[lines++ % std::size(kLineColours)]);
       pen.setWidth(2);
       series->setPen(pen);
+      // A line of one point draws nothing: a single row shows as a marker.
+      if (s.values.size() == 1) {
+        series->setPointsVisible(true);
+        series->setMarkerSize(8);
+      }
       for (std::size_t i = 0; i < s.values.size(); ++i)
         series->append(bars ? static_cast<double>(i) : (i < xs.size() ? xs[i] : 0), s.values[i]);
       chart->addSeries(series);
@@ -186,8 +258,13 @@ class QtChartModule final : public ChartModule {
         if (Labelled(std::llround(data.x[i]), static_cast<long long>(i), step))
           xAxis->append(QString::number(data.x[i], 'f', 0), static_cast<double>(i));
     } else {
+      // A single date stands in the middle, not on the axis's edge.
+      if (xHigh - xLow < 1) {
+        xLow -= 0.5;
+        xHigh += 0.5;
+      }
       const double first = std::ceil(xLow), last = std::floor(xHigh);
-      xAxis->setRange(xLow, std::max(xHigh, xLow + 1));
+      xAxis->setRange(xLow, xHigh);
       const int step = LabelStep(last - first);
       for (double year = first; year <= last; ++year)
         if (Labelled(std::llround(year), std::llround(year - first), step))

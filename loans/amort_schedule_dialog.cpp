@@ -17,6 +17,10 @@ const bool registered =
     RegisterDialogClass(kAmortizationDeclaration.schedule.resource, MakeDialogOf<AmortSchedule>);
 
 constexpr int kRows = 101;
+constexpr int kFigures = 102;
+constexpr int kAnnually = 104;
+constexpr int kMonthly = 103;
+constexpr int kOneTime = 105;
 
 }  // namespace
 
@@ -33,13 +37,18 @@ AmortSchedule::AmortSchedule(QWidget* parent, int resourceId)
 
 void AmortSchedule::SetupWindow() {
   PlaceOnDesktop(*this, 0, -11);
+  // The chart shows the loan's figures and its additional principal.
+  std::vector<ChartFigures> figures;
   for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures(), &chart_)) {
+    if (box.id == kFigures || box.id == kAnnually || box.id == kMonthly || box.id == kOneTime)
+      figures.push_back({box.id, box.items.empty() ? std::string() : box.items[0]});
     ListBoxBase* list = ListBoxControl(box.id);
     if (!list) continue;
     list->ClearList();
     list->SetTabStops(box.tabStops);
     for (const std::string& item : box.items) list->AddString(item);
   }
+  NameChart(chart_, Template(), kRows, figures);
   if (ListBox* rows = TableControl(kRows)) OfferChart(*this, *rows, [this] { return chart_; });
 }
 

@@ -18,11 +18,12 @@ double D(float v) { return static_cast<double>(v); }
 
 ScheduleChart EmptyAmortChart() {
   ScheduleChart chart;
-  chart.title = "Loan Amortization Schedule";
   chart.xTitle = "Date";
   chart.moneyTitle = "Balance, Equity, Interest";
-  chart.series = {{"Balance", ChartSeriesKind::Line, {}},
-                  {"Equity", ChartSeriesKind::Line, {}},
+  // The balance and the equity are the table's fifth and sixth columns; the
+  // interest paid so far is no column of it.
+  chart.series = {{"", ChartSeriesKind::Line, {}, {}, 4},
+                  {"", ChartSeriesKind::Line, {}, {}, 5},
                   {"Interest paid", ChartSeriesKind::Line, {}}};
   return chart;
 }
@@ -44,8 +45,9 @@ void FillAmortChart(const LoanFigures& f, const AmortTable& s, ScheduleChart& ch
   if (f.monthly == 0 && f.annual == 0 && f.oneTime == 0) return;
   // The plain loan runs longer: its own dates carry on past the last payment
   // of the loan with additional principal.
-  const AmortTable plain = ComputeAmortSchedule(WithoutAdditionalPrincipal(f), ReportKind::Screen);
-  ChartSeries without{"Balance without additional principal", ChartSeriesKind::Line, {}};
+  const AmortTable plain =
+      ComputeAmortSchedule(WithoutAdditionalPrincipal(f), ReportKind::Screen);
+  ChartSeries without{"Loan Balance without additional principal", ChartSeriesKind::Line, {}};
   std::vector<double> dates;
   for (const AmortRow& r : plain.rows) {
     dates.push_back(DateInYears(r));

@@ -6,14 +6,20 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QPixmap>
+#include <QPainter>
+#include <algorithm>
+#include <memory>
+#include <sstream>
 
 #include "controls/placement.h"
 #include "output/chart_module.h"
+#include "output/chart_replace_dialog.h"
 #include "output/chart_save_dialog.h"
+#include "platform/resource.h"
 #include "storage/replace_file.h"
 
 #ifndef TB_CHART_MODULE_FROM_BIN
@@ -56,12 +62,81 @@ const ChartModule* TryLoad(const std::string& path, std::string* why) {
 }
 
 // Opens the menu of `table` at `where` (its own coordinates) and the chart
-// when "Chart…" is chosen.
+// when "Chart…" is chosen; a table without rows has nothing to chart.
 void ShowChartMenu(Dialog& schedule, QWidget& table, QPoint where,
                    const std::function<ScheduleChart()>& chart) {
   QMenu menu(&table);
   QAction* open = menu.addAction(QString::fromUtf8(kChartMenuText));
+  open->setEnabled(!chart().x.empty());
   if (menu.exec(table.mapToGlobal(where)) == open) OpenChart(schedule, chart);
+}
+
+bool IsText(const ControlTemplate& c) {
+  return c.kind == ControlKind::Text || c.kind == ControlKind::CenteredText ||
+         c.kind == ControlKind::RightText;
+}
+
+// A template's text as one line: blanks and line ends run together, none at
+// either end ("Years:          " is "Years:").
+std::string OneLine(const std::string& text) {
+  std::istringstream words(text);
+  std::string out, word;
+  while (words >> word) out += (out.empty() ? "" : " ") + word;
+  return out;
+}
+
+// A heading without its colon: "Gain for Year:" names "Gain for Year".
+std::string Named(const std::string& heading) {
+  std::string name = OneLine(heading);
+  while (!name.empty() && name.back() == ':') name.pop_back();
+  return OneLine(name);
+}
+
+const ControlTemplate* FindControl(const DialogTemplate& t, int id) {
+  for (const ControlTemplate& c : t.controls)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+// The headings of box `id`, left to right: the texts over it, below any
+// other control above it.
+std::vector<std::string> HeadingsOver(const DialogTemplate& t, int id) {
+  const ControlTemplate* box = FindControl(t, id);
+  if (!box) return {};
+  const auto across = [box](const ControlTemplate& c) {
+    return c.x < box->x + box->w && c.x + c.w > box->x;
+  };
+  int ceiling = 0;
+  for (const ControlTemplate& c : t.controls)
+    if (&c != box && !IsText(c) && across(c) && c.y + c.h <= box->y)
+      ceiling = std::max(ceiling, c.y + c.h);
+  std::vector<const ControlTemplate*> over;
+  for (const ControlTemplate& c : t.controls)
+    if (IsText(c) && across(c) && c.y >= ceiling && c.y + c.h <= box->y) over.push_back(&c);
+  std::sort(over.begin(), over.end(),
+            [](const ControlTemplate* a, const ControlTemplate* b) { return a->x < b->x; });
+  std::vector<std::string> out;
+  for (const ControlTemplate* c : over) out.push_back(OneLine(c->text));
+  return out;
+}
+
+// The label at the left of box `id` on its line ("Monthly:"), or "".
+std::string LabelBeside(const DialogTemplate& t, int id) {
+  const ControlTemplate* box = FindControl(t, id);
+  const ControlTemplate* label = nullptr;
+  if (!box) return "";
+  for (const ControlTemplate& c : t.controls)
+    if (IsText(c) && c.x + c.w <= box->x && c.y < box->y + box->h && c.y + c.h > box->y &&
+        (!label || c.x > label->x))
+      label = &c;
+  return label ? OneLine(label->text) : "";
+}
+
+std::vector<std::string> Columns(const std::string& item) {
+  std::vector<std::string> out;
+  std::istringstream in(item);
+  for (std::string column; std::getline(in, column, '\t');) out.push_back(OneLine(column));
+  return out;
 }
 
 // Catches the table's context-menu requests: the mouse's (on the viewport)
@@ -112,6 +187,37 @@ class ChartMenuFilter : public QObject {
 
 }  // namespace
 
+std::string ChartFileName(const std::string& typed, std::string* why) {
+  const std::string::size_type slash = typed.rfind('/');
+  const std::string file = slash == std::string::npos ? typed : typed.substr(slash + 1);
+  if (file.empty() || file == "." || file == "..") {
+    if (why) *why = "it names a folder, not a file";
+    return "";
+  }
+  if (QString::fromStdString(file).endsWith(".png", Qt::CaseInsensitive)) return typed;
+  return typed + ".png";
+}
+
+void NameChart(ScheduleChart& chart, const DialogTemplate& schedule, int table,
+               const std::vector<ChartFigures>& figures) {
+  chart.title = schedule.caption;
+  const std::vector<std::string> headings = HeadingsOver(schedule, table);
+  if (!headings.empty()) chart.xTitle = Named(headings[0]);
+  for (ChartSeries& s : chart.series)
+    if (s.column >= 0 && static_cast<std::size_t>(s.column) < headings.size())
+      s.name = Named(headings[static_cast<std::size_t>(s.column)]);
+  chart.figures.clear();
+  for (const ChartFigures& f : figures) {
+    const std::vector<std::string> values = Columns(f.item);
+    if (values.empty()) continue;
+    std::vector<std::string> labels = HeadingsOver(schedule, f.box);
+    if (values.size() == 1 && !LabelBeside(schedule, f.box).empty())
+      labels = {LabelBeside(schedule, f.box)};
+    for (std::size_t i = 0; i < values.size(); ++i)
+      chart.figures.push_back(OneLine((i < labels.size() ? labels[i] + " " : "") + values[i]));
+  }
+}
+
 void SetChartModulePath(std::string path) { ModulePath() = std::move(path); }
 
 const ChartModule* LoadChartModule(std::string* why) {
@@ -152,7 +258,7 @@ ChartDialog::ChartDialog(QWidget* parent, int resourceId, ScheduleChart chart,
     : Dialog(parent, resourceId),
       chart_(std::move(chart)),
       module_(module),
-      ok_(this, kIdOk, 19, 20, 21),
+      ok_(this, kIdOk, 10, 11, 12),
       save_(this, kSave, 59, 60, 61) {
   OnCommand(kSave, [this] { Save(); });
 }
@@ -164,8 +270,28 @@ void ChartDialog::SetupWindow() {
   view_ = module_.MakeChartView(this, chart_);
   if (area && view_) {
     view_->setGeometry(area->geometry());
+    // Nothing in the chart takes keys: the buttons keep the focus.
+    view_->setFocusPolicy(Qt::NoFocus);
     area->hide();
   }
+  if (QWidget* close = Control(kIdOk)) close->setFocus();
+}
+
+QImage ChartDialog::Picture() {
+  // A view of its own in the window's fonts, never shown, laid out at the
+  // window's size without the window's frame, drawn at twice its pixels.
+  std::unique_ptr<QWidget> chart(module_.MakeChartView(this, chart_));
+  if (!chart) return {};
+  if (auto* frame = qobject_cast<QFrame*>(chart.get())) frame->setFrameShape(QFrame::NoFrame);
+  chart->setAttribute(Qt::WA_DontShowOnScreen);
+  chart->resize(size());
+  const qreal scale = 2 * devicePixelRatioF();
+  QImage picture(size() * scale, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  chart->render(&painter);
+  return picture;
 }
 
 void ChartDialog::Save() {
@@ -173,13 +299,22 @@ void ChartDialog::Save() {
     SaveChartDial fileName(this, 41);
     if (fileName.Execute() != kIdOk) return;
   }
-  const std::string name = SaveChartDial::GetFileName();
-  if (name.empty() || !view_) return;
+  const std::string typed = SaveChartDial::GetFileName();
+  if (typed.empty() || !view_) return;
+  std::string why;
+  const std::string name = ChartFileName(typed, &why);
+  if (name.empty()) {
+    ShowMessage("The chart was not saved to the file \"" + typed + "\": " + why + ".");
+    return;
+  }
+  if (QFileInfo(QString::fromStdString(name)).isFile()) {
+    ReplaceChartDial question(this, ReplaceChartDial::kResource, name);
+    if (question.Execute() != kIdOk) return;
+  }
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  std::string why;
-  if (!view_->grab().save(&buffer, "PNG")) {
+  if (!Picture().save(&buffer, "PNG")) {
     why = "the picture cannot be made";
   } else if (ReplaceFile(name, png.toStdString(), &why)) {
     return;

@@ -14,7 +14,7 @@ struct ScheduleChart;
 
 // Raised whenever the interface changes, so that a stale module is refused
 // rather than called wrongly.
-inline constexpr int kChartModuleVersion = 1;
+inline constexpr int kChartModuleVersion = 2;
 inline constexpr const char* kChartModuleEntry = "TallybrookChartModule";
 inline constexpr const char* kChartModuleFile = "tallybrook_charts.so";
 

@@ -11,7 +11,7 @@ TransferRecord& SaveChartDialXfer() {
 }
 
 SaveChartDial::SaveChartDial(QWidget* parent, int resourceId)
-    : SaveDial(parent, resourceId, SaveChartDialXfer()) {}
+    : SaveDial(parent, resourceId, SaveChartDialXfer(), kChartNameFilter) {}
 
 std::string SaveChartDial::GetFileName() { return SaveChartDialXfer().Text(0); }
 

@@ -14,11 +14,11 @@ TransferRecord& SaveDialXfer() {
 SaveDial::SaveDial(QWidget* parent, int resourceId)
     : SaveDial(parent, resourceId, SaveDialXfer()) {}
 
-SaveDial::SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer)
+SaveDial::SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer, const char* filter)
     : Dialog(parent, resourceId, &xfer),
       accept_(this, kIdOk, 19, 20, 21),
       cancel_(this, kIdCancel, 16, 17, 18) {
-  DeclareEdit(kNameEdit, kLongLimit, "0-9A-Za-z.");
+  DeclareEdit(kNameEdit, kLongLimit, filter);
 }
 
 std::string SaveDial::GetFileName() { return SaveDialXfer().Text(0); }

@@ -16,14 +16,16 @@ TransferRecord& SaveDialXfer();
 class SaveDial : public Dialog {
  public:
   static constexpr int kNameEdit = 101;
+  static constexpr const char* kNameFilter = "0-9A-Za-z.";
   SaveDial(QWidget* parent, int resourceId);
 
   // The name held in SaveDialXfer; needs no window.
   static std::string GetFileName();
 
  protected:
-  // A file-name dialog of the same shape whose last name lives in `xfer`.
-  SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer);
+  // A file-name dialog of the same shape whose last name lives in `xfer` and
+  // whose box takes the characters of `filter`.
+  SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer, const char* filter = kNameFilter);
   void SetupWindow() override;
 
  private:

@@ -13,33 +13,38 @@ namespace tb {
 // right, since a year's interest is small beside the balance.
 enum class ChartSeriesKind { Line, Bars };
 
+// The column of the table that a series draws, whose heading names it; a
+// series of a figure the table has no column for names itself.
+inline constexpr int kNoColumn = -1;
+
 struct ChartSeries {
-  std::string name;  // the column title, shown in the legend
+  std::string name;  // shown in the legend; the column's heading, once named
   ChartSeriesKind kind = ChartSeriesKind::Line;
   std::vector<double> values;  // one per row, in dollars
   std::vector<double> x{};     // its own x values; empty: the chart's
+  int column = kNoColumn;      // the table's column it draws
 };
 
+// The schedule's dialog names the chart in its own words (output/chart_dialog.h):
+// the title is its caption, the x axis and each series with a column take
+// that column's heading, and `figures` holds its figures ("Initial Balance:
+// 1000.00"), so that a saved picture tells which schedule it shows.
 struct ScheduleChart {
   std::string title;       // the window's caption and the chart's heading
   std::string xTitle;      // the table's first column title ("Year")
-  std::string moneyTitle;  // the lines' axis
-  std::string barTitle;    // the bars' axis; empty when there are no bars
+  std::string moneyTitle;  // the lines' axis; empty: the first line's name
   std::vector<double> x;   // one per row: the year, the month, or the date in years
   std::vector<ChartSeries> series;
+  std::vector<std::string> figures;  // "Heading: figure", drawn under the title
 };
 
 // The chart of an account schedule: the balance by row as a line and one
-// figure of the row (interest, gain or withdrawal) as bars.
-inline ScheduleChart AccountChart(std::string title, std::string xTitle, std::string balanceTitle,
-                                  std::string barTitle) {
+// figure of the row (interest, gain or withdrawal) as bars, from the table's
+// columns `balanceColumn` and `barColumn`.
+inline ScheduleChart AccountChart(int balanceColumn, int barColumn) {
   ScheduleChart chart;
-  chart.title = std::move(title);
-  chart.xTitle = std::move(xTitle);
-  chart.moneyTitle = balanceTitle;
-  chart.barTitle = barTitle;
-  chart.series = {{std::move(balanceTitle), ChartSeriesKind::Line, {}},
-                  {std::move(barTitle), ChartSeriesKind::Bars, {}}};
+  chart.series = {{"", ChartSeriesKind::Line, {}, {}, balanceColumn},
+                  {"", ChartSeriesKind::Bars, {}, {}, barColumn}};
   return chart;
 }
 

@@ -1,5 +1,5 @@
-// Templates of a schedule's chart window (40) and of the file-name dialog of
-// its Save (41).
+// Templates of a schedule's chart window (40), of the file-name dialog of its
+// Save (41) and of the question before Save replaces a file (42).
 #include "platform/resource.h"
 
 namespace tb {
@@ -18,10 +18,11 @@ const bool chartWindow = RegisterDialogTemplate({
     true,
     false,
     {
+        // The close button comes first, so the window opens with it in focus.
+        {1, K::BitmapButton, "", 222, 231, 34, 26},
+        {103, K::BitmapButton, "", 144, 231, 34, 26},
         // The chart module's view takes the place of this frame.
         {101, K::Text, "", 4, 4, 392, 222},
-        {103, K::BitmapButton, "", 144, 231, 34, 26},
-        {1, K::BitmapButton, "", 222, 231, 34, 26},
     },
 });
 
@@ -36,14 +37,33 @@ const bool chartFileName = RegisterDialogTemplate({
     true,
     false,
     {
-        {101, K::Edit, "", 105, 14, 44, 9},
+        {101, K::Edit, "", 105, 14, 70, 9},
         {1, K::BitmapButton, "", 48, 70, 34, 26},
         {2, K::BitmapButton, "", 116, 70, 34, 26},
         {-1, K::Text, "Enter name of file:", 33, 14, 61, 11},
         {-1, K::Text,
-         "NOTE:  The chart is saved as a PNG picture (for example chart.png) in the folder "
-         "in which Tallybrook keeps its files.",
+         "NOTE:  The chart is saved as a PNG picture (loan as loan.png) in the folder in "
+         "which Tallybrook keeps its files, or in a folder of it (charts/loan).",
          19, 32, 155, 34},
+    },
+});
+
+const bool replaceFile = RegisterDialogTemplate({
+    42,
+    "Replace File",
+    DialogFont::MsSansSerif8,
+    40,
+    67,
+    200,
+    82,
+    true,
+    false,
+    {
+        // Cancel comes first, so that Enter keeps the file.
+        {2, K::BitmapButton, "", 123, 45, 34, 30},
+        {1, K::BitmapButton, "", 43, 45, 34, 30},
+        // The file's name goes in at set-up.
+        {101, K::CenteredText, "", 10, 10, 180, 28},
     },
 });
 

@@ -63,6 +63,7 @@
 #include "loans/more_dialog.h"
 #include "loans/term_help_dialog.h"
 #include "output/chart_dialog.h"
+#include "output/chart_replace_dialog.h"
 #include "output/chart_save_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
@@ -193,6 +194,11 @@ void RenderChart(int id, const QString& path) {
       d.show();
       QApplication::processEvents();
       if (!d.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      // And the picture that its Save writes.
+      QString picture = path;
+      picture.replace(".png", "_saved.png");
+      if (!static_cast<tb::ChartDialog&>(d).Picture().save(picture))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(picture));
     }
     return 2;
   });
@@ -211,6 +217,22 @@ void RenderCharts(const QString& out) {
   Render<tb::SaveChartDial>(41, out + "/chart_save.png", [](tb::SaveChartDial& d) {
     d.SetEditText(tb::SaveChartDial::kNameEdit, "chart.png");
   });
+  {
+    tb::ReplaceChartDial d(nullptr, tb::ReplaceChartDial::kResource, "charts/loan.png");
+    d.Create();
+    Save(d, out + "/chart_replace.png");
+  }
+  // Small figures: an IRA of 3 years and nothing else, a CD's gains of
+  // cents, a savings account of one year, a fund that loses.
+  tb::iraXfer().SetAll({"", "", "", "3"});
+  RenderChart<tb::iraschedule>(22, out + "/chart_ira_small.png");
+  tb::CDXfer().SetAll({"1", "12", "100"});
+  RenderChart<tb::CDSchedule>(11, out + "/chart_cd_small.png");
+  tb::SaveXfer().SetAll({"1000", "5", "100", "", "1"});
+  RenderChart<tb::SaveSchedule>(9, out + "/chart_savings_one_row.png");
+  tb::LoanAmortXfer().SetAll(
+      {"8", "1000", "1", "1", "1995", "", "", "", "", "", "", "", "", "", "1006.67", ""});
+  RenderChart<tb::AmortSchedule>(15, out + "/chart_loan_one_row.png");
   tb::SaveXfer().SetAll({"1000", "5", "100", "", "10"});
   RenderChart<tb::SaveSchedule>(9, out + "/chart_savings.png");
   RenderChart<tb::CDSchedule>(11, out + "/chart_cd.png");

@@ -1,15 +1,18 @@
 // The chart window of the schedules, through the real widgets: opened from
 // the table (double click, right click, the Menu key, Shift+F10), drawn from
-// the table's own rows, closed by OK and Escape, saved as a PNG picture.
+// the table's own rows and named by its headings, closed by Enter and
+// Escape, saved as a PNG picture that never takes a stored input file's place.
 #include <sys/stat.h>
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
@@ -32,11 +35,15 @@
 #include "accounts/payout_schedule_dialog.h"
 #include "accounts/savings.h"
 #include "accounts/savings_schedule_dialog.h"
+#include "gui/every_calculator.h"
 #include "gui/test_support.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/loan_input.h"
 #include "output/chart_dialog.h"
+#include "output/chart_module.h"
+#include "output/chart_replace_dialog.h"
 #include "output/chart_save_dialog.h"
+#include "platform/edit.h"
 #include "platform/list_box.h"
 #include "storage/figures.h"
 #include "storage/transfer_record.h"
@@ -67,6 +74,16 @@ QLineSeries* Line(QChart* chart, const std::string& name) {
   return nullptr;
 }
 
+// The labels of the money axis at `side`, bottom to top.
+std::vector<std::string> MoneyLabels(QChart* chart, Qt::Alignment side) {
+  std::vector<std::string> out;
+  for (QAbstractAxis* axis : chart->axes(Qt::Vertical))
+    if (axis->alignment() == side)
+      if (auto* money = qobject_cast<QCategoryAxis*>(axis))
+        for (const QString& label : money->categoriesLabels()) out.push_back(label.toStdString());
+  return out;
+}
+
 QBarSet* Bars(QChart* chart) {
   for (QAbstractSeries* s : chart->series())
     if (auto* bars = qobject_cast<QBarSeries*>(s)) return bars->barSets().value(0);
@@ -88,6 +105,12 @@ class ChartWindow : public test::SeamFixture {
     // open and then ends it as `close` says.
     ScriptModalRuns([this](Dialog& d) {
       if (d.ResourceId() == 41 && onFileName) return onFileName(d);
+      if (d.ResourceId() == ReplaceChartDial::kResource) {
+        d.Create();
+        questions.push_back(
+            static_cast<QLabel*>(d.Control(ReplaceChartDial::kQuestion))->text().toStdString());
+        return replace ? kIdOk : kIdCancel;
+      }
       runs.push_back(d.ResourceId());
       parents.push_back(d.parentWidget());
       if (auto* window = dynamic_cast<ChartDialog*>(&d)) {
@@ -128,6 +151,8 @@ class ChartWindow : public test::SeamFixture {
   QChart* chart = nullptr;
   std::function<void(ChartDialog&)> onChart;
   std::function<int(Dialog&)> onFileName;  // the Save's file-name dialog
+  std::vector<std::string> questions;      // before a file is replaced
+  bool replace = false;                    // the answer to them
 };
 
 TEST_F(ChartWindow, TheWorkedSavingsChartHoldsTheTableRowByRow) {
@@ -147,10 +172,11 @@ TEST_F(ChartWindow, TheWorkedSavingsChartHoldsTheTableRowByRow) {
     for (const QPointF& p : line->points()) balances.push_back(Cents(p.y()));
     for (int i = 0; i < bars->count(); ++i) interest.push_back(Cents(bars->at(i)));
     for (double x : window.Chart().x) years.push_back(Format("%.0f", x));
-    EXPECT_EQ(bars->label().toStdString(), "Interest for year");
+    // Named as the schedule's headings name the columns.
+    EXPECT_EQ(bars->label().toStdString(), "Gain for Year");
     EXPECT_EQ(AxisTitle(chart, Qt::Horizontal, Qt::AlignBottom), "Year");
     EXPECT_EQ(AxisTitle(chart, Qt::Vertical, Qt::AlignLeft), "Account Balance ($)");
-    EXPECT_EQ(AxisTitle(chart, Qt::Vertical, Qt::AlignRight), "Interest for year ($)");
+    EXPECT_EQ(AxisTitle(chart, Qt::Vertical, Qt::AlignRight), "Gain for Year ($)");
     EXPECT_TRUE(chart->legend()->isVisible());
   };
   DoubleClickFirstRow(table);
@@ -173,7 +199,7 @@ TEST_F(ChartWindow, TheWorked360PaymentLoanShowsBalanceEquityAndInterestPaidByPa
 
   onChart = [&](ChartDialog&) {
     EXPECT_EQ(chart->series().size(), 3) << "no additional principal, no comparison line";
-    QLineSeries* balance = Line(chart, "Balance");
+    QLineSeries* balance = Line(chart, "Loan Balance");
     QLineSeries* equity = Line(chart, "Equity");
     QLineSeries* paid = Line(chart, "Interest paid");
     ASSERT_TRUE(balance && equity && paid);
@@ -214,8 +240,8 @@ TEST_F(ChartWindow, AdditionalPrincipalAddsTheBalanceOfTheLoanWithoutIt) {
   ASSERT_EQ(schedule.ListBoxControl(101)->GetCount(), 242);
 
   onChart = [&](ChartDialog&) {
-    QLineSeries* balance = Line(chart, "Balance");
-    QLineSeries* plain = Line(chart, "Balance without additional principal");
+    QLineSeries* balance = Line(chart, "Loan Balance");
+    QLineSeries* plain = Line(chart, "Loan Balance without additional principal");
     ASSERT_TRUE(balance && plain);
     EXPECT_EQ(balance->count(), 242);
     ASSERT_EQ(plain->count(), 360);
@@ -230,8 +256,9 @@ TEST_F(ChartWindow, AdditionalPrincipalAddsTheBalanceOfTheLoanWithoutIt) {
   EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
 }
 
-// Every account schedule: as many points as rows, and each point equal to
-// the figure its row shows in the balance column and in the bars' column.
+// Every account schedule: as many points as rows, each point equal to the
+// figure its row shows in the balance column and in the bars' column, each
+// named by its column's heading and the chart by the schedule's caption.
 TEST_F(ChartWindow, EveryAccountChartHoldsItsTablesFigures) {
   struct Case {
     const char* name;
@@ -240,6 +267,7 @@ TEST_F(ChartWindow, EveryAccountChartHoldsItsTablesFigures) {
     std::function<std::unique_ptr<AccountScheduleDialog>()> make;
     std::string balanceTitle, barTitle, xTitle;
     std::size_t balanceColumn, barColumn;
+    std::string caption;
   };
   const Case cases[] = {
       {"savings",
@@ -247,28 +275,31 @@ TEST_F(ChartWindow, EveryAccountChartHoldsItsTablesFigures) {
        {"1000", "5", "100", "28", "10"},
        [] { return std::make_unique<SaveSchedule>(nullptr, 9); },
        "Account Balance",
-       "Interest for year",
+       "Gain for Year",
        "Year",
        2,
-       1},
+       1,
+       "Savings Account Schedule"},
       {"certificate of deposit",
        CDXfer(),
        {"6", "60", "10000"},
        [] { return std::make_unique<CDSchedule>(nullptr, 11); },
        "Account balance",
-       "Interest for month",
+       "Gain for month",
        "Month",
        3,
-       1},
+       1,
+       "Certificate of Deposit Schedule"},
       {"mutual fund",
        fundXfer(),
        {"100", "1000", "10", "15", "30"},
        [] { return std::make_unique<fundschedule>(nullptr, 6); },
        "Account Balance",
-       "Gain for year",
+       "Gain for Year",
        "Year",
        3,
-       2},
+       2,
+       "Mutual Fund Schedule"},
       {"IRA",
        iraXfer(),
        {"2000", "1000", "8", "30"},
@@ -277,34 +308,38 @@ TEST_F(ChartWindow, EveryAccountChartHoldsItsTablesFigures) {
        "Gain for year",
        "Year",
        3,
-       2},
+       2,
+       "IRA Schedule"},
       {"401K",
        acct401kXfer(),
        {"100", "8", "150", "12", "50", "3", "1000"},
        [] { return std::make_unique<schd401k>(nullptr, 24); },
-       "Account balance",
+       "Acct balance",
        "Gain for year",
        "Year",
        4,
-       3},
+       3,
+       "401k Schedule"},
       {"pay-out",
        payoutXfer(),
        {"100000", "6", "10000", "3"},
        [] { return std::make_unique<payschd>(nullptr, 26); },
-       "Acct balance",
-       "Income (inflation adjusted)",
+       "Account balance",
+       "Annual income in inflation adjusted dollars",
        "Year",
        3,
-       1},
+       1,
+       "Pay-Out Account Schedule"},
       {"deferred compensation",
        Defcmp_dataXfer(),
        {"1000", "200", "26", "10", "3"},
        [] { return std::make_unique<DefcompSch>(nullptr, 2); },
-       "Account balance",
-       "Gain for year",
+       "Total Balance",
+       "Gain for Year",
        "Year",
        3,
-       2},
+       2,
+       "Deferred Compensation Schedule"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -330,9 +365,13 @@ TEST_F(ChartWindow, EveryAccountChartHoldsItsTablesFigures) {
       EXPECT_EQ(AxisTitle(chart, Qt::Horizontal, Qt::AlignBottom), c.xTitle);
       EXPECT_EQ(AxisTitle(chart, Qt::Vertical, Qt::AlignLeft), c.balanceTitle + " ($)");
       EXPECT_EQ(AxisTitle(chart, Qt::Vertical, Qt::AlignRight), c.barTitle + " ($)");
-      auto* money = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
-      ASSERT_TRUE(money);
-      EXPECT_TRUE(money->labelFormat().startsWith('$')) << "the money axis in dollars";
+      const std::vector<std::string> money = MoneyLabels(chart, Qt::AlignLeft);
+      ASSERT_FALSE(money.empty());
+      for (const std::string& label : money)
+        EXPECT_NE(label.find('$'), std::string::npos) << "the money axis in dollars: " << label;
+      EXPECT_EQ(window.windowTitle().toStdString(), c.caption);
+      EXPECT_TRUE(chart->title().contains(QString::fromStdString("<b>" + c.caption + "</b>")))
+          << chart->title().toStdString();
     };
     DoubleClickFirstRow(table);
     EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
@@ -384,8 +423,9 @@ TEST_F(ChartWindow, TheTablesContextMenuOffersTheChartByMouseMenuKeyAndShiftF10)
   EXPECT_TRUE(runs.empty());
 }
 
-TEST_F(ChartWindow, AnEmptyTableGivesAnEmptyChartWithItsAxesAndNoError) {
-  // No figures: the schedule has no rows; its chart has axes and no points.
+TEST_F(ChartWindow, AnEmptyTableOffersNoChart) {
+  // No figures: the schedule has no rows; "Chart…" is there, disabled, and
+  // choosing it opens no window and no empty plot.
   SaveSchedule savings(nullptr, 9);
   savings.Create();
   savings.show();
@@ -396,27 +436,20 @@ TEST_F(ChartWindow, AnEmptyTableGivesAnEmptyChartWithItsAxesAndNoError) {
     ListBox& table = *schedule->TableControl(101);
     ASSERT_EQ(table.GetCount(), 0);
     runs.clear();
-    int points = -1;
-    std::string xTitle;
-    onChart = [&](ChartDialog&) {
-      points = 0;
-      for (QAbstractSeries* s : chart->series()) {
-        if (auto* line = qobject_cast<QLineSeries*>(s)) points += line->count();
-        if (auto* bars = qobject_cast<QBarSeries*>(s)) points += bars->barSets().value(0)->count();
-      }
-      xTitle = AxisTitle(chart, Qt::Horizontal, Qt::AlignBottom);
-      EXPECT_FALSE(chart->axes(Qt::Vertical).isEmpty());
-    };
-    test::Later(0, [] {
+    std::vector<std::string> offered;
+    bool enabled = true;
+    test::Later(0, [&] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
-      menu->setActiveAction(menu->actions().value(0));
-      QTest::keyClick(menu, Qt::Key_Return);
+      for (QAction* a : menu->actions()) offered.push_back(a->text().toStdString());
+      enabled = menu->actions().value(0)->isEnabled();
+      menu->actions().value(0)->trigger();  // as if it could be chosen
+      menu->close();
     });
     RightClick(table, QPoint(20, 20));
-    EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
-    EXPECT_EQ(points, 0);
-    EXPECT_NE(xTitle, "(no axis)");
+    EXPECT_EQ(offered, std::vector<std::string>{"Chart\u2026"});
+    EXPECT_FALSE(enabled) << "nothing to chart";
+    EXPECT_TRUE(runs.empty()) << "no chart window";
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -452,38 +485,123 @@ TEST_F(ChartWindow, EscapeAndOkCloseTheChartWhichIsModalOverItsSchedule) {
   }
 }
 
-TEST_F(ChartWindow, SaveWritesThePictureUnderTheNameOfItsOwnFileNameDialog) {
-  SaveXfer().SetAll({"1000", "5", "100", "", "3"});
+// The figures of the worked savings account as its chart draws them.
+void WorkedSavings() { SaveXfer().SetAll({"1000", "5", "100", "", "3"}); }
+
+TEST_F(ChartWindow, SaveWritesTheChartAloneAtTwiceTheWindowsSizeWithItsFigures) {
+  WorkedSavings();
   SaveSchedule schedule(nullptr, 9);
   schedule.Create();
   schedule.show();
   std::vector<int> fileNameDialogs;
-  QSize shown;
+  QSize window;
+  QString heading;
   onFileName = [&](Dialog& d) {
     fileNameDialogs.push_back(d.ResourceId());
-    d.SetEditText(SaveChartDial::kNameEdit, "chart.png");
+    d.SetEditText(SaveChartDial::kNameEdit, "chart");
     d.Command(kIdOk);
     return d.Result();
   };
-  onChart = [&](ChartDialog& window) {
-    shown = window.View()->size() * window.View()->devicePixelRatioF();
-    window.Command(ChartDialog::kSave);
+  onChart = [&](ChartDialog& window_) {
+    window = window_.size() * window_.devicePixelRatioF();
+    heading = chart->title();
+    window_.Command(ChartDialog::kSave);
   };
   DoubleClickFirstRow(*schedule.TableControl(101));
 
   EXPECT_EQ(fileNameDialogs, std::vector<int>{41});
   EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource}) << "not the report's dialog 29";
+  EXPECT_FALSE(QFileInfo::exists("chart")) << "saved as chart.png";
   const std::string png = test::FileText("chart.png");
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
   const QImage image = QImage::fromData(QByteArray::fromStdString(png), "PNG");
-  EXPECT_EQ(image.size(), shown);
+  EXPECT_GE(image.width(), 2 * window.width());
+  EXPECT_GE(image.height(), 2 * window.height());
+  // The chart alone: white to its corners, no grey of the window around it
+  // and no buttons under it.
+  for (QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, image.height() - 2),
+                        QPoint(image.width() / 2, image.height() - 4)})
+    EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+  // Its heading names the schedule and its figures, so that the pictures of
+  // two accounts are told apart.
+  EXPECT_TRUE(heading.contains("<b>Savings Account Schedule</b>")) << heading.toStdString();
+  for (const char* text :
+       {"Initial Balance: 1000.00", "Monthly Deposit: 100.00", "Interest: (%) 5.00"})
+    EXPECT_TRUE(heading.contains(QString(text).replace(' ', "&nbsp;")))
+        << text << " in " << heading.toStdString();
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(SaveChartDial::GetFileName(), "chart.png");
+  EXPECT_EQ(SaveChartDial::GetFileName(), "chart");
+}
+
+// What Save writes for a typed name: ".png" added unless it is there, so
+// that no stored input file of the program is ever written over; a "/" is
+// a folder of the working folder.
+TEST_F(ChartWindow, SaveAddsPngAndNeverWritesOverAStoredInputFile) {
+  WorkedSavings();
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  QDir().mkdir("sav");
+  std::vector<std::string> stored;
+  for (const test::Calculator& calc : test::Calculators()) {
+    stored.push_back(calc.form.storedFile);
+    test::WriteFile(calc.form.storedFile, "figures\n");
+  }
+  ASSERT_GE(stored.size(), 10u);
+  const struct {
+    std::string typed, written;
+  } cases[] = {
+      {"chart", "chart.png"},
+      {"chart.PNG", "chart.PNG"},
+      {"readme.txt", "readme.txt.png"},
+      {"sav/chart", "sav/chart.png"},
+  };
+  std::vector<std::pair<std::string, std::string>> all;
+  for (const auto& c : cases) all.emplace_back(c.typed, c.written);
+  for (const std::string& name : stored) all.push_back({name, name + ".png"});
+  for (const auto& [typed, written] : all) {
+    SCOPED_TRACE(typed);
+    onFileName = [&](Dialog& d) {
+      d.SetEditText(SaveChartDial::kNameEdit, typed);
+      d.Command(kIdOk);
+      return d.Result();
+    };
+    onChart = [](ChartDialog& window) { window.Command(ChartDialog::kSave); };
+    DoubleClickFirstRow(*schedule.TableControl(101));
+    EXPECT_EQ(test::FileText(written).substr(0, 4), "\x89PNG");
+  }
+  for (const std::string& name : stored) EXPECT_EQ(test::FileText(name), "figures\n") << name;
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(questions.empty()) << "no file of those names was there";
+}
+
+TEST_F(ChartWindow, TheFileNameBoxKeepsASlashAndSaveSaysWhatItCannotWrite) {
+  WorkedSavings();
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  // Typed key by key, "/" stays in the box.
+  std::string typed;
+  onFileName = [&](Dialog& d) {
+    QTest::keyClicks(d.EditControl(SaveChartDial::kNameEdit), "nosuch/chart");
+    typed = d.EditText(SaveChartDial::kNameEdit);
+    d.Command(kIdOk);
+    return d.Result();
+  };
+  onChart = [](ChartDialog& window) { window.Command(ChartDialog::kSave); };
+  DoubleClickFirstRow(*schedule.TableControl(101));
+  EXPECT_EQ(typed, "nosuch/chart");
+  EXPECT_EQ(messages, std::vector<std::string>{"The chart was not saved to the file "
+                                               "\"nosuch/chart.png\": cannot create the file: No "
+                                               "such file or directory."});
+  EXPECT_EQ(QDir(".").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{})
+      << "nothing written under a changed name";
 }
 
 TEST_F(ChartWindow, SaveThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
-  SaveXfer().SetAll({"1000", "5", "100", "", "3"});
+  WorkedSavings();
   SaveSchedule schedule(nullptr, 9);
   schedule.Create();
   schedule.show();
@@ -492,11 +610,14 @@ TEST_F(ChartWindow, SaveThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
     std::function<void()> make;
     std::string message;  // empty: nothing said, nothing written
   } cases[] = {
-      {"folder", [] { QDir().mkdir("folder"); },
-       "The chart was not saved to the file \"folder\": cannot create the file: it is a folder."},
-      {"fifo", [] { ASSERT_EQ(mkfifo("fifo", 0644), 0); },
-       "The chart was not saved to the file \"fifo\": cannot create the file: it is not a "
+      {"folder", [] { QDir().mkdir("folder.png"); },
+       "The chart was not saved to the file \"folder.png\": cannot create the file: it is a "
+       "folder."},
+      {"fifo.png", [] { ASSERT_EQ(mkfifo("fifo.png", 0644), 0); },
+       "The chart was not saved to the file \"fifo.png\": cannot create the file: it is not a "
        "regular file."},
+      {"folder/", [] {},
+       "The chart was not saved to the file \"folder/\": it names a folder, not a file."},
       {"", [] {}, ""},  // an empty name writes nothing
   };
   for (const auto& c : cases) {
@@ -515,10 +636,11 @@ TEST_F(ChartWindow, SaveThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
     else
       EXPECT_EQ(messages, std::vector<std::string>{c.message});
   }
-  EXPECT_TRUE(QFileInfo("folder").isDir());
+  EXPECT_TRUE(QFileInfo("folder.png").isDir());
   EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{"fifo"})
+            QStringList{"fifo.png"})
       << "no picture and no temporary file left behind";
+  EXPECT_TRUE(questions.empty()) << "a folder and a FIFO are not files to replace";
 
   // Cancel in the file-name dialog writes nothing either.
   messages.clear();
@@ -529,6 +651,145 @@ TEST_F(ChartWindow, SaveThatCannotWriteSaysWhyAndLeavesWhatWasThere) {
   DoubleClickFirstRow(*schedule.TableControl(101));
   EXPECT_FALSE(QFileInfo::exists("chart.png"));
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChartWindow, SaveAsksBeforeItReplacesAFile) {
+  WorkedSavings();
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  onFileName = [](Dialog& d) {
+    d.SetEditText(SaveChartDial::kNameEdit, "chart");
+    d.Command(kIdOk);
+    return d.Result();
+  };
+  onChart = [](ChartDialog& window) { window.Command(ChartDialog::kSave); };
+  test::WriteFile("chart.png", "the user's picture");
+  for (bool answer : {false, true}) {
+    SCOPED_TRACE(answer ? "save" : "cancel");
+    questions.clear();
+    replace = answer;
+    DoubleClickFirstRow(*schedule.TableControl(101));
+    EXPECT_EQ(questions, std::vector<std::string>{"The file \"chart.png\" is there already. To "
+                                                  "replace it press 'save', to keep it press "
+                                                  "'cancel'."});
+    if (answer)
+      EXPECT_EQ(test::FileText("chart.png").substr(0, 4), "\x89PNG");
+    else
+      EXPECT_EQ(test::FileText("chart.png"), "the user's picture");
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+// The window opens with its close button in focus, wearing the schedules'
+// Exit picture: Enter closes it and saves nothing.
+TEST_F(ChartWindow, EnterClosesTheChartFromItsExitButton) {
+  WorkedSavings();
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  int result = 0;
+  std::string focused, closeName;
+  std::vector<int> nested;
+  SetModalRunner([&](Dialog& d) {
+    if (d.ResourceId() != ChartDialog::kResource) {
+      nested.push_back(d.ResourceId());
+      return kIdCancel;
+    }
+    test::Later(0, [&] {
+      QWidget* focus = d.focusWidget();
+      focused = focus ? focus->accessibleName().toStdString() : "(none)";
+      closeName = d.Control(kIdOk)->accessibleName().toStdString();
+      if (focus)
+        QTest::keyClick(focus, Qt::Key_Return);
+      else
+        d.Command(kIdCancel);
+    });
+    result = d.ExecuteModal();
+    return result;
+  });
+  DoubleClickFirstRow(*schedule.TableControl(101));
+  EXPECT_EQ(closeName, "Exit");
+  EXPECT_EQ(focused, "Exit");
+  EXPECT_EQ(result, kIdOk);
+  EXPECT_TRUE(nested.empty()) << "Enter opened the file-name dialog";
+}
+
+// Small figures: the money axes carry the cents where their steps need
+// them, and a schedule of one row shows its point as a marker.
+TEST_F(ChartWindow, SmallFiguresAndASingleRowAreDrawnReadably) {
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<Dialog>()> make;
+    std::vector<std::string> left, right;  // the money axes' labels
+    bool marker;
+  } cases[] = {
+      {"an IRA of three years and nothing else",
+       [] {
+         iraXfer().SetAll({"", "", "", "3"});
+         return std::make_unique<iraschedule>(nullptr, 22);
+       },
+       {"$0.00", "$0.20", "$0.40", "$0.60", "$0.80", "$1.00"},
+       {"$0.00", "$0.20", "$0.40", "$0.60", "$0.80", "$1.00"},
+       false},
+      {"a CD of 100 at 1 % for a year",
+       [] {
+         CDXfer().SetAll({"1", "12", "100"});
+         return std::make_unique<CDSchedule>(nullptr, 11);
+       },
+       {"$0", "$25", "$50", "$75", "$100", "$125"},
+       {"$0.00", "$0.02", "$0.04", "$0.06", "$0.08", "$0.10"},
+       false},
+      {"savings of one year",
+       [] {
+         SaveXfer().SetAll({"1000", "5", "100", "", "1"});
+         return std::make_unique<SaveSchedule>(nullptr, 9);
+       },
+       {"$0", "$500", "$1,000", "$1,500", "$2,000", "$2,500"},
+       {"$0", "$20", "$40", "$60", "$80"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Dialog> schedule = c.make();
+    schedule->Create();
+    schedule->show();
+    runs.clear();
+    std::vector<std::string> left, right;
+    bool marker = false;
+    onChart = [&](ChartDialog&) {
+      left = MoneyLabels(chart, Qt::AlignLeft);
+      right = MoneyLabels(chart, Qt::AlignRight);
+      for (QAbstractSeries* s : chart->series())
+        if (auto* line = qobject_cast<QLineSeries*>(s)) marker = line->pointsVisible();
+    };
+    ListBox* table = schedule->TableControl(101);
+    DoubleClickFirstRow(table ? *table : *schedule->TableControl(102));
+    EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(right, c.right);
+    EXPECT_EQ(marker, c.marker);
+  }
+}
+
+// Amounts below zero read as the table's readers write them.
+TEST_F(ChartWindow, NegativeAmountsReadMinusDollars) {
+  const ChartModule* module = LoadChartModule(nullptr);
+  ASSERT_TRUE(module);
+  ScheduleChart data = AccountChart(2, 1);
+  data.series[0].name = "Balance";
+  data.series[1].name = "Gain";
+  for (int year = 1; year <= 3; ++year)
+    AddAccountRow(data, year, static_cast<float>(-1500 * year), static_cast<float>(-80 * year));
+  QWidget parent;
+  std::unique_ptr<QWidget> view(module->MakeChartView(&parent, data));
+  QChart* drawn = qobject_cast<QChartView*>(view.get())->chart();
+  EXPECT_EQ(
+      MoneyLabels(drawn, Qt::AlignLeft),
+      (std::vector<std::string>{"-$5,000", "-$4,000", "-$3,000", "-$2,000", "-$1,000", "$0"}));
+  const std::vector<std::string> bars = MoneyLabels(drawn, Qt::AlignRight);
+  ASSERT_FALSE(bars.empty());
+  EXPECT_EQ(bars.front(), "-$250");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::vector<std::string> Cents(const std::vector<double>& values) {
 TEST(ScheduleChart, SavingsChartIsTheWorkedRows) {
   TransferRecord xfer(SaveForm().BufferSizes());
   xfer.SetAll({"1000", "5", "100", "28", "3"});
-  const ScheduleChart chart = SavingsScreen(xfer).chart;
+  const ScheduleScreen screen = SavingsScreen(xfer);
+  const ScheduleChart& chart = screen.chart;
   EXPECT_EQ(chart.x, (std::vector<double>{1, 2, 3}));
   ASSERT_EQ(chart.series.size(), 2u);
   EXPECT_EQ(chart.series[0].kind, ChartSeriesKind::Line);
@@ -30,7 +31,15 @@ TEST(ScheduleChart, SavingsChartIsTheWorkedRows) {
             (std::vector<std::string>{"2257.60", "3560.47", "4910.25"}));
   EXPECT_EQ(chart.series[1].kind, ChartSeriesKind::Bars);
   EXPECT_EQ(Cents(chart.series[1].values), (std::vector<std::string>{"80.00", "142.88", "208.02"}));
-  EXPECT_EQ(chart.barTitle, "Interest for year");
+  // Each series draws the column it names itself by.
+  for (const ChartSeries& s : chart.series) {
+    ASSERT_NE(s.column, kNoColumn);
+    for (std::size_t i = 0; i < s.values.size(); ++i) {
+      std::string item = screen.Items(kSavingsDeclaration.table)[i];
+      for (int c = 0; c < s.column; ++c) item = item.substr(item.find('\t') + 1);
+      EXPECT_EQ(item.substr(0, item.find('\t')), Format("%.2f", s.values[i])) << i;
+    }
+  }
 }
 
 TEST(ScheduleChart, LoanComparisonLineOnlyWithAdditionalPrincipal) {
