@@ -154,6 +154,8 @@ void Dialog::BuildControls() {
   } else {
     move(size.topLeft());
   }
+  // Where the template puts it, unless the set-up places it; on the screen either way.
+  if (!template_->child) SetPlacement({});
   std::vector<QWidget*> made;
   for (const auto& c : template_->controls) made.push_back(MakeControl(c));
   NameControls(*template_, made);

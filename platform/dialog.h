@@ -82,7 +82,8 @@ class Dialog : public QDialog {
   void MoveWindow(int left, int top);
   // The placement to apply again when the window is first shown and once
   // more when its frame is known (the window rectangle includes the frame);
-  // never again after that.
+  // never again after that. A window is kept inside the screen's available
+  // area after each placement, and also without a placement of its own.
   void SetPlacement(std::function<void()> place);
 
   void ShowMessage(const std::string& text);

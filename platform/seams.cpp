@@ -28,6 +28,10 @@ DesktopSource& Desktop() {
   static DesktopSource desktop;
   return desktop;
 }
+DesktopSource& Available() {
+  static DesktopSource available;
+  return available;
+}
 
 }  // namespace
 
@@ -54,9 +58,19 @@ QRect DesktopRect() {
   return QRect(0, 0, 640, 480);
 }
 
+QRect AvailableDesktopRect() {
+  if (Available()) return Available()();
+  if (Desktop()) return Desktop()();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return DesktopRect();
+}
+
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
 void SetClockSource(ClockSource clock) { Clock() = std::move(clock); }
-void SetDesktopSource(DesktopSource desktop) { Desktop() = std::move(desktop); }
+void SetDesktopSource(DesktopSource desktop, DesktopSource available) {
+  Desktop() = std::move(desktop);
+  Available() = std::move(available);
+}
 
 }  // namespace tb

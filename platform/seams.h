@@ -1,6 +1,7 @@
 // The points where tests take the place of the desktop: the message box, the
-// modal run of a dialog, the clock and the desktop rectangle. Each has the
-// real behaviour as its default; a test installs its own and restores it.
+// modal run of a dialog, the clock, and the desktop rectangle with its
+// available area. Each has the real behaviour as its default; a test installs
+// its own and restores it.
 #pragma once
 
 #include <QRect>
@@ -26,11 +27,15 @@ void ShowMessage(QWidget* parent, const std::string& text);
 int RunModal(Dialog& dialog);
 std::time_t Now();
 QRect DesktopRect();
+// The part of the desktop that windows may take (without the desktop's own
+// panels): every window is kept inside it.
+QRect AvailableDesktopRect();
 
 // Installers; an empty function restores the real behaviour.
 void SetMessageSink(MessageSink sink);
 void SetModalRunner(ModalRunner runner);
 void SetClockSource(ClockSource clock);
-void SetDesktopSource(DesktopSource desktop);
+// The available area is the whole desktop unless `available` says otherwise.
+void SetDesktopSource(DesktopSource desktop, DesktopSource available = {});
 
 }  // namespace tb
