@@ -102,6 +102,10 @@ class Dialog : public QDialog {
   void DeclareEdit(int id, int bufferSize, const std::string& filter);
   // The response table: a handler for a control's command.
   void OnCommand(int id, std::function<void()> handler);
+  // In the constructor: the order of the Tab key, where it is not the order
+  // in which the template makes the controls (list every control that takes
+  // the focus). The first of `ids` has the focus when the dialog opens.
+  void DeclareTabOrder(std::vector<int> ids);
 
   virtual void SetupWindow() {}
   // The close check of OK. The base checks each edit's text against its
@@ -138,6 +142,7 @@ class Dialog : public QDialog {
   int baseX_ = 6;
   int baseY_ = 13;
   std::vector<EditDecl> edits_;
+  std::vector<int> tabOrder_;
   std::map<int, OwnerDrawClient*> ownerDraw_;
   std::map<int, std::function<void()>> handlers_;
   std::map<int, QWidget*> controls_;
