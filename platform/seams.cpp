@@ -32,6 +32,10 @@ DesktopSource& Available() {
   static DesktopSource available;
   return available;
 }
+BeepSink& BeepTo() {
+  static BeepSink beep;
+  return beep;
+}
 
 }  // namespace
 
@@ -65,9 +69,15 @@ QRect AvailableDesktopRect() {
   return DesktopRect();
 }
 
+void Beep(QWidget* widget) {
+  if (BeepTo()) return BeepTo()(widget);
+  QApplication::beep();
+}
+
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
 void SetClockSource(ClockSource clock) { Clock() = std::move(clock); }
+void SetBeepSink(BeepSink beep) { BeepTo() = std::move(beep); }
 void SetDesktopSource(DesktopSource desktop, DesktopSource available) {
   Desktop() = std::move(desktop);
   Available() = std::move(available);
