@@ -7,8 +7,8 @@
 
 namespace tb {
 
-HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus)
-    : numbers_{idle, pressed, focus}, name_(BitmapWords(idle)) {
+HelpBut::HelpBut(Dialog* parent, int id, int idle, int pressed, int focus, ButtonUse use)
+    : numbers_{idle, pressed, focus}, name_(BitmapWords(idle)), use_(use) {
   if (parent) parent->DeclareOwnerDrawButton(id, this);
 }
 

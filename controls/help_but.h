@@ -16,10 +16,15 @@ class Dialog;
 
 enum class Picture { Idle, Pressed, Focus };
 
+// A button that gives its command, or a decoration: a picture beside a text
+// that does nothing when pressed, and that the Tab key passes by.
+enum class ButtonUse { Command, Decoration };
+
 class HelpBut : public OwnerDrawClient {
  public:
   // Binds to owner-drawn button `id` of `parent`'s template.
-  HelpBut(Dialog* parent, int id, int idle, int pressed, int focus);
+  HelpBut(Dialog* parent, int id, int idle, int pressed, int focus,
+          ButtonUse use = ButtonUse::Command);
   ~HelpBut() override;
   HelpBut(const HelpBut&) = delete;
   HelpBut& operator=(const HelpBut&) = delete;
@@ -34,11 +39,13 @@ class HelpBut : public OwnerDrawClient {
   // The picture's size to the dialog (on a HiDPI screen it has more pixels).
   QSize ItemSize() const override { return BitmapSize(numbers_[0]); }
   QString AccessibleName() const override { return name_; }
+  bool Decoration() const override { return use_ == ButtonUse::Decoration; }
 
  private:
   int numbers_[3];
   mutable QPixmap pictures_[3];  // null until first needed
   QString name_;
+  ButtonUse use_;
 };
 
 }  // namespace tb

@@ -4,6 +4,7 @@
 
 #include "platform/dialog.h"
 #include "platform/seams.h"
+#include "platform/window_placement.h"
 
 namespace tb {
 
@@ -17,6 +18,7 @@ void PlaceOnDesktop(Dialog& dialog, int dx, int dy) {
   auto place = [&dialog, dx, dy] {
     const QPoint p = CentredPosition(DesktopRect(), dialog.WindowRect().size(), dx, dy);
     dialog.MoveWindow(p.x(), p.y());
+    KeepOnScreen(dialog);
   };
   place();
   dialog.SetPlacement(place);

@@ -23,6 +23,11 @@ loanqual::loanqual(QWidget* parent, int resourceId)
       calculate_(this, kCalculate, 77, 78, 79),
       help_(this, kHelp, 1, 2, 3),
       print_(this, kPrint, 22, 23, 24) {
+  // Tab follows the screen: the inputs top to bottom, Calculate and the
+  // results below them, then the buttons at the right. The boxes are made
+  // (and their texts kept) in another order.
+  DeclareTabOrder(
+      {101, 102, 103, 104, 105, kCalculate, 106, 107, 108, 109, 110, kIdOk, kHelp, kPrint});
   OnCommand(kCalculate, [this] { Calculate(); });
   OnCommand(kHelp, [this] { OpenHelp(); });
   OnCommand(kPrint, [this] { Print(); });

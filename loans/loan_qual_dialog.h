@@ -2,7 +2,8 @@
 // result boxes, Calculate (111) which writes the largest payments, loan and
 // purchase prices into their boxes, Help (112) which opens `maxhelp`, Print
 // (113) which prints the boxes as they stand, and OK (the Exit picture),
-// which stores "lonqual.dll" and tests no figure. It shows the texts and the
+// which stores "lonqual.dll" and tests no figure. Tab goes down the boxes as
+// they stand on the screen, from the income. It shows the texts and the
 // messages of the core (loan_qualifier.h); it computes nothing itself.
 #pragma once
 

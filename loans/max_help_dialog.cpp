@@ -5,7 +5,8 @@ namespace tb {
 maxhelp::maxhelp(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId), ok_(this, kIdOk, 10, 11, 12) {
   for (int i = 0; i < kDecorations; ++i)
-    decorations_[i] = std::make_unique<HelpBut>(this, kFirstDecoration + i, 50, 51, 52);
+    decorations_[i] =
+        std::make_unique<HelpBut>(this, kFirstDecoration + i, 50, 51, 52, ButtonUse::Decoration);
 }
 
 }  // namespace tb

@@ -1,7 +1,8 @@
 // `maxhelp`, the home loan qualifier's help (dialog 31): seven paragraphs,
-// each beside a small dollar picture that does nothing, and OK (the Exit
-// picture). It has no set-up of its own: it opens where its template puts
-// it, relative to its parent.
+// each beside a small dollar picture that does nothing and takes no focus,
+// and OK (the Exit picture), in focus when it opens, so Enter closes it. It
+// has no set-up of its own: it opens where its template puts it, relative to
+// its parent (and inside the screen).
 #pragma once
 
 #include <array>

@@ -8,7 +8,7 @@ print::print(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId),
       print_(this, kIdOk, 22, 23, 24),
       cancel_(this, kIdCancel, 16, 17, 18),
-      dollar_(this, 102, 50, 51, 52) {}
+      dollar_(this, 102, 50, 51, 52, ButtonUse::Decoration) {}
 
 void print::SetupWindow() { PlaceOnDesktop(*this, 0, 0); }
 

@@ -58,6 +58,8 @@ void Dialog::OnCommand(int id, std::function<void()> handler) {
   handlers_[id] = std::move(handler);
 }
 
+void Dialog::DeclareTabOrder(std::vector<int> ids) { tabOrder_ = std::move(ids); }
+
 QWidget* Dialog::MakeControl(const ControlTemplate& c) {
   QWidget* w = nullptr;
   switch (c.kind) {
@@ -154,9 +156,24 @@ void Dialog::BuildControls() {
   } else {
     move(size.topLeft());
   }
+  // Where the template puts it, unless the set-up places it; on the screen either way.
+  if (!template_->child) SetPlacement({});
   std::vector<QWidget*> made;
   for (const auto& c : template_->controls) made.push_back(MakeControl(c));
   NameControls(*template_, made);
+  // The listed controls one after the other; the first of them has the focus
+  // when the window opens.
+  QWidget* previous = nullptr;
+  for (int id : tabOrder_) {
+    QWidget* w = Control(id);
+    if (!w) continue;
+    if (previous) {
+      setTabOrder(previous, w);
+    } else {
+      w->setFocus();
+    }
+    previous = w;
+  }
 }
 
 void Dialog::Create() {

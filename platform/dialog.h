@@ -82,7 +82,8 @@ class Dialog : public QDialog {
   void MoveWindow(int left, int top);
   // The placement to apply again when the window is first shown and once
   // more when its frame is known (the window rectangle includes the frame);
-  // never again after that.
+  // never again after that. A window is kept inside the screen's available
+  // area after each placement, and also without a placement of its own.
   void SetPlacement(std::function<void()> place);
 
   void ShowMessage(const std::string& text);
@@ -101,6 +102,10 @@ class Dialog : public QDialog {
   void DeclareEdit(int id, int bufferSize, const std::string& filter);
   // The response table: a handler for a control's command.
   void OnCommand(int id, std::function<void()> handler);
+  // In the constructor: the order of the Tab key, where it is not the order
+  // in which the template makes the controls (list every control that takes
+  // the focus). The first of `ids` has the focus when the dialog opens.
+  void DeclareTabOrder(std::vector<int> ids);
 
   virtual void SetupWindow() {}
   // The close check of OK. The base checks each edit's text against its
@@ -137,6 +142,7 @@ class Dialog : public QDialog {
   int baseX_ = 6;
   int baseY_ = 13;
   std::vector<EditDecl> edits_;
+  std::vector<int> tabOrder_;
   std::map<int, OwnerDrawClient*> ownerDraw_;
   std::map<int, std::function<void()>> handlers_;
   std::map<int, QWidget*> controls_;

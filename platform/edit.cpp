@@ -1,6 +1,14 @@
 #include "platform/edit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <memory>
+
 #include "platform/filter_validator.h"
+#include "platform/seams.h"
 
 namespace tb {
 
@@ -14,6 +22,7 @@ Edit::Edit(QWidget* parent, int id, int bufferSize, const std::string& filter)
     // all that may stay: a deleted one cannot come back.
     connect(this, &QLineEdit::textChanged, this,
             [this](const QString& now) { validator_->Tolerate(now); });
+    validator_->OnRefused([this] { Beep(this); });
   }
 }
 
@@ -26,5 +35,55 @@ void Edit::SetText(const std::string& text) {
 }
 
 bool Edit::IsValid() const { return !validator_ || validator_->Admits(text()); }
+
+void Edit::Paste(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const QString clip = QGuiApplication::clipboard()->text(mode);
+  if (clip.isEmpty()) return;  // nothing to paste
+  const QString pasted = clip.trimmed();
+  if (pasted.isEmpty()) return Beep(this);  // blanks and line ends alone
+  insert(pasted);                           // one change, judged whole by the filter
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    Paste();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the selection on X11.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    Paste(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+namespace {
+
+// The standard menu's Paste: named so from Qt 6.5, known by its words before.
+bool IsPasteAction(const QAction& action) {
+  return action.objectName() == QLatin1String("edit-paste") ||
+         action.text().startsWith(QLineEdit::tr("&Paste"));
+}
+
+}  // namespace
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (!IsPasteAction(*action)) continue;
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    connect(action, &QAction::triggered, this, [this] { Paste(); });
+  }
+  menu->exec(event->globalPos());
+}
 
 }  // namespace tb

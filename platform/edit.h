@@ -1,7 +1,11 @@
 // A one-line edit box with a text limit and a filter validator: only the
-// filter's characters can be typed or pasted. It holds text; it parses nothing.
+// filter's characters can be typed or pasted. A pasted text loses the blanks
+// and line ends around it first (a figure copied from a spreadsheet cell
+// comes with them); a keystroke or paste that the filter refuses sounds the
+// desktop's beep. It holds text; it parses nothing.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <string>
 
@@ -21,6 +25,14 @@ class Edit : public QLineEdit {
   void SetText(const std::string& text);
   // The framework's close check: the whole text holds only admitted characters.
   bool IsValid() const;
+  // Pastes the clipboard's text (or the selection's, on X11) as the user's
+  // paste does: trimmed, then judged by the filter.
+  void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int id_;

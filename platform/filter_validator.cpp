@@ -36,7 +36,9 @@ QValidator::State FilterValidator::validate(QString& input, int&) const {
   // Refused characters already in the box are kept (the close check refuses
   // the text); an edit that brings in another one is undone. A text that is
   // never Invalid keeps the line edit undoing every later refused edit.
-  return IsSubsequence(refused, tolerated_) ? Intermediate : Invalid;
+  if (IsSubsequence(refused, tolerated_)) return Intermediate;
+  if (refused_) refused_();
+  return Invalid;
 }
 
 }  // namespace tb

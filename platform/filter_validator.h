@@ -2,11 +2,13 @@
 // typing or pasting any other character is refused. A text that the program
 // put into the box may hold refused characters (a damaged stored file); those
 // stay until the user deletes them, but no further refused character gets in.
-// It does not limit length.
+// It tells its owner of each refused change (for the beep). It does not limit
+// length and trims nothing.
 #pragma once
 
 #include <QString>
 #include <QValidator>
+#include <functional>
 #include <string>
 
 namespace tb {
@@ -22,10 +24,13 @@ class FilterValidator : public QValidator {
   // `text` is the box's text now: its refused characters are tolerated, and
   // only those.
   void Tolerate(const QString& text) { tolerated_ = Refused(text); }
+  // Called each time a change is refused, before the box undoes it.
+  void OnRefused(std::function<void()> refused) { refused_ = std::move(refused); }
 
  private:
   std::string filter_;
   QString tolerated_;
+  std::function<void()> refused_;
 };
 
 }  // namespace tb

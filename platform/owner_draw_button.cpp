@@ -10,6 +10,13 @@ OwnerDrawButton::OwnerDrawButton(QWidget* parent, int id) : QAbstractButton(pare
   connect(this, &QAbstractButton::released, this, [this] { Draw(DrawAction::Select, false); });
 }
 
+void OwnerDrawButton::SetClient(OwnerDrawClient* client) {
+  client_ = client;
+  const bool decoration = client_ && client_->Decoration();
+  setFocusPolicy(decoration ? Qt::NoFocus : Qt::StrongFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents, decoration);
+}
+
 void OwnerDrawButton::Draw(DrawAction action, bool state) {
   action_ = action;
   state_ = state;

@@ -1,6 +1,7 @@
 // A button that draws nothing itself: on each draw event (the whole item, a
 // focus change, a selection change) it asks its client to paint the item.
 // It sends its dialog the button command with its control id when clicked.
+// A decoration is only a picture: it takes neither the focus nor the mouse.
 #pragma once
 
 #include <QAbstractButton>
@@ -20,6 +21,9 @@ class OwnerDrawClient {
   virtual QSize ItemSize() const { return {}; }
   // What a screen reader calls the button: the words of its picture.
   virtual QString AccessibleName() const { return {}; }
+  // A picture beside a text that does nothing: the Tab key passes it by and
+  // the mouse presses nothing on it.
+  virtual bool Decoration() const { return false; }
 };
 
 class OwnerDrawButton : public QAbstractButton {
@@ -27,7 +31,7 @@ class OwnerDrawButton : public QAbstractButton {
   OwnerDrawButton(QWidget* parent, int id);
 
   int Id() const { return id_; }
-  void SetClient(OwnerDrawClient* client) { client_ = client; }
+  void SetClient(OwnerDrawClient* client);
   OwnerDrawClient* Client() const { return client_; }
   DrawAction LastAction() const { return action_; }
   bool LastState() const { return state_; }

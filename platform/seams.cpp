@@ -28,6 +28,14 @@ DesktopSource& Desktop() {
   static DesktopSource desktop;
   return desktop;
 }
+DesktopSource& Available() {
+  static DesktopSource available;
+  return available;
+}
+BeepSink& BeepTo() {
+  static BeepSink beep;
+  return beep;
+}
 
 }  // namespace
 
@@ -54,9 +62,25 @@ QRect DesktopRect() {
   return QRect(0, 0, 640, 480);
 }
 
+QRect AvailableDesktopRect() {
+  if (Available()) return Available()();
+  if (Desktop()) return Desktop()();
+  if (QScreen* screen = QGuiApplication::primaryScreen()) return screen->availableGeometry();
+  return DesktopRect();
+}
+
+void Beep(QWidget* widget) {
+  if (BeepTo()) return BeepTo()(widget);
+  QApplication::beep();
+}
+
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
 void SetClockSource(ClockSource clock) { Clock() = std::move(clock); }
-void SetDesktopSource(DesktopSource desktop) { Desktop() = std::move(desktop); }
+void SetBeepSink(BeepSink beep) { BeepTo() = std::move(beep); }
+void SetDesktopSource(DesktopSource desktop, DesktopSource available) {
+  Desktop() = std::move(desktop);
+  Available() = std::move(available);
+}
 
 }  // namespace tb

@@ -1,6 +1,7 @@
 // The points where tests take the place of the desktop: the message box, the
-// modal run of a dialog, the clock and the desktop rectangle. Each has the
-// real behaviour as its default; a test installs its own and restores it.
+// modal run of a dialog, the clock, the desktop rectangle with its available
+// area, and the beep. Each has the real behaviour as its default; a test
+// installs its own and restores it.
 #pragma once
 
 #include <QRect>
@@ -21,16 +22,24 @@ using MessageSink = std::function<void(QWidget* parent, const std::string& text)
 using ModalRunner = std::function<int(Dialog& dialog)>;
 using ClockSource = std::function<std::time_t()>;
 using DesktopSource = std::function<QRect()>;
+// Sounds the desktop's beep for a refused keystroke or paste in `widget`.
+using BeepSink = std::function<void(QWidget* widget)>;
 
 void ShowMessage(QWidget* parent, const std::string& text);
 int RunModal(Dialog& dialog);
 std::time_t Now();
 QRect DesktopRect();
+// The part of the desktop that windows may take (without the desktop's own
+// panels): every window is kept inside it.
+QRect AvailableDesktopRect();
+void Beep(QWidget* widget);
 
 // Installers; an empty function restores the real behaviour.
 void SetMessageSink(MessageSink sink);
 void SetModalRunner(ModalRunner runner);
 void SetClockSource(ClockSource clock);
-void SetDesktopSource(DesktopSource desktop);
+// The available area is the whole desktop unless `available` says otherwise.
+void SetDesktopSource(DesktopSource desktop, DesktopSource available = {});
+void SetBeepSink(BeepSink beep);
 
 }  // namespace tb

@@ -39,8 +39,11 @@ std::optional<QMargins> X11FrameExtents(xcb_connection_t* c, const QWidget& wind
       xcb_get_property_value_length(reply.get()) != 16)
     return std::nullopt;
   const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-  return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
-                  static_cast<int>(v[3]));
+  // The window manager counts the screen's pixels; the window's geometry is
+  // in Qt's, fewer of them on a scaled screen.
+  const qreal scale = window.devicePixelRatio();
+  auto side = [scale](uint32_t pixels) { return qRound(pixels / scale); };
+  return QMargins(side(v[0]), side(v[2]), side(v[1]), side(v[3]));
 }
 
 // Qt's frame, where it makes sense: no side narrower than nothing.

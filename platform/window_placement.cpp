@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
+#include "platform/seams.h"
 #include "platform/window_frame.h"
 
 namespace tb {
@@ -17,11 +19,31 @@ constexpr int kFrameChecks = 200;
 
 }  // namespace
 
+QPoint KeptInside(const QRect& area, const QRect& window) {
+  // Right and bottom edges first, so that the top-left corner has the last word.
+  const int left =
+      std::max(area.left(), std::min(window.left(), area.left() + area.width() - window.width()));
+  const int top =
+      std::max(area.top(), std::min(window.top(), area.top() + area.height() - window.height()));
+  return QPoint(left, top);
+}
+
+void KeepOnScreen(QWidget& window) {
+  const QRect framed = FramedRect(window);
+  const QPoint inside = KeptInside(AvailableDesktopRect(), framed);
+  if (inside != framed.topLeft()) MoveFramedTo(window, inside);
+}
+
 WindowPlacement::WindowPlacement(QWidget* window, std::function<void()> place)
     : QObject(window), window_(window), place_(std::move(place)) {
   window->installEventFilter(this);
   frameWatch_.setInterval(kFrameCheckMilliseconds);
   connect(&frameWatch_, &QTimer::timeout, this, [this] { WatchForFrame(); });
+}
+
+void WindowPlacement::Place() {
+  if (place_) place_();
+  KeepOnScreen(*window_);
 }
 
 bool WindowPlacement::HasFrame() const { return KnownFrame(*window_).has_value(); }
@@ -31,7 +53,7 @@ void WindowPlacement::WatchForFrame() {
   if (HasFrame()) {
     settled_ = true;
     frameWatch_.stop();
-    if (place_) place_();
+    Place();
   } else if (++frameChecks_ >= kFrameChecks) {
     settled_ = true;
     frameWatch_.stop();
@@ -44,7 +66,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
       if (shown_) break;
       shown_ = true;
-      if (place_) place_();
+      Place();
       if (HasFrame()) {
         settled_ = true;  // the frame was known already: the position is final
       } else {

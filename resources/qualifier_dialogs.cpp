@@ -11,7 +11,7 @@ using K = ControlKind;
 
 // The inputs above, the results below, the buttons on the right. The boxes
 // are listed in the order the dialog creates them, which is also the order
-// of the record and of the Tab key.
+// of the record; the dialog declares the Tab key's order, that of the screen.
 const bool qualifier = RegisterDialogTemplate({
     30,
     "Home Loan Qualifier",

@@ -6,9 +6,9 @@ namespace tb {
 
 about::about(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId),
-      nameDollar_(this, 102, 50, 51, 52),
-      authorDollar_(this, 103, 50, 51, 52),
-      rightsDollar_(this, 104, 50, 51, 52),
+      nameDollar_(this, 102, 50, 51, 52, ButtonUse::Decoration),
+      authorDollar_(this, 103, 50, 51, 52, ButtonUse::Decoration),
+      rightsDollar_(this, 104, 50, 51, 52, ButtonUse::Decoration),
       ok_(this, kIdOk, 10, 11, 12) {}
 
 void about::SetupWindow() { PlaceOnDesktop(*this, 0, 0); }

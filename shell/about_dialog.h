@@ -1,7 +1,8 @@
 // `about` (dialog 14), the About window: the product name and version, an
 // authorship line and a rights notice, each with a small dollar sign beside
 // it, and the Exit picture as OK. It has no commands of its own: the dollar
-// signs do nothing when pressed.
+// signs are decorations, so the window opens with Exit in focus and Enter
+// closes it.
 #pragma once
 
 #include "controls/help_but.h"

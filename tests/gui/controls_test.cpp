@@ -5,8 +5,10 @@
 #include "controls/help_but.h"
 #include "controls/placement.h"
 #include "gui/test_support.h"
+#include "loans/max_help_dialog.h"
 #include "platform/owner_draw_button.h"
 #include "platform/resource.h"
+#include "platform/window_placement.h"
 #include "resources/bitmaps.h"
 
 namespace tb {
@@ -190,16 +192,75 @@ TEST(Placement, CentresWithSixteenBitHalvesAndTheOffset) {
         << c.window.width() << "x" << c.window.height();
 }
 
-TEST_F(HelpButWidget, ADialogLargerThanTheDesktopIsMovedToANegativeEdge) {
-  SetDesktopSource([] { return QRect(0, 0, 100, 80); });
+TEST(Placement, AWindowIsKeptInsideTheAreaItsTopLeftCornerFirst) {
+  struct Case {
+    QRect area;
+    QRect window;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {QRect(0, 0, 640, 480), QRect(100, 50, 300, 200), QPoint(100, 50)},  // inside: stays
+      {QRect(0, 0, 640, 480), QRect(400, 300, 300, 200),
+       QPoint(340, 280)},  // out at the right and bottom
+      {QRect(0, 0, 640, 480), QRect(-20, -5, 300, 200), QPoint(0, 0)},   // out at the left and top
+      {QRect(0, 0, 640, 512), QRect(-51, 82, 742, 348), QPoint(0, 82)},  // wider than the area
+      {QRect(0, 0, 640, 512), QRect(-51, -40, 742, 600), QPoint(0, 0)},  // larger both ways
+      {QRect(0, 24, 640, 456), QRect(10, 0, 300, 200), QPoint(10, 24)},  // below a panel at the top
+      {QRect(1024, 0, 800, 600), QRect(900, 100, 300, 200), QPoint(1024, 100)},  // a second screen
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KeptInside(c.area, c.window), c.expected)
+        << c.window.x() << "," << c.window.y() << " " << c.window.width() << "x"
+        << c.window.height();
+}
+
+// The rule still measures the whole desktop; the dialog is then kept inside
+// the part that windows may take.
+TEST_F(HelpButWidget, ADialogIsPlacedByTheRuleAndKeptOnTheScreen) {
   ButtonDialog d;
   d.Create();
-  PlaceOnDesktop(d, 0, -15);
-  const QRect r = d.WindowRect();
-  EXPECT_EQ(r.left(), 50 - r.width() / 2);
-  EXPECT_EQ(r.top(), 40 - r.height() / 2 - 15);
-  EXPECT_LT(r.left(), 0);
-  EXPECT_LT(r.top(), 0);
+  const QSize size = d.WindowRect().size();
+  const QRect desktop(0, 0, size.width() + 40, size.height() + 40);
+  struct Case {
+    const char* what;
+    QRect desktop, available;
+    int dx, dy;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"centred", desktop, desktop, 0, 0, QPoint(20, 20)},
+      {"by the rule, shifted", desktop, desktop, 10, -15, QPoint(30, 5)},
+      {"shifted off the desktop, kept on it", desktop, desktop, 45, 40, QPoint(40, 40)},
+      {"under a panel at the top", desktop, desktop.adjusted(0, 30, 0, 0), 0, 0, QPoint(20, 30)},
+      {"larger than the desktop", QRect(0, 0, 100, 80), QRect(0, 0, 100, 80), 0, -15, QPoint(0, 0)},
+      {"larger, under a panel", QRect(0, 0, 100, 80), QRect(0, 24, 100, 56), 0, 0, QPoint(0, 24)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetDesktopSource([&] { return c.desktop; }, [&] { return c.available; });
+    PlaceOnDesktop(d, c.dx, c.dy);
+    EXPECT_EQ(d.WindowRect().topLeft(), c.expected);
+    EXPECT_EQ(d.WindowRect().size(), size) << "placement sizes nothing";
+  }
+}
+
+// A dialog without a placement of its own opens where its template puts it
+// from its parent's corner, and still on the screen.
+TEST_F(HelpButWidget, ADialogWithoutPlacementIsKeptOnTheScreenWhenShown) {
+  SetDesktopSource([] { return QRect(0, 0, 640, 480); });
+  ButtonDialog parent;
+  parent.Create();
+  parent.move(500, 400);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  maxhelp help(&parent, 31);
+  help.Create();
+  EXPECT_GT(help.WindowRect().right(), 639) << "the template puts it off the screen";
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  const QRect r = help.WindowRect();
+  EXPECT_TRUE(QRect(0, 0, 640, 480).contains(r))
+      << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 // is drawn sharp, and still takes its own size in the dialog, frame whole.
 #include <QApplication>
 #include <QImage>
+#include <QTest>
+#include <functional>
+#include <memory>
 
+#include "controls/placement.h"
 #include "gui/test_support.h"
+#include "loans/loan_amort_dialog.h"
+#include "loans/loan_qual_dialog.h"
 #include "output/print_dialog.h"
 #include "platform/owner_draw_button.h"
 #include "resources/bitmaps.h"
+#include "shell/about_dialog.h"
 
 namespace tb {
 namespace {
@@ -35,6 +42,40 @@ TEST(HiDpi, ABitmapButtonTakesItsPicturesSizeInTheDialog) {
   confirmation.Create();
   EXPECT_EQ(confirmation.Control(kIdOk)->size(), QSize(60, 48));
   EXPECT_EQ(confirmation.Control(102)->size(), QSize(24, 24));
+}
+
+// A 1280x1024 screen at the test's scale: at scale 2 the loan input is
+// wider than the screen, and the rule alone would put its left edge at -51
+// (-102 pixels). It keeps its top-left corner on the screen; the dialogs
+// that fit stand where the rule puts them.
+class HiDpiPlacement : public test::SeamFixture {};
+
+TEST_F(HiDpiPlacement, EveryDialogStaysOnA1280By1024Screen) {
+  const qreal density = qApp->devicePixelRatio();
+  const QRect screen(0, 0, qRound(1280 / density), qRound(1024 / density));
+  SetDesktopSource([screen] { return screen; });
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<Dialog>()> make;
+    int dy;
+  } cases[] = {
+      {"loan input", [] { return std::make_unique<LoanAmort>(nullptr, 3); }, -15},
+      {"qualifier", [] { return std::make_unique<loanqual>(nullptr, 30); }, 0},
+      {"About", [] { return std::make_unique<about>(nullptr, 14); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Dialog> d = c.make();
+    d->Create();
+    d->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+    const QRect r = d->WindowRect();
+    SCOPED_TRACE(testing::Message()
+                 << r.x() << "," << r.y() << " " << r.width() << "x" << r.height());
+    const QPoint rule = CentredPosition(screen, r.size(), 0, c.dy);
+    EXPECT_EQ(r.left(), r.width() <= screen.width() ? rule.x() : 0);
+    EXPECT_EQ(r.top(), r.height() <= screen.height() ? rule.y() : 0);
+  }
 }
 
 }  // namespace

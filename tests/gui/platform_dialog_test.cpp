@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -202,6 +204,77 @@ TEST_F(DialogLayer, EditsRefuseCharactersOutsideTheirFilter) {
   Edit* name = d.EditControl(102);
   QTest::keyClicks(name, "Report/1.txt");
   EXPECT_EQ(name->Text(), "Report1.txt");
+}
+
+// A figure copied from a spreadsheet cell comes with blanks and a line end:
+// a paste loses those around it before the filter judges it, by the keys and
+// by the box's menu alike. What the filter still refuses is refused whole,
+// and the desktop beeps.
+TEST_F(DialogLayer, APasteLosesTheBlanksAroundItAndARefusalBeeps) {
+  struct Case {
+    const char* clip;
+    const char* start;  // the box's text, the paste goes at its end
+    const char* expected;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"250000\n", "", "250000", 0},
+      {" 7.5", "", "7.5", 0},
+      {"\t1200.50\r\n", "", "1200.50", 0},
+      {"5\n", "12", "125", 0},
+      {"1,000\n", "", "", 1},  // the comma is refused, and with it the whole paste
+      {"7 5", "", "", 1},      // a blank inside is the figure's own
+      {" \r\n", "9", "9", 1},  // blanks alone paste nothing
+  };
+  using Way = std::function<void(Edit*)>;
+  const std::pair<const char*, Way> ways[] = {
+      {"Ctrl+V", [](Edit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [](Edit* e) { QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the menu's Paste",
+       [](Edit* e) {
+         test::Later(0, [] {
+           auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+           ASSERT_NE(menu, nullptr) << "no menu";
+           for (QAction* a : menu->actions())
+             if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
+           menu->close();
+         });
+         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 e->mapToGlobal(QPoint(5, 5)));
+         QApplication::sendEvent(e, &click);
+       }},
+  };
+  for (const auto& [way, paste] : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << way << " of \"" << c.clip << "\"");
+      TestDialog d(&record);
+      d.Create();
+      d.show();
+      Edit* figure = d.EditControl(101);
+      figure->setFocus();
+      d.SetEditText(101, c.start);
+      figure->end(false);
+      QApplication::clipboard()->setText(c.clip);
+      beeps = 0;
+      paste(figure);
+      EXPECT_EQ(figure->Text(), c.expected);
+      EXPECT_EQ(beeps, c.beeps);
+    }
+  }
+}
+
+TEST_F(DialogLayer, ARefusedKeystrokeBeepsAndAnAdmittedOneDoesNot) {
+  TestDialog d(&record);
+  d.Create();
+  d.show();
+  Edit* figure = d.EditControl(101);
+  QTest::keyClicks(figure, "12.5");
+  EXPECT_EQ(beeps, 0);
+  QTest::keyClicks(figure, "a-");
+  EXPECT_EQ(figure->Text(), "12.5");
+  EXPECT_EQ(beeps, 2) << "one beep for each refused key";
+  d.SetEditText(101, "12x");  // the program's text, as a damaged stored file gives it
+  EXPECT_EQ(beeps, 2) << "the program's own text is not a refusal";
 }
 
 // A box that holds a refused character (a damaged stored file put it there)

@@ -77,6 +77,33 @@ TEST_F(QualifierDialogs, TenBoxesInCreationOrderWithTheirFiltersAndLimit) {
     EXPECT_EQ(d.EditControl(id)->BufferSize(), 255) << id;
 }
 
+// A keyboard user types each figure and presses Tab: each lands in its own
+// box, and Tab goes on down the screen and then to the buttons at the right.
+TEST_F(QualifierDialogs, TabFollowsTheScreenFromTheIncome) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  d.show();
+  QApplication::setActiveWindow(&d);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  EXPECT_EQ(QApplication::focusWidget(), d.Control(101)) << "the dialog opens in the income";
+  for (const char* figure : {"60000", "300", ".36", "8", "30"}) {
+    QTest::keyClicks(QApplication::focusWidget(), figure);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  ExpectBoxes(d, kWorked);
+  ASSERT_EQ(QApplication::focusWidget(), d.Control(loanqual::kCalculate));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  ExpectBoxes(d, kWorkedResults);
+  for (int next : {106, 107, 108, 109, 110, kIdOk, 112, 113, 101}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.Control(next)) << "after Tab, control " << next;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), d.Control(113)) << "Shift+Tab goes back";
+  d.Command(kIdOk);
+  EXPECT_EQ(FileText("lonqual.dll"), "60000\n300\n.36\n8\n30\n") << "the stored file's order";
+}
+
 TEST_F(QualifierDialogs, RefusedFiguresShowTheirMessagesAndChangeNoBox) {
   loanqual d(nullptr, 30);
   d.Create();

@@ -10,6 +10,9 @@
 
 #include "app/launcher_commands.h"
 #include "gui/test_support.h"
+#include "loans/days_help_dialog.h"
+#include "loans/max_help_dialog.h"
+#include "loans/term_help_dialog.h"
 #include "platform/list_box.h"
 #include "platform/owner_draw_button.h"
 #include "shell/about_dialog.h"
@@ -265,6 +268,39 @@ TEST_F(HelpViewer, TheAboutWindowShowsNameAuthorAndRightsAndItsDollarsDoNothing)
   }
   EXPECT_EQ(d->Result(), 0) << "the dollar signs close nothing";
   EXPECT_TRUE(messages.empty());
+}
+
+// About and every help window close with Enter as they open: the focus is
+// on their Exit picture (the decorations beside their texts take none) or
+// in the help text, never on a picture that does nothing.
+TEST_F(HelpViewer, AboutAndEveryHelpWindowCloseWithEnter) {
+  WriteFile("readme.txt", "text\n");
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<Dialog>()> make;
+  } cases[] = {
+      {"About", [] { return std::make_unique<about>(nullptr, 14); }},
+      {"the qualifier's help", [] { return std::make_unique<maxhelp>(nullptr, 31); }},
+      {"the help viewer", [] { return std::make_unique<helpbox>(nullptr, 4); }},
+      {"the years-months help", [] { return std::make_unique<term_help>(nullptr, 17); }},
+      {"the days help", [] { return std::make_unique<days_help>(nullptr, 18); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Dialog> d = c.make();
+    const OwnerDrawButton* focused = nullptr;
+    // Timers of the dialog: they die with it.
+    QTimer::singleShot(50, d.get(), [&] {
+      focused = dynamic_cast<OwnerDrawButton*>(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d.get(),
+                      Qt::Key_Return);
+    });
+    QTimer::singleShot(3000, d.get(), [&] { d->Command(kIdCancel); });  // Enter did nothing
+    EXPECT_EQ(d->Execute(), kIdOk);
+    if (focused) {
+      EXPECT_EQ(focused->Id(), kIdOk) << "the focus opens on a picture";
+    }
+  }
 }
 
 // The help text that ships with the program fits the viewer: at most 223

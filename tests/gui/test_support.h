@@ -25,8 +25,10 @@ class SeamFixture : public ::testing::Test {
   void SetUp() override {
     SetMessageSink([this](QWidget*, const std::string& text) { messages.push_back(text); });
     SetDesktopSource([] { return QRect(0, 0, 1024, 768); });
+    SetBeepSink([this](QWidget*) { ++beeps; });
   }
   void TearDown() override {
+    SetBeepSink({});
     SetMessageSink({});
     SetModalRunner({});
     SetClockSource({});
@@ -43,6 +45,7 @@ class SeamFixture : public ::testing::Test {
   }
 
   std::vector<std::string> messages;
+  int beeps = 0;  // the desktop's beeps for refused keystrokes and pastes
 };
 
 // The bytes of a file in the working directory ("" when there is none).

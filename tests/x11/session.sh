@@ -3,7 +3,8 @@
 # sets `tag` (the prefix of its messages) and then calls start_x_session.
 #
 # start_x_session makes a working folder $work (the current folder from then
-# on) with a home of its own beside it, starts Xvfb on a display of its own
+# on) with a home of its own beside it, starts Xvfb (a screen of
+# $screen_size, 1024x768 unless the script says otherwise) on a display of its own
 # and openbox on it, and removes everything again on exit. Functions in
 # `cleanup` run first on exit, processes in `pids` are ended.
 
@@ -50,7 +51,7 @@ start_x_session() {
   mkdir -p "$HOME"
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for 5 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
