@@ -67,7 +67,8 @@ class Neighbours {
     const ControlTemplate& c = t_.controls[index];
     std::vector<std::size_t> titles;
     // A one-line box called by the label beside it is a value, not a table.
-    if (c.kind != ControlKind::ListBox && (c.kind != ControlKind::OneLineList || !Beside(c).isEmpty()))
+    if (c.kind != ControlKind::ListBox &&
+        (c.kind != ControlKind::OneLineList || !Beside(c).isEmpty()))
       return titles;
     for (const ControlTemplate* o : HeadingRow(c)) titles.push_back(o - t_.controls.data());
     return titles;
@@ -223,8 +224,8 @@ void NameControls(const DialogTemplate& tmpl, const std::vector<QWidget*>& made)
       std::vector<ColumnHeading> headings;
       for (std::size_t t : ColumnTitles(tmpl, i, buttonNames))
         if (t < count)
-          headings.push_back({Words(tmpl.controls[t].text),
-                              made[t]->geometry().translated(-made[i]->pos())});
+          headings.push_back(
+              {Words(tmpl.controls[t].text), made[t]->geometry().translated(-made[i]->pos())});
       box->SetColumnHeadings(std::move(headings));
     }
     // A button carries its own name unless its picture's words are shared.

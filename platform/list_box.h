@@ -103,8 +103,7 @@ class ListBox : public QListWidget, public ListBoxBase {
   // A table tells a screen reader of the current and selected item by its
   // cells; a plain list as the item view does.
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-  void selectionChanged(const QItemSelection& selected,
-                        const QItemSelection& deselected) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   int id_;
@@ -133,7 +132,9 @@ class OneLineListBox : public QFrame, public ListBoxBase {
   int GetCount() const override { return static_cast<int>(items_.size()); }
   std::string GetString(int index) const override;
   std::vector<int> ColumnStarts(const std::string& item) const override;
-  QRect RowRect(int row) const override { return row == 0 && !items_.empty() ? ItemRect() : QRect(); }
+  QRect RowRect(int row) const override {
+    return row == 0 && !items_.empty() ? ItemRect() : QRect();
+  }
   int TextLeft() const override { return ItemRect().left() + kListTextIndent; }
   bool IsRowSelected(int row) const override { return row == 0 && selected_; }
   void SelectRow(int row, bool select) override;

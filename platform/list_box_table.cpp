@@ -32,8 +32,9 @@ class ListBoxCell : public QAccessibleInterface, public QAccessibleTableCellInte
     return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
-                                                   : nullptr;
+    return type == QAccessible::TableCellInterface
+               ? static_cast<QAccessibleTableCellInterface*>(this)
+               : nullptr;
   }
 
   QString text(QAccessible::Text t) const override {
@@ -56,7 +57,8 @@ class ListBoxCell : public QAccessibleInterface, public QAccessibleTableCellInte
     const int left = c == 0 ? row.left() : std::max(row.left(), titles[c].rect.left());
     const int right = c + 1 < titles.size() ? std::min(row.right() + 1, titles[c + 1].rect.left())
                                             : row.right() + 1;
-    return QRect(w->mapToGlobal(QPoint(left, row.top())), QSize(std::max(0, right - left), row.height()));
+    return QRect(w->mapToGlobal(QPoint(left, row.top())),
+                 QSize(std::max(0, right - left), row.height()));
   }
 
   QAccessible::State state() const override {
