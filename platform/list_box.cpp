@@ -106,10 +106,10 @@ QString SpokenItem(const std::string& item) {
 
 // Tells a screen reader that item `row` of table `box` became current or
 // (un)selected; it is told of the item's first cell.
-void TellOfRow(QWidget* box, QAccessible::Event what, int row) {
+void TellOfRow(ListBox* box, QAccessible::Event what, int row) {
   if (!QAccessible::isActive() || row < 0) return;
   QAccessibleEvent event(box, what);
-  event.setChild(ListBoxTableChild(*dynamic_cast<ListBoxBase*>(box), row, 0));
+  event.setChild(ListBoxTableChild(*box, row, 0));
   QAccessible::updateAccessibility(&event);
 }
 
