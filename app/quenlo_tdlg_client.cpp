@@ -6,6 +6,7 @@
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
 #include "app/splash.h"
+#include "platform/accessible_names.h"
 #include "platform/list_box.h"
 #include "platform/seams.h"
 
@@ -19,8 +20,8 @@ QuenloTDLGClientXfer& LauncherXfer() {
 QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId),
       qualifier_(this, 123, 25, 26, 27),
-      enterData_(this, 122, 31, 32, 33),
-      displaySchedule_(this, 121, 34, 35, 36),
+      enterData_(this, kEnterDataHeading, 31, 32, 33),
+      displaySchedule_(this, kDisplayScheduleHeading, 34, 35, 36),
       help_(this, 111, 1, 2, 3),
       about_(this, 112, 4, 5, 6),
       exit_(this, 1, 10, 11, 12) {
@@ -51,6 +52,17 @@ void QuenloTDLGClient::RunSplash(const std::function<void()>& whileUp) {
 }
 
 void QuenloTDLGClient::SetupWindow() {
+  // The column headings are words drawn as pictures: a screen reader reads
+  // them as texts, and the keyboard passes them by.
+  for (int heading : {kEnterDataHeading, kDisplayScheduleHeading}) {
+    if (QWidget* w = Control(heading)) {
+      w->setFocusPolicy(Qt::NoFocus);
+      SetAccessibleRole(w, QAccessible::StaticText);
+    }
+  }
+  // Inside the frame the launcher shows no caption of its own; a screen
+  // reader calls it by it all the same.
+  setAccessibleName(QString::fromStdString(Template().caption));
   if (!splashRun_) RunSplash();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();

@@ -21,6 +21,9 @@ class QuenloTDLGClient : public Dialog {
   static constexpr int kClockTimer = 3;
   static constexpr int kClockMilliseconds = 3000;
   static constexpr int kClockList = 120;
+  // The disabled pictures over the columns: "Enter Data:", "Display Schedule:".
+  static constexpr int kEnterDataHeading = 122;
+  static constexpr int kDisplayScheduleHeading = 121;
   // How long after the splash is started the launcher is built.
   static constexpr int kBuildAfterMilliseconds = 100;
 

@@ -4,6 +4,7 @@
 
 #include "app/quenlo_tdlg_client.h"
 #include "controls/placement.h"
+#include "platform/accessible_names.h"
 #include "platform/look.h"
 #include "platform/seams.h"
 #include "platform/window_frame.h"
@@ -22,6 +23,8 @@ SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
   setWindowIcon(LoadIconResource(1001));
   setPalette(GrayPalette(palette()));
   setAutoFillBackground(true);
+  // The main window, named by its title, and not a mere area of the screen.
+  SetAccessibleRole(this, QAccessible::Window);
   connect(client_.get(), &QDialog::finished, this, [this] { close(); });
   // Centred when first shown and again once the window frame is known.
   new WindowPlacement(this, [this] { Centre(); });

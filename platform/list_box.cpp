@@ -1,10 +1,14 @@
 #include "platform/list_box.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cstdlib>
+
+#include "platform/accessible_names.h"
 
 namespace tb {
 namespace {
@@ -34,7 +38,7 @@ class TabbedDelegate : public QStyledItemDelegate {
                                                                          : QPalette::Text));
     const std::vector<QString> pieces = SplitTabs(text);
     const std::vector<int> starts = box_->ColumnStarts(text.toStdString());
-    const int left = opt.rect.left() + 2;
+    const int left = opt.rect.left() + kListTextIndent;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       QRect r(left + starts[i], opt.rect.top(), opt.rect.width(), opt.rect.height());
       painter->drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
@@ -89,8 +93,68 @@ void ListBox::SetTabStops(std::vector<int> dialogUnits) {
   viewport()->update();
 }
 
+namespace {
+
+QString Latin1(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a screen reader reads of an item: its pieces with blanks between, not tabs.
+QString SpokenItem(const std::string& item) {
+  return Latin1(item).replace(QLatin1Char('\t'), QLatin1Char(' ')).simplified();
+}
+
+// Tells a screen reader that item `row` of table `box` became current or
+// (un)selected; it is told of the item's first cell.
+void TellOfRow(ListBox* box, QAccessible::Event what, int row) {
+  if (!QAccessible::isActive() || row < 0) return;
+  QAccessibleEvent event(box, what);
+  event.setChild(ListBoxTableChild(*box, row, 0));
+  QAccessible::updateAccessibility(&event);
+}
+
+void TellOfNewItems(QWidget* box) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleTableModelChangeEvent event(box, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void ListBoxBase::SetColumnHeadings(std::vector<ColumnHeading> headings) {
+  headings_ = std::move(headings);
+  RenewAccessibleInterface(Widget());
+}
+
+std::vector<QString> ListBoxBase::CellTexts(int row) const {
+  std::vector<QString> cells(headings_.size());
+  if (headings_.empty() || row < 0 || row >= GetCount()) return cells;
+  const std::string item = GetString(row);
+  const std::vector<QString> pieces = SplitTabs(Latin1(item));
+  const std::vector<int> starts = ColumnStarts(item);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    // A piece stands under the title that starts nearest to it.
+    const int x = TextLeft() + starts[i];
+    std::size_t column = 0;
+    for (std::size_t c = 1; c < headings_.size(); ++c)
+      if (std::abs(headings_[c].rect.left() - x) < std::abs(headings_[column].rect.left() - x))
+        column = c;
+    const QString words = pieces[i].simplified();
+    if (words.isEmpty()) continue;
+    cells[column] = cells[column].isEmpty() ? words : cells[column] + ' ' + words;
+  }
+  return cells;
+}
+
+int ListBoxTableChild(const ListBoxBase& box, int row, int column) {
+  const int columns = static_cast<int>(box.ColumnHeadings().size());
+  return columns * (row + 1) + column;
+}
+
 void ListBox::AddString(const std::string& item) {
-  addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+  auto* it = new QListWidgetItem(Latin1(item));
+  if (item.find('\t') != std::string::npos) it->setData(Qt::AccessibleTextRole, SpokenItem(item));
+  addItem(it);
 }
 
 void ListBox::ClearList() { clear(); }
@@ -98,6 +162,42 @@ void ListBox::ClearList() { clear(); }
 std::string ListBox::GetString(int index) const {
   const QListWidgetItem* it = item(index);
   return it ? it->text().toLatin1().toStdString() : std::string();
+}
+
+QRect ListBox::RowRect(int row) const {
+  const QListWidgetItem* it = item(row);
+  if (!it) return {};
+  const QRect shown = visualItemRect(it) & viewport()->rect();
+  return shown.isEmpty() ? QRect() : shown.translated(viewport()->pos());
+}
+
+int ListBox::TextLeft() const { return viewport()->x() + kListTextIndent; }
+
+bool ListBox::IsRowSelected(int row) const {
+  const QListWidgetItem* it = item(row);
+  return it && it->isSelected();
+}
+
+void ListBox::SelectRow(int row, bool select) {
+  if (select) return setCurrentRow(row);
+  if (QListWidgetItem* it = item(row)) it->setSelected(false);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (ColumnHeadings().empty()) return QListWidget::currentChanged(current, previous);
+  // The item view would name the item by its row, which in a table is a cell
+  // of the titles.
+  if (current.isValid() && hasFocus()) TellOfRow(this, QAccessible::Focus, current.row());
+  QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  if (ColumnHeadings().empty()) return QListWidget::selectionChanged(selected, deselected);
+  if (!selected.indexes().isEmpty())
+    TellOfRow(this, QAccessible::SelectionAdd, selected.indexes().first().row());
+  if (!deselected.indexes().isEmpty())
+    TellOfRow(this, QAccessible::SelectionRemove, deselected.indexes().first().row());
+  QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 std::vector<std::string> ListBoxBase::Items() const {
@@ -152,11 +252,9 @@ void OneLineListBox::SetTabStops(std::vector<int> dialogUnits) {
 
 void OneLineListBox::AddString(const std::string& item) {
   items_.push_back(item);
-  if (items_.size() == 1) {
-    // A screen reader reads the shown item (the clock's time) after the box's name.
-    QString shown = QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
-    setAccessibleDescription(shown.replace(QLatin1Char('\t'), QLatin1Char(' ')));
-  }
+  // A screen reader reads the shown item (the clock's time) after the box's name.
+  if (items_.size() == 1) setAccessibleDescription(SpokenItem(item));
+  if (!ColumnHeadings().empty()) TellOfNewItems(this);
   update();
 }
 
@@ -164,6 +262,13 @@ void OneLineListBox::ClearList() {
   items_.clear();
   selected_ = false;
   setAccessibleDescription(QString());
+  if (!ColumnHeadings().empty()) TellOfNewItems(this);
+  update();
+}
+
+void OneLineListBox::SelectRow(int row, bool select) {
+  if (row != 0 || items_.empty()) return;
+  selected_ = select;
   update();
 }
 
@@ -205,7 +310,7 @@ void OneLineListBox::paintEvent(QPaintEvent*) {
       QString::fromLatin1(items_.front().data(), static_cast<qsizetype>(items_.front().size()));
   const std::vector<QString> pieces = SplitTabs(text);
   const std::vector<int> starts = ColumnStarts(items_.front());
-  const int left = row.left() + 2;
+  const int left = row.left() + kListTextIndent;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     QRect r(left + starts[i], row.top(), row.width(), row.height());
     painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);

@@ -9,6 +9,16 @@
 
 namespace tb {
 
+// How far an item's text stands in from the left of its row, in pixels.
+inline constexpr int kListTextIndent = 2;
+
+// A column title above a list box: its words and where it stands, in
+// pixels from the box's top-left corner (so above the box, at negative y).
+struct ColumnHeading {
+  QString text;
+  QRect rect;
+};
+
 // What the dialogs ask of every list box, a scrolling table or a one-line box.
 class ListBoxBase {
  public:
@@ -31,7 +41,34 @@ class ListBoxBase {
   // Where each tab-separated piece of `item` starts, in pixels from the
   // left of the text, with this font's widths: the column layout.
   virtual std::vector<int> ColumnStarts(const std::string& item) const = 0;
+
+  // The titles of the columns above the box, left to right. A box with
+  // titles is a table to a screen reader: a column per title, a cell per
+  // column of each item.
+  void SetColumnHeadings(std::vector<ColumnHeading> headings);
+  const std::vector<ColumnHeading>& ColumnHeadings() const { return headings_; }
+  // The texts of item `row` under each title: every tab-separated piece
+  // goes to the title it is drawn under, without its blanks.
+  std::vector<QString> CellTexts(int row) const;
+
+  // Where item `row` is drawn, in the box's coordinates; empty when it is
+  // out of sight.
+  virtual QRect RowRect(int row) const = 0;
+  // Where the text of an item starts, in pixels from the box's left edge.
+  virtual int TextLeft() const = 0;
+  virtual bool IsRowSelected(int row) const = 0;
+  virtual void SelectRow(int row, bool select) = 0;
+  // The item that keys move from, -1 for none.
+  virtual int CurrentRow() const = 0;
+
+ private:
+  std::vector<ColumnHeading> headings_;
 };
+
+// Which child of the table a screen reader sees of `box` is the cell of
+// item `row` under title `column`: the titles come first, then the cells
+// row by row.
+int ListBoxTableChild(const ListBoxBase& box, int row, int column);
 
 // The column layout of `item` for a box with `font`, tab stops in dialog
 // units and a base unit of `baseX` pixels.
@@ -56,6 +93,17 @@ class ListBox : public QListWidget, public ListBoxBase {
   int GetCount() const override { return count(); }
   std::string GetString(int index) const override;
   std::vector<int> ColumnStarts(const std::string& item) const override;
+  QRect RowRect(int row) const override;
+  int TextLeft() const override;
+  bool IsRowSelected(int row) const override;
+  void SelectRow(int row, bool select) override;
+  int CurrentRow() const override { return currentRow(); }
+
+ protected:
+  // A table tells a screen reader of the current and selected item by its
+  // cells; a plain list as the item view does.
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
  private:
   int id_;
@@ -84,6 +132,13 @@ class OneLineListBox : public QFrame, public ListBoxBase {
   int GetCount() const override { return static_cast<int>(items_.size()); }
   std::string GetString(int index) const override;
   std::vector<int> ColumnStarts(const std::string& item) const override;
+  QRect RowRect(int row) const override {
+    return row == 0 && !items_.empty() ? ItemRect() : QRect();
+  }
+  int TextLeft() const override { return ItemRect().left() + kListTextIndent; }
+  bool IsRowSelected(int row) const override { return row == 0 && selected_; }
+  void SelectRow(int row, bool select) override;
+  int CurrentRow() const override { return items_.empty() ? -1 : 0; }
   // Where the shown item stands, in the box's own coordinates.
   QRect ItemRect() const;
 

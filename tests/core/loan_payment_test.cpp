@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "loans/loan_input.h"
+#include "storage/figures.h"
 
 namespace tb {
 namespace {
@@ -145,6 +147,70 @@ TEST(LoanPaymentSearch, CloseToTheAnnuity) {
     EXPECT_NEAR(r.payment, annuity, 0.02);
   }
 }
+
+// The payment to the cent on loans that reach each branch of the search,
+// each worked pass by pass from its steps: the first guess of P, the rounded
+// first month's interest, the adjustments of P, the run of the loan with
+// P + I1, the window of the pass's tolerance around the amount, and the final
+// cent when the principal repaid ends more than 10 away from the amount.
+struct PinnedSearchCase {
+  const char* name;
+  const char* rate;
+  const char* amount;
+  const char* term;
+  int passes;  // the pass that stopped the search
+  const char* payment;
+};
+
+void PrintTo(const PinnedSearchCase& c, std::ostream* os) { *os << c.name; }
+
+class LoanPinnedSearchTest : public ::testing::TestWithParam<PinnedSearchCase> {};
+
+TEST_P(LoanPinnedSearchTest, PaymentToTheCent) {
+  const PinnedSearchCase& c = GetParam();
+  Texts t(f::kCount);
+  t[f::kRate] = c.rate;
+  t[f::kAmount] = c.amount;
+  t[f::kTerm] = c.term;
+  const PaymentCalculation result = CalculatePayment(t);
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.paymentText, c.payment);
+  const PaymentSearchResult search =
+      SearchPayment(CheckFigure(c.amount), CheckCount(c.term), CheckFigure(c.rate));
+  EXPECT_EQ(search.passes, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loan, LoanPinnedSearchTest,
+    ::testing::Values(
+        // At 12 % the first guess is a tenth of 10000 / 12, 83.33; the search
+        // stops in pass 34 with 10000.49 repaid, within 0.005 of a payment.
+        // From seven tenths (583.33) it would stop at 888.71. The closed-form
+        // annuity is 888.49.
+        PinnedSearchCase{"FirstGuessATenthFromTwelvePercent", "12", "10000", "12", 34, "888.53"},
+        // No pass before 200 comes within 0.005 of the payment; pass 200,
+        // with 0.08, stops at 100028.43 repaid, more than 10 over the amount,
+        // so the pass's 1028.62 loses a cent.
+        PinnedSearchCase{"CentTakenOffWhenTooMuchIsRepaid", "12", "100000", "360", 200, "1028.61"},
+        // Pass 200, with 0.08, stops at 14989.49, more than 10 short, so the
+        // pass's 192.12 gains a cent; with 0.005 still it would go on to pass
+        // 624 and show 192.12.
+        PinnedSearchCase{"ToleranceFromPass200AndACentAdded", "15", "15000", "300", 200, "192.13"},
+        // A cent of P moves what 84 months repay by more than the tolerances
+        // up to 0.04 admit; pass 700, with 0.5, stops at 99.30 repaid.
+        PinnedSearchCase{"ToleranceFromPass700", "10", "100", "84", 700, "1.65"},
+        // Pass 701, with 0.5, stops at 9925.60 repaid, more than 10 short:
+        // 150.70 gains a cent.
+        PinnedSearchCase{"CentAddedAfterPass700", "18", "10000", "360", 701, "150.71"},
+        // Only 0.9, from pass 800 on, admits what 168 months repay: pass 800
+        // stops at 247.67, 2.33 short of the amount and within 0.9 x 2.76.
+        // Started a pass later, or with 0.8, the search would end at 2.78.
+        PinnedSearchCase{"ToleranceFromPass800", "10", "250", "168", 800, "2.76"},
+        // The tolerance 0.04 from pass 600 keeps this search going to pass
+        // 700, which stops at 201.47; with 0.08 it would stop in pass 661 and
+        // show 3.15.
+        PinnedSearchCase{"ToleranceFromPass600", "13", "200", "108", 700, "3.16"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoanPaymentSearch, TermAndRateReadFromFiveCharacters) {
   Texts t(f::kCount);

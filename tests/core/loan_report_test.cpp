@@ -193,5 +193,53 @@ TEST_F(AmortReportTest, SavedFileHasNoPageHeadingsAndNoFilling) {
       EndsWith(report, "\nTotal Interest paid: 164149.30\nTerm of loan in months: 360\n\n"));
 }
 
+// The loan that its one-time addition repays to the cent in payment 3 of 60
+// (worked month by month in loan_schedule_test.cpp): no fourth row, an actual
+// term of 3 and a last payment of 2649.30 wherever they show.
+class AmortPaidOffToTheCentTest : public ::testing::Test {
+ protected:
+  LoanFigures loan = test::PaidOffToTheCentLoan();
+};
+
+TEST_F(AmortPaidOffToTheCentTest, ScreenListBoxes) {
+  const std::vector<AmortListBox> boxes = AmortScreenItems(loan);
+  ASSERT_EQ(boxes.size(), 8u);
+  EXPECT_EQ(boxes[0].items, std::vector<std::string>{"60\t7.000\t200.00\t3000.00"});
+  EXPECT_EQ(boxes[1].items, (std::vector<std::string>{
+                                "1/2000\t182.50\t17.50\t17.50\t2817.50\t182.50",
+                                "2/2000\t183.56\t16.44\t33.94\t2633.94\t366.06",
+                                "3/2000\t2633.94\t15.36\t49.30\t0.00\t3000.00",
+                            }));
+  EXPECT_EQ(boxes[2].items, std::vector<std::string>{"2649.30"});  // 108, last payment
+  EXPECT_EQ(boxes[5].items, std::vector<std::string>{"2449.30"});  // 105, one time
+  EXPECT_EQ(boxes[6].items, std::vector<std::string>{"3"});        // 106, actual term
+  EXPECT_EQ(boxes[7].items, std::vector<std::string>{"49.30"});    // 107, total interest
+}
+
+TEST_F(AmortPaidOffToTheCentTest, PrintoutAndSavedFile) {
+  // The print fills its one page: 49 - 3 lines after the totals.
+  EXPECT_EQ(AmortPrintReport(loan),
+            kPrintTitle + kTermHeading +
+                " 60         7.00               200.00          3000.00\n" + "\n" + kPrintColumns +
+                " 1/2000      182.50        17.50          17.50        2817.50       182.50\n"
+                " 2/2000      183.56        16.44          33.94        2633.94       366.06\n"
+                " 3/2000     2633.94        15.36          49.30           0.00      3000.00\n"
+                "\n"
+                "Lastpayment: 2649.30\n"
+                "Total interest paid: 49.30\n"
+                "Term of loan in months: 3\n\n" +
+                std::string(46, '\n'));
+  EXPECT_EQ(AmortSaveReport(loan),
+            kSaveTitle + kTermHeading +
+                " 60         7.000               200.00          3000.00\n" + "\n" + kSaveColumns +
+                " 1/2000       182.50         17.50          17.50         2817.50       182.50\n"
+                " 2/2000       183.56         16.44          33.94         2633.94       366.06\n"
+                " 3/2000      2633.94         15.36          49.30            0.00      3000.00\n"
+                "\n"
+                "Lastpayment:  2649.30\n"
+                "Total Interest paid: 49.30\n"
+                "Term of loan in months: 3\n\n");
+}
+
 }  // namespace
 }  // namespace tb

@@ -81,6 +81,48 @@ TEST_F(AmortScheduleTest, MonthlyAdditionPaysTheLoanOffEarly) {
   EXPECT_EQ(Cents(s.totalInterest), "101693.05");
 }
 
+// A balance of exactly 0 is the final row too. Worked month by month (each
+// figure stored to float): January's interest is 0.07 x 3000 / 12 = 17.50, so
+// 182.50 repays and 2817.50 is left; February's is 16.4354172, 183.564575
+// repays and 2633.93555 is left; March's is 15.364624 and its principal
+// (200 - 15.364624) + 2449.30 stores to 2633.93555, the whole balance. The
+// last payment is that principal plus the interest, 2649.30.
+TEST(AmortSchedulePaidOffToTheCent, AZeroBalanceEndsTheTableBeforeItsTerm) {
+  const LoanFigures loan = test::PaidOffToTheCentLoan();
+  for (AmortReportKind kind :
+       {AmortReportKind::Screen, AmortReportKind::Print, AmortReportKind::Save}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const AmortTable s = ComputeAmortSchedule(loan, kind);
+    ASSERT_EQ(s.rows.size(), 3u);
+    const struct {
+      int month;
+      const char *principal, *interest, *interestYtd, *balance, *equity;
+    } expected[] = {
+        {1, "182.50", "17.50", "17.50", "2817.50", "182.50"},
+        {2, "183.56", "16.44", "33.94", "2633.94", "366.06"},
+        // The final row repays the balance that February left.
+        {3, "2633.94", "15.36", "49.30", "0.00", "3000.00"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+      const AmortRow& row = s.rows[i];
+      EXPECT_EQ(row.month, expected[i].month);
+      EXPECT_EQ(row.year, 2000);
+      EXPECT_EQ(Cents(row.principal), expected[i].principal);
+      EXPECT_EQ(Cents(row.interest), expected[i].interest);
+      EXPECT_EQ(Cents(row.interestYtd), expected[i].interestYtd);
+      EXPECT_EQ(Cents(row.balance), expected[i].balance);
+      EXPECT_EQ(Cents(row.equity), expected[i].equity);
+    }
+    EXPECT_EQ(s.actualTerm, 3);
+    EXPECT_EQ(Cents(s.lastPayment), "2649.30");
+    EXPECT_EQ(Cents(s.totalInterest), "49.30");
+  }
+  // The totals that the comparison reads stop at the same payment.
+  const AmortTotals totals = ComputeAmortTotals(loan);
+  EXPECT_EQ(totals.stoppedAt, 3);
+  EXPECT_EQ(Cents(totals.totalInterest), "49.30");
+}
+
 TEST_F(AmortScheduleTest, OnlyOneAdditionInAMonth) {
   loan.monthly = 50;
   loan.monthlyMonth = 3;

@@ -196,6 +196,52 @@ TEST(SavingsScreen, ZeroFiguresLeaveTheParameterRowEmpty) {
   EXPECT_TRUE(none.Items(101).empty());
 }
 
+// Any one of B0, M, R and T not zero is enough for the parameter row on the
+// screen and the heading block of the saved file; the tax alone too, though
+// it changes no figure of the table. One year of each: with no balance and no
+// deposit the gain and the balance stay 0; a deposit alone of 100 adds
+// 12 x 100 a year without interest.
+TEST(SavingsScreen, OneFigureAloneShowsTheParameterRow) {
+  struct Case {
+    Texts texts;
+    const char* item;           // the parameter list box
+    std::string parameterLine;  // of the saved file's heading block
+    const char* row;            // the table list box
+    std::string rowLine;
+  };
+  const std::string zeroRow = "  1" + Blanks(13) + "      0.00" + Blanks(12) + "       0.00\n";
+  const Case cases[] = {
+      {{"", "", "", "28", "1"},
+       "0.00\t0.00\t0.00\t28.00",
+       "      0.00" + Blanks(11) + "     0.00" + Blanks(10) + "    0.00" + Blanks(8) + "   28.00\n",
+       "1\t0.00\t0.00",
+       zeroRow},
+      {{"", "5", "", "", "1"},
+       "0.00\t0.00\t5.00\t0.00",
+       "      0.00" + Blanks(11) + "     0.00" + Blanks(10) + "    5.00" + Blanks(8) + "    0.00\n",
+       "1\t0.00\t0.00",
+       zeroRow},
+      {{"", "", "100", "", "1"},
+       "0.00\t100.00\t0.00\t0.00",
+       "      0.00" + Blanks(11) + "   100.00" + Blanks(10) + "    0.00" + Blanks(8) + "    0.00\n",
+       "1\t0.00\t1200.00",
+       "  1" + Blanks(13) + "      0.00" + Blanks(12) + "    1200.00\n"},
+      {{"0.01", "", "", "", "1"},
+       "0.01\t0.00\t0.00\t0.00",
+       "      0.01" + Blanks(11) + "     0.00" + Blanks(10) + "    0.00" + Blanks(8) + "    0.00\n",
+       "1\t0.00\t0.01",
+       "  1" + Blanks(13) + "      0.00" + Blanks(12) + "       0.01\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const TransferRecord record = c.texts.Record();
+    const ScheduleScreen s = SavingsScreen(record);
+    EXPECT_EQ(s.items[0], std::vector<std::string>{c.item});
+    EXPECT_EQ(s.items[1], std::vector<std::string>{c.row});
+    EXPECT_EQ(SavingsReport(record, ReportKind::Save), Heading(c.parameterLine) + c.rowLine);
+  }
+}
+
 TEST(SavingsScreen, TheLimitMessageComesOnceAfterTheRows) {
   const ScheduleScreen s = SavingsScreen(Texts{"10000000", "40", "", "", "20"}.Record());
   EXPECT_EQ(s.Items(101).size(), 6u);

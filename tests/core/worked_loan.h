@@ -1,5 +1,6 @@
 // The loan that the worked values speak of: 100000 at 8 % over 360 months,
-// 733.77 a month from January 1995, without additional principal.
+// 733.77 a month from January 1995, without additional principal; and a small
+// loan whose one-time addition repays it to the cent before its term.
 #pragma once
 
 #include "loans/amortization.h"
@@ -30,6 +31,22 @@ inline TransferRecord WorkedLoanRecord() {
   xfer.SetText(f::kFirstMonth, "1");
   xfer.SetText(f::kFirstYear, "1995");
   return xfer;
+}
+
+// 3000 at 7 % over 60 months paying 200 from January 2000, and 2449.30 once in
+// March 2000: the third payment leaves a balance of exactly 0.
+inline LoanFigures PaidOffToTheCentLoan() {
+  LoanFigures loan;
+  loan.payment = 200;
+  loan.amount = 3000;
+  loan.rate = 7;
+  loan.term = 60;
+  loan.firstMonth = 1;
+  loan.firstYear = 2000;
+  loan.oneTime = 2449.30f;
+  loan.oneTimeMonth = 3;
+  loan.oneTimeYear = 2000;
+  return loan;
 }
 
 }  // namespace tb::test
