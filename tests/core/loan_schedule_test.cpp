@@ -89,8 +89,8 @@ TEST_F(AmortScheduleTest, MonthlyAdditionPaysTheLoanOffEarly) {
 // last payment is that principal plus the interest, 2649.30.
 TEST(AmortSchedulePaidOffToTheCent, AZeroBalanceEndsTheTableBeforeItsTerm) {
   const LoanFigures loan = test::PaidOffToTheCentLoan();
-  for (AmortReportKind kind :
-       {AmortReportKind::Screen, AmortReportKind::Print, AmortReportKind::Save}) {
+  for (ReportKind kind :
+       {ReportKind::Screen, ReportKind::Print, ReportKind::Save}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const AmortTable s = ComputeAmortSchedule(loan, kind);
     ASSERT_EQ(s.rows.size(), 3u);

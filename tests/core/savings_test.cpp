@@ -236,8 +236,8 @@ TEST(SavingsScreen, OneFigureAloneShowsTheParameterRow) {
     SCOPED_TRACE(c.item);
     const TransferRecord record = c.texts.Record();
     const ScheduleScreen s = SavingsScreen(record);
-    EXPECT_EQ(s.items[0], std::vector<std::string>{c.item});
-    EXPECT_EQ(s.items[1], std::vector<std::string>{c.row});
+    EXPECT_EQ(s.Items(102), std::vector<std::string>{c.item});
+    EXPECT_EQ(s.Items(101), std::vector<std::string>{c.row});
     EXPECT_EQ(SavingsReport(record, ReportKind::Save), Heading(c.parameterLine) + c.rowLine);
   }
 }
