@@ -4,6 +4,19 @@
 
 namespace tb {
 
+std::vector<std::string>& ScheduleScreen::Box(int id) {
+  for (ScreenBox& box : boxes)
+    if (box.id == id) return box.items;
+  return boxes.emplace_back(ScreenBox{id, {}}).items;
+}
+
+const std::vector<std::string>& ScheduleScreen::Items(int id) const {
+  static const std::vector<std::string> none;
+  for (const ScreenBox& box : boxes)
+    if (box.id == id) return box.items;
+  return none;
+}
+
 float RecordFigure(const TransferRecord& xfer, std::size_t field) {
   return TextToFigure(xfer.Text(field));
 }
@@ -17,6 +30,35 @@ int16_t RecordTruncatedCount(const TransferRecord& xfer, std::size_t field) {
 }
 
 int16_t TruncateToCount(float value) { return SaturatedCount(static_cast<double>(value)); }
+
+CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
+                         ReportKind as) {
+  CalculatorRun run;
+  run.refusals = CheckBounds(calculator.form, texts);
+  if (!run.refusals.empty()) return run;
+
+  // An accepted OK copies the whole texts into the record.
+  TransferRecord record(calculator.form.BufferSizes());
+  record.SetAll(texts);
+  if (as != ReportKind::Screen) {
+    run.output = calculator.report(record, as);
+    return run;
+  }
+  const ScheduleScreen screen = calculator.screen(record);
+  for (const ScheduleListBox& box : calculator.listBoxes)
+    for (const std::string& item : screen.Items(box.id))
+      run.output += Format("%d\t", box.id) + item + "\n";
+  run.notices = screen.messages;
+  return run;
+}
+
+std::optional<AccountTotals> AccountTotalsOf(const AccountCalculator& calculator,
+                                             const std::vector<std::string>& texts) {
+  if (!CheckBounds(calculator.form, texts).empty()) return std::nullopt;
+  TransferRecord record(calculator.form.BufferSizes());
+  record.SetAll(texts);
+  return calculator.totals(record);
+}
 
 std::string PageFillLines(int term) {
   const int lines = kPageLines - term;

@@ -30,12 +30,11 @@
 #include <vector>
 
 #include "output/schedule_chart.h"
+#include "storage/calculator.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
-
-enum class ReportKind { Print, Save };
 
 // A list box of a schedule dialog and its tab stops in dialog units.
 struct ScheduleListBox {
@@ -43,14 +42,25 @@ struct ScheduleListBox {
   std::vector<int> tabStops;
 };
 
-// What a schedule shows after its set-up: the items of each list box, in the
-// order of AccountCalculator::listBoxes, and the messages that the set-up
-// shows once its rows are in (the balance limit); the chart is drawn from
-// the same rows as the table.
+// One list box of a schedule and the items it shows.
+struct ScreenBox {
+  int id;
+  std::vector<std::string> items;
+};
+
+// What a schedule shows after its set-up: the items of its list boxes, each
+// found by its control id, and the messages that the set-up shows once its
+// rows are in (the balance limit); the chart is drawn from the same rows as
+// the table.
 struct ScheduleScreen {
-  std::vector<std::vector<std::string>> items;
+  std::vector<ScreenBox> boxes;
   std::vector<std::string> messages;
   ScheduleChart chart;
+
+  // The items of box `id`, to fill; the box is added where it has none yet.
+  std::vector<std::string>& Box(int id);
+  // The items of box `id`; none where the screen shows nothing in it.
+  const std::vector<std::string>& Items(int id) const;
 };
 
 // The two asset-allocation buttons of a retirement input dialog: the bitmap
@@ -63,22 +73,76 @@ struct AllocationButtons {
   int rateEdit;       // the edit that receives the rate
 };
 
+// What an account's table comes to, from the rows its schedule shows: the
+// balance of its last row, the sum of its gain column, and for the pay-out
+// the years its balance lasts (infinite where it never falls). `rows` is
+// false for an empty table, which comes to nothing.
+struct AccountTotals {
+  bool rows = false;
+  double balance = 0;
+  double earned = 0;
+  std::optional<double> years{};
+};
+
 struct AccountCalculator {
-  const InputForm& form;  // the input dialog's boxes, bounds and stored file
-  TransferRecord& xfer;   // the input dialog's process-wide record
-  int inputDialog = 0;    // resource numbers of the two dialogs
-  int scheduleDialog = 0;
-  int inputDy = 0;  // vertical placement offsets from the centre (dx is 0)
+  const Calculator& declaration;  // its key, columns and table, for every extension
+  const InputForm& form;          // the input dialog's boxes, bounds and stored file
+  TransferRecord& xfer;           // the input dialog's process-wide record
+  int inputDy = 0;                // vertical placement offsets from the centre (dx is 0)
   int scheduleDy = 0;
   int closeButton = 1;                     // the schedule's close button: 1 (OK) or 2 (Cancel)
   int saveButton = 0;                      // the schedule's save button: 103 or 104
   std::vector<ScheduleListBox> listBoxes;  // in the order the dialog creates them
   ScheduleScreen (*screen)(const TransferRecord& xfer) = nullptr;
   std::string (*report)(const TransferRecord& xfer, ReportKind kind) = nullptr;
+  AccountTotals (*totals)(const TransferRecord& xfer) = nullptr;
   std::optional<AllocationButtons> allocation{};  // the retirement input dialogs'
-  // The command line's flags, by control id in help order; empty: every box
-  // of the form in the form's order.
-  std::vector<int> flagIds{};
+};
+
+// The reports every account offers, the saved file first.
+inline constexpr ReportKind kAccountReports[] = {ReportKind::Save, ReportKind::Print,
+                                                 ReportKind::Screen};
+
+// The close check of the account's input dialog on `texts`, then its report
+// of them as an accepted OK would leave them in the record: the saved file,
+// the print, or the list boxes' items ("<id>\t<item>" a line, in the order of
+// `listBoxes`) with the set-up's messages as notices. Pure.
+CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
+                         ReportKind as);
+
+// The totals of `texts` through the account's own rows; none when the close
+// check refuses them.
+std::optional<AccountTotals> AccountTotalsOf(const AccountCalculator& calculator,
+                                             const std::vector<std::string>& texts);
+
+// The pieces of an account's declaration (storage/calculator.h) that every
+// account shares, for the account whose mechanism `Get` returns.
+template <const AccountCalculator& (*Get)()>
+CalculatorRun RunAccountOf(const std::vector<std::string>& texts, const std::vector<bool>&,
+                           ReportKind as) {
+  return RunAccount(Get(), texts, as);
+}
+
+template <const AccountCalculator& (*Get)()>
+std::optional<double> AccountBalanceOf(const std::vector<std::string>& texts) {
+  const std::optional<AccountTotals> t = AccountTotalsOf(Get(), texts);
+  if (!t || !t->rows) return std::nullopt;
+  return t->balance;
+}
+
+template <const AccountCalculator& (*Get)()>
+std::optional<double> AccountEarnedOf(const std::vector<std::string>& texts) {
+  const std::optional<AccountTotals> t = AccountTotalsOf(Get(), texts);
+  if (!t || !t->rows) return std::nullopt;
+  return t->earned;
+}
+
+// The outcomes of every account: the balance at the end and what it earned.
+template <const AccountCalculator& (*Get)()>
+inline constexpr Outcome kAccountOutcomes[] = {
+    {"balance", "balance at the end", OutcomeGoal::AtLeast, FieldKind::Money,
+     AccountBalanceOf<Get>},
+    {"earned", "total gain", OutcomeGoal::AtLeast, FieldKind::Money, AccountEarnedOf<Get>},
 };
 
 // Getters' conversions of a record text: the whole text, text to double

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "accounts/account_form.h"
-#include "storage/input_form_dialog.h"
+#include "controls/input_form_dialog.h"
 
 namespace tb {
 

@@ -27,20 +27,17 @@ void AccountScheduleDialog::SetupWindow() {
     }
   }
   const ScheduleScreen screen = calculator_.screen(calculator_.xfer);
-  for (std::size_t i = 0; i < calculator_.listBoxes.size() && i < screen.items.size(); ++i) {
-    if (ListBoxBase* list = ListBoxControl(calculator_.listBoxes[i].id))
-      for (const std::string& item : screen.items[i]) list->AddString(item);
+  for (const ScheduleListBox& box : calculator_.listBoxes) {
+    if (ListBoxBase* list = ListBoxControl(box.id))
+      for (const std::string& item : screen.Items(box.id)) list->AddString(item);
   }
-  // The first box holds the figures, the second the rows.
+  // The first box holds the figures.
   chart_ = screen.chart;
-  if (calculator_.listBoxes.size() > 1) {
-    const std::string figures =
-        screen.items.empty() || screen.items[0].empty() ? std::string() : screen.items[0][0];
-    NameChart(chart_, Template(), calculator_.listBoxes[1].id,
-              {{calculator_.listBoxes[0].id, figures}});
-    if (ListBox* rows = TableControl(calculator_.listBoxes[1].id))
-      OfferChart(*this, *rows, [this] { return chart_; });
-  }
+  const int table = calculator_.declaration.table;
+  const int parameters = calculator_.listBoxes.front().id;
+  const std::vector<std::string>& figures = screen.Items(parameters);
+  NameChart(chart_, Template(), table, {{parameters, figures.empty() ? "" : figures.front()}});
+  if (ListBox* rows = TableControl(table)) OfferChart(*this, *rows, [this] { return chart_; });
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);
 }

@@ -1,11 +1,11 @@
 #include "accounts/acct401k.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand; the print and the saved file differ
 // in their heading, column titles and table titles.
@@ -55,19 +55,7 @@ const InputForm& Acct401kForm() {
   using namespace acct401k_field;
   static const InputForm form{
       "kdat.dll",
-      {
-          {103, "Amount contributed per payperiod:", kMoney, kLongLimit, "contribution"},
-          {105, "Estimated interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate"},
-          {106,
-           "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
-           "is per payperiod)",
-           kMoney, kLongLimit, "limit"},
-          {104, "Number of payperiods per year:", kMoney, kLongLimit, "periods"},
-          {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)", kMoney,
-           kLongLimit, "match"},
-          {102, "Number of years you'll contribute to account:", kMoney, kLongLimit, "years"},
-          {107, "Initial account balance:", kMoney, kLongLimit, "balance"},
-      },
+      {std::begin(kAcct401kFields), std::end(kAcct401kFields)},
       {
           {kContribution, K::Money, 1000000, "Contributions cannot exceed $1 million!"},
           {kRate, K::Money, 100, "Rate of return cannot exceed 100%!"},
@@ -141,14 +129,14 @@ Acct401kRows ComputeAcct401kRows(const Acct401kFigures& f) {
 ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
   const Acct401kFigures f = ReadAcct401kFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
-                                     D(f.matchLimit), D(f.rate), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
+                          D(f.matchLimit), D(f.rate), D(f.balance)));
   const Acct401kRows rows = ComputeAcct401kRows(f);
   screen.chart = AccountChart(4, 3);
   for (const Acct401kRow& r : rows.rows) {
-    screen.items[1].push_back(
+    screen.Box(kTableBox).push_back(
         Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
@@ -167,12 +155,21 @@ std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals Acct401kTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const Acct401kRow& r : ComputeAcct401kRows(ReadAcct401kFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& Acct401kCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kAcct401kDeclaration,
       .form = Acct401kForm(),
       .xfer = acct401kXfer(),
-      .inputDialog = 23,
-      .scheduleDialog = 24,
       .inputDy = -15,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -180,9 +177,33 @@ const AccountCalculator& Acct401kCalculator() {
       .listBoxes = {{kParameterBox, {38, 99, 150, 188, 249}}, {kTableBox, {40, 108, 188, 251}}},
       .screen = Acct401kScreen,
       .report = Acct401kReport,
+      .totals = Acct401kTotals,
       .allocation = AllocationButtons{.openButton = 109, .getRateButton = 108, .rateEdit = 105},
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {"Year:", "Contributed:  (by you)",
+                                    "Contributed:  (by employer)",
+                                    "Gain for year:", "Acct balance:"};
+}  // namespace
+
+constinit const Calculator kAcct401kDeclaration{
+    .key = "401k",
+    .title = "401K account",
+    .summary =
+        "A 401K account year by year: contributions every pay period and the employer's match of "
+        "them",
+    .form = Acct401kForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<Acct401kCalculator>,
+    .run = RunAccountOf<Acct401kCalculator>,
+    .input = {116, 23},
+    .schedule = {118, 24},
+};
 
 }  // namespace tb

@@ -16,16 +16,38 @@
 
 namespace tb {
 
-// Positions of the texts in `acct401kXfer`: the order of the close check and
-// of the lines of "kdat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kAcct401kFields[] = {
+    {103, "Amount contributed per payperiod:", kFigureFilter, kLongLimit, "contribution",
+     FieldKind::Money, "your contribution per pay period"},
+    {105, "Estimated interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate",
+     FieldKind::Percent, "estimated yearly interest rate (8 is 8%)"},
+    {106,
+     "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
+     "is per payperiod)",
+     kFigureFilter, kLongLimit, "limit", FieldKind::Money,
+     "contribution per pay period up to which the employer matches (150 is $150; without it, no "
+     "match)"},
+    {104, "Number of payperiods per year:", kFigureFilter, kLongLimit, "periods", FieldKind::Count,
+     "pay periods per year"},
+    {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)",
+     kFigureFilter, kLongLimit, "match", FieldKind::Percent,
+     "percent of your contribution that the employer matches (optional, 50 is 50%)"},
+    {102, "Number of years you'll contribute to account:", kFigureFilter, kLongLimit, "years",
+     FieldKind::Count, "number of years you contribute"},
+    {107, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+};
+
 namespace acct401k_field {
-inline constexpr std::size_t kContribution = 0;  // 103
-inline constexpr std::size_t kRate = 1;          // 105
-inline constexpr std::size_t kLimit = 2;         // 106
-inline constexpr std::size_t kPayPeriods = 3;    // 104
-inline constexpr std::size_t kMatch = 4;         // 101
-inline constexpr std::size_t kYears = 5;         // 102
-inline constexpr std::size_t kBalance = 6;       // 107
+inline constexpr std::size_t kContribution = FieldPosition(kAcct401kFields, 103);
+inline constexpr std::size_t kRate = FieldPosition(kAcct401kFields, 105);
+inline constexpr std::size_t kLimit = FieldPosition(kAcct401kFields, 106);
+inline constexpr std::size_t kPayPeriods = FieldPosition(kAcct401kFields, 104);
+inline constexpr std::size_t kMatch = FieldPosition(kAcct401kFields, 101);
+inline constexpr std::size_t kYears = FieldPosition(kAcct401kFields, 102);
+inline constexpr std::size_t kBalance = FieldPosition(kAcct401kFields, 107);
 }  // namespace acct401k_field
 
 // The balance, or the gain of a year, at which the table ends.
@@ -81,5 +103,9 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer);
 std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind);
 
 const AccountCalculator& Acct401kCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kAcct401kDeclaration;
 
 }  // namespace tb

@@ -1,8 +1,16 @@
 #include "accounts/acct401k_input_dialog.h"
 
 #include "accounts/acct401k.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kAcct401kDeclaration.input.resource, MakeDialogOf<acct401k>);
+
+}  // namespace
 
 acct401k::acct401k(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, Acct401kCalculator()) {}

@@ -1,12 +1,11 @@
 #include "accounts/asset_allocation.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kRateFilter = "0-9.";
-constexpr const char* kShareLabel = "Percent of assets:";
 
 // The holdings' boxes in holding order: rate, share.
 constexpr std::size_t kRateFields[5] = {asset_field::kRate1, asset_field::kRate2,
@@ -27,19 +26,7 @@ const InputForm& DCassetForm() {
   using namespace asset_field;
   static const InputForm form{
       "aadat.dll",
-      {
-          {103, "Interest bearing account #1 rate:", kRateFilter, kLongLimit, "rate3"},
-          {104, "Interest bearing account #2 rate:", kRateFilter, kLongLimit, "rate4"},
-          {102, "Mutual Fund #2 rate:", kRateFilter, kLongLimit, "rate2"},
-          {105, "Other account rate:", kRateFilter, kLongLimit, "rate5"},
-          {106, "Mutual Fund #1 rate:", kRateFilter, kLongLimit, "rate1"},
-          {101, "Overall rate:", kRateFilter, kLongLimit, "overall"},
-          {110, kShareLabel, kRateFilter, kLongLimit, "share3"},
-          {111, kShareLabel, kRateFilter, kLongLimit, "share4"},
-          {108, kShareLabel, kRateFilter, kLongLimit, "share1"},
-          {109, kShareLabel, kRateFilter, kLongLimit, "share2"},
-          {112, kShareLabel, kRateFilter, kLongLimit, "share5"},
-      },
+      {std::begin(kAllocationFields), std::end(kAllocationFields)},
       {},
       {{kRate1, K::Money},
        {kShare1, K::Money},
@@ -92,5 +79,50 @@ float AllocationRate(const TransferRecord& xfer) {
 std::string AllocationRateText(const TransferRecord& xfer) {
   return Format("%.2f", static_cast<double>(AllocationRate(xfer)));
 }
+
+namespace {
+
+// Holding by holding, its rate and its share; the overall rate is no flag.
+constexpr int kFlagIds[] = {106, 108, 102, 109, 103, 110, 104, 111, 105, 112};
+constexpr ReportKind kReports[] = {ReportKind::Screen};
+constexpr const char* kColumns[] = {"Overall rate:"};
+
+CalculatorRun RunAllocation(const std::vector<std::string>& texts, const std::vector<bool>&,
+                            ReportKind) {
+  CalculatorRun run;
+  const AllocationResult result = CalculateAllocation(texts);
+  if (result.totalExceeds)
+    run.refusals.emplace_back(kAllocationTotalMessage);
+  else
+    run.output = Format("%d\t", kOverallRateBox) + result.overallText + "\n";
+  return run;
+}
+
+std::optional<double> OverallRate(const std::vector<std::string>& texts) {
+  const AllocationResult result = CalculateAllocation(texts);
+  if (result.totalExceeds) return std::nullopt;
+  return static_cast<double>(result.overallRate);
+}
+
+constexpr Outcome kOutcomes[] = {
+    {"rate", "overall rate", OutcomeGoal::AtLeast, FieldKind::Percent, OverallRate},
+};
+
+}  // namespace
+
+constinit const Calculator kAllocationDeclaration{
+    .key = "allocation",
+    .title = "Asset allocation",
+    .summary =
+        "The overall rate of up to five holdings, each rate weighted by its share of the assets",
+    .form = DCassetForm,
+    .flagIds = kFlagIds,
+    .offers = kReports,
+    .table = 0,
+    .columns = kColumns,
+    .outcomes = kOutcomes,
+    .run = RunAllocation,
+    .input = {0, 20},  // opened by the retirement input dialogs' button
+};
 
 }  // namespace tb

@@ -9,25 +9,50 @@
 #include <string>
 #include <vector>
 
+#include "storage/calculator.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
 
-// Positions of the texts in `DCassetXfer`, in the order the dialog creates
-// its boxes (control ids in the comments). The sixth is the overall rate.
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kAllocationFields[] = {
+    {103, "Interest bearing account #1 rate:", kFigureFilter, kLongLimit, "rate3",
+     FieldKind::Percent, "rate of interest bearing account #1 in percent"},
+    {104, "Interest bearing account #2 rate:", kFigureFilter, kLongLimit, "rate4",
+     FieldKind::Percent, "rate of interest bearing account #2 in percent"},
+    {102, "Mutual Fund #2 rate:", kFigureFilter, kLongLimit, "rate2", FieldKind::Percent,
+     "rate of mutual fund #2 in percent"},
+    {105, "Other account rate:", kFigureFilter, kLongLimit, "rate5", FieldKind::Percent,
+     "rate of the other account in percent"},
+    {106, "Mutual Fund #1 rate:", kFigureFilter, kLongLimit, "rate1", FieldKind::Percent,
+     "rate of mutual fund #1 in percent"},
+    {101, "Overall rate:", kFigureFilter, kLongLimit, "overall", FieldKind::Percent},
+    {110, "Percent of assets:", kFigureFilter, kLongLimit, "share3", FieldKind::Percent,
+     "percent of the assets in interest bearing account #1"},
+    {111, "Percent of assets:", kFigureFilter, kLongLimit, "share4", FieldKind::Percent,
+     "percent of the assets in interest bearing account #2"},
+    {108, "Percent of assets:", kFigureFilter, kLongLimit, "share1", FieldKind::Percent,
+     "percent of the assets in mutual fund #1"},
+    {109, "Percent of assets:", kFigureFilter, kLongLimit, "share2", FieldKind::Percent,
+     "percent of the assets in mutual fund #2"},
+    {112, "Percent of assets:", kFigureFilter, kLongLimit, "share5", FieldKind::Percent,
+     "percent of the assets in the other account"},
+};
+
 namespace asset_field {
-inline constexpr std::size_t kRate3 = 0;    // 103
-inline constexpr std::size_t kRate4 = 1;    // 104
-inline constexpr std::size_t kRate2 = 2;    // 102
-inline constexpr std::size_t kRate5 = 3;    // 105
-inline constexpr std::size_t kRate1 = 4;    // 106
-inline constexpr std::size_t kOverall = 5;  // 101
-inline constexpr std::size_t kShare3 = 6;   // 110
-inline constexpr std::size_t kShare4 = 7;   // 111
-inline constexpr std::size_t kShare1 = 8;   // 108
-inline constexpr std::size_t kShare2 = 9;   // 109
-inline constexpr std::size_t kShare5 = 10;  // 112
+inline constexpr std::size_t kRate3 = FieldPosition(kAllocationFields, 103);
+inline constexpr std::size_t kRate4 = FieldPosition(kAllocationFields, 104);
+inline constexpr std::size_t kRate2 = FieldPosition(kAllocationFields, 102);
+inline constexpr std::size_t kRate5 = FieldPosition(kAllocationFields, 105);
+inline constexpr std::size_t kRate1 = FieldPosition(kAllocationFields, 106);
+inline constexpr std::size_t kOverall = FieldPosition(kAllocationFields, 101);
+inline constexpr std::size_t kShare3 = FieldPosition(kAllocationFields, 110);
+inline constexpr std::size_t kShare4 = FieldPosition(kAllocationFields, 111);
+inline constexpr std::size_t kShare1 = FieldPosition(kAllocationFields, 108);
+inline constexpr std::size_t kShare2 = FieldPosition(kAllocationFields, 109);
+inline constexpr std::size_t kShare5 = FieldPosition(kAllocationFields, 112);
 }  // namespace asset_field
 
 inline constexpr int kOverallRateBox = 101;
@@ -63,5 +88,8 @@ AllocationResult CalculateAllocation(const std::vector<std::string>& texts);
 // text to double, stored as float; and that rate as the receiving box's text.
 float AllocationRate(const TransferRecord& xfer);
 std::string AllocationRateText(const TransferRecord& xfer);
+
+// Its declaration; the retirement input dialogs open it, the launcher does not.
+extern const Calculator kAllocationDeclaration;
 
 }  // namespace tb

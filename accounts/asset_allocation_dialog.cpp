@@ -2,9 +2,17 @@
 
 #include "accounts/asset_allocation.h"
 #include "controls/placement.h"
+#include "platform/dialog_classes.h"
 #include "storage/input_form.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kAllocationDeclaration.input.resource, MakeDialogOf<DCasset>);
+
+}  // namespace
 
 DCasset::DCasset(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId, &DCassetXfer()),

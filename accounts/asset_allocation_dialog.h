@@ -5,12 +5,13 @@
 // window: the retirement input dialogs build a `DCasset` only to call it.
 #pragma once
 
+#include "accounts/asset_allocation.h"
 #include "controls/help_but.h"
 #include "platform/dialog.h"
 
 namespace tb {
 
-inline constexpr int kAllocationDialog = 20;
+inline const int kAllocationDialog = kAllocationDeclaration.input.resource;
 
 class DCasset : public Dialog {
  public:

@@ -1,12 +1,11 @@
 #include "accounts/cd.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
-constexpr const char* kDigits = "0-9";  // the term takes no point
 
 // Report lines, written as they stand.
 constexpr const char* kHeading = "            Certificate of Deposit (CD) Schedule\n\n";
@@ -42,11 +41,7 @@ const InputForm& CDForm() {
   using namespace cd_field;
   static const InputForm form{
       "cddat.dll",
-      {
-          {103, "Enter interest rate: (Ex: 5 is 5%)", kMoney, kLongLimit, "rate"},
-          {102, "Enter term in months:", kDigits, kLongLimit, "months"},
-          {101, "Enter initial balance:", kMoney, kLongLimit, "balance"},
-      },
+      {std::begin(kCDFields), std::end(kCDFields)},
       {
           {kRate, K::Money, 100, "Interest cannot exceed 100%!"},
           {kMonths, K::Count, 60, "Term cannot exceed 60 months!"},
@@ -95,13 +90,13 @@ CDRows ComputeCDRows(const CDFigures& f) {
 ScheduleScreen CDScreen(const TransferRecord& xfer) {
   const CDFigures f = ReadCDFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
+    screen.Box(kParameterBox).push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
   const CDRows rows = ComputeCDRows(f);
   screen.chart = AccountChart(3, 1);
   for (const CDRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
@@ -119,12 +114,21 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals CDTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const CDRow& r : ComputeCDRows(ReadCDFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& CDCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kCDDeclaration,
       .form = CDForm(),
       .xfer = CDXfer(),
-      .inputDialog = 10,
-      .scheduleDialog = 11,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 2,
@@ -132,8 +136,28 @@ const AccountCalculator& CDCalculator() {
       .listBoxes = {{kParameterBox, {72, 141}}, {kTableBox, {38, 98, 152}}},
       .screen = CDScreen,
       .report = CDReport,
+      .totals = CDTotals,
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {"Month:", "Gain for month:", "Total gain:", "Account balance:"};
+}  // namespace
+
+constinit const Calculator kCDDeclaration{
+    .key = "cd",
+    .title = "Certificate of deposit",
+    .summary = "A certificate of deposit month by month, compounded monthly",
+    .form = CDForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<CDCalculator>,
+    .run = RunAccountOf<CDCalculator>,
+    .input = {110, 10},
+    .schedule = {109, 11},
+};
 
 }  // namespace tb

@@ -16,12 +16,21 @@
 
 namespace tb {
 
-// Positions of the texts in `CDXfer`: the order of the close check and of the
-// lines of "cddat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kCDFields[] = {
+    {103, "Enter interest rate: (Ex: 5 is 5%)", kFigureFilter, kLongLimit, "rate",
+     FieldKind::Percent, "yearly interest rate in percent (5 is 5%)"},
+    {102, "Enter term in months:", kDigitsFilter, kLongLimit, "months", FieldKind::Count,
+     "term in months"},
+    {101, "Enter initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+};
+
 namespace cd_field {
-inline constexpr std::size_t kRate = 0;     // 103
-inline constexpr std::size_t kMonths = 1;   // 102
-inline constexpr std::size_t kBalance = 2;  // 101
+inline constexpr std::size_t kRate = FieldPosition(kCDFields, 103);
+inline constexpr std::size_t kMonths = FieldPosition(kCDFields, 102);
+inline constexpr std::size_t kBalance = FieldPosition(kCDFields, 101);
 }  // namespace cd_field
 
 // The balance at which the table ends, and the message that the schedule
@@ -73,5 +82,9 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind);
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& CDCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kCDDeclaration;
 
 }  // namespace tb

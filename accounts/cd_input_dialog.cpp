@@ -1,8 +1,15 @@
 #include "accounts/cd_input_dialog.h"
 
 #include "accounts/cd.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered = RegisterDialogClass(kCDDeclaration.input.resource, MakeDialogOf<CD>);
+
+}  // namespace
 
 CD::CD(QWidget* parent, int resourceId) : AccountInputDialog(parent, resourceId, CDCalculator()) {}
 

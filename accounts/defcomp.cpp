@@ -1,11 +1,11 @@
 #include "accounts/defcomp.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand; the print and the saved file differ
 // only in the heading. The column titles and the parameter line are each
@@ -50,13 +50,7 @@ const InputForm& DefcmpDataForm() {
   using namespace defcomp_field;
   static const InputForm form{
       "dfdat.dll",
-      {
-          {105, "Initial account balance:", kMoney, kShortLimit, "balance"},
-          {103, "Amount deferred per payperiod:", kMoney, kShortLimit, "deferral"},
-          {102, "Payperiods per year:", kMoney, kShortLimit, "periods"},
-          {101, "Estimated interest rate (Ex: 10 is 10%):", kMoney, kShortLimit, "rate"},
-          {104, "Years you'll spend in Deferred Comp:", kMoney, kShortLimit, "years"},
-      },
+      {std::begin(kDefcompFields), std::end(kDefcompFields)},
       {
           // The balance is checked and stored in double precision.
           {kBalance, K::Double, 10000000, "Initial balance cannot exceed $10 million!"},
@@ -114,14 +108,15 @@ DefcompRows ComputeDefcompRows(const DefcompFigures& f) {
 ScheduleScreen DefcompScreen(const TransferRecord& xfer) {
   const DefcompFigures f = ReadDefcompFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(
+            Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
   const DefcompRows rows = ComputeDefcompRows(f);
   screen.chart = AccountChart(3, 2);
   for (const DefcompRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
@@ -139,12 +134,21 @@ std::string DefcompReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals DefcompTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const DefcompRow& r : ComputeDefcompRows(ReadDefcompFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& DefcompCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kDefcompDeclaration,
       .form = DefcmpDataForm(),
       .xfer = Defcmp_dataXfer(),
-      .inputDialog = 1,
-      .scheduleDialog = 2,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 2,
@@ -152,9 +156,31 @@ const AccountCalculator& DefcompCalculator() {
       .listBoxes = {{kParameterBox, {36, 108, 159, 206}}, {kTableBox, {48, 125, 192}}},
       .screen = DefcompScreen,
       .report = DefcompReport,
+      .totals = DefcompTotals,
       .allocation = AllocationButtons{.openButton = 106, .getRateButton = 107, .rateEdit = 101},
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {
+    "Year:        ", "Total Investment:", "Gain for Year:", "Total Balance:"};
+}  // namespace
+
+constinit const Calculator kDefcompDeclaration{
+    .key = "defcomp",
+    .title = "Deferred compensation",
+    .summary =
+        "A deferred compensation account year by year, with an amount deferred from every pay",
+    .form = DefcmpDataForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<DefcompCalculator>,
+    .run = RunAccountOf<DefcompCalculator>,
+    .input = {101, 1},
+    .schedule = {102, 2},
+};
 
 }  // namespace tb

@@ -17,14 +17,27 @@
 
 namespace tb {
 
-// Positions of the texts in `Defcmp_dataXfer`: the order of the close check
-// and of the lines of "dfdat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kDefcompFields[] = {
+    {105, "Initial account balance:", kFigureFilter, kShortLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {103, "Amount deferred per payperiod:", kFigureFilter, kShortLimit, "deferral",
+     FieldKind::Money, "amount deferred per pay period"},
+    {102, "Payperiods per year:", kFigureFilter, kShortLimit, "periods", FieldKind::Count,
+     "pay periods per year"},
+    {101, "Estimated interest rate (Ex: 10 is 10%):", kFigureFilter, kShortLimit, "rate",
+     FieldKind::Percent, "estimated yearly interest rate (10 is 10%)"},
+    {104, "Years you'll spend in Deferred Comp:", kFigureFilter, kShortLimit, "years",
+     FieldKind::Count, "number of years you defer pay"},
+};
+
 namespace defcomp_field {
-inline constexpr std::size_t kBalance = 0;     // 105
-inline constexpr std::size_t kDeferral = 1;    // 103
-inline constexpr std::size_t kPayPeriods = 2;  // 102
-inline constexpr std::size_t kRate = 3;        // 101
-inline constexpr std::size_t kYears = 4;       // 104
+inline constexpr std::size_t kBalance = FieldPosition(kDefcompFields, 105);
+inline constexpr std::size_t kDeferral = FieldPosition(kDefcompFields, 103);
+inline constexpr std::size_t kPayPeriods = FieldPosition(kDefcompFields, 102);
+inline constexpr std::size_t kRate = FieldPosition(kDefcompFields, 101);
+inline constexpr std::size_t kYears = FieldPosition(kDefcompFields, 104);
 }  // namespace defcomp_field
 
 inline constexpr float kDefcompBalanceLimit = 100000000.0f;
@@ -67,5 +80,9 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer);
 std::string DefcompReport(const TransferRecord& xfer, ReportKind kind);
 
 const AccountCalculator& DefcompCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kDefcompDeclaration;
 
 }  // namespace tb

@@ -1,8 +1,16 @@
 #include "accounts/defcomp_input_dialog.h"
 
 #include "accounts/defcomp.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kDefcompDeclaration.input.resource, MakeDialogOf<Defcmp_data>);
+
+}  // namespace
 
 Defcmp_data::Defcmp_data(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, DefcompCalculator()) {}

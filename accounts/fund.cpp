@@ -1,11 +1,11 @@
 #include "accounts/fund.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand. The print and the saved file differ
 // in the blanks around "Taxrate:".
@@ -49,14 +49,7 @@ const InputForm& fundForm() {
   using namespace fund_field;
   static const InputForm form{
       "funddat.dll",
-      {
-          {102, "Amount contributed per month:", kMoney, kLongLimit, "deposit"},
-          {105, "Initial account balance:", kMoney, kLongLimit, "balance"},
-          {103, "Estimated interest rate: (Ex: 7 is 7%)", kMoney, kLongLimit, "rate"},
-          {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kMoney, kLongLimit,
-           "tax"},
-          {101, "Number of years you'll spend in account:", kMoney, kLongLimit, "years"},
-      },
+      {std::begin(kFundFields), std::end(kFundFields)},
       {
           {kDeposit, K::Money, 100000, "Monthly deposits cannot exceed $100,000!"},
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
@@ -118,14 +111,15 @@ FundRows ComputeFundRows(const FundFigures& f) {
 ScheduleScreen FundScreen(const TransferRecord& xfer) {
   const FundFigures f = ReadFundFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(
+            Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
   const FundRows rows = ComputeFundRows(f);
   screen.chart = AccountChart(3, 2);
   for (const FundRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
@@ -143,12 +137,21 @@ std::string FundReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals FundTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const FundRow& r : ComputeFundRows(ReadFundFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& FundCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kFundDeclaration,
       .form = fundForm(),
       .xfer = fundXfer(),
-      .inputDialog = 5,
-      .scheduleDialog = 6,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -156,8 +159,31 @@ const AccountCalculator& FundCalculator() {
       .listBoxes = {{kParameterBox, {35, 97, 154, 205}}, {kTableBox, {42, 112, 177}}},
       .screen = FundScreen,
       .report = FundReport,
+      .totals = FundTotals,
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {
+    "Year:", "Total Invested:", "Gain for Year:", "Account Balance:"};
+}  // namespace
+
+constinit const Calculator kFundDeclaration{
+    .key = "fund",
+    .title = "Mutual fund",
+    .summary =
+        "A mutual fund year by year: a monthly contribution and its gains, after an optional tax "
+        "on them",
+    .form = fundForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<FundCalculator>,
+    .run = RunAccountOf<FundCalculator>,
+    .input = {105, 5},
+    .schedule = {106, 6},
+};
 
 }  // namespace tb

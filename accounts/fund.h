@@ -16,14 +16,27 @@
 
 namespace tb {
 
-// Positions of the texts in `fundXfer`: the order of the close check and of
-// the lines of "funddat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kFundFields[] = {
+    {102, "Amount contributed per month:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money,
+     "monthly contribution"},
+    {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {103, "Estimated interest rate: (Ex: 7 is 7%)", kFigureFilter, kLongLimit, "rate",
+     FieldKind::Percent, "estimated yearly rate of return (7 is 7%)"},
+    {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kFigureFilter, kLongLimit,
+     "tax", FieldKind::Percent, "tax rate on the gains (optional, 15 is 15%)"},
+    {101, "Number of years you'll spend in account:", kFigureFilter, kLongLimit, "years",
+     FieldKind::Count, "number of years in the fund"},
+};
+
 namespace fund_field {
-inline constexpr std::size_t kDeposit = 0;  // 102
-inline constexpr std::size_t kBalance = 1;  // 105
-inline constexpr std::size_t kRate = 2;     // 103
-inline constexpr std::size_t kTax = 3;      // 104
-inline constexpr std::size_t kYears = 4;    // 101
+inline constexpr std::size_t kDeposit = FieldPosition(kFundFields, 102);
+inline constexpr std::size_t kBalance = FieldPosition(kFundFields, 105);
+inline constexpr std::size_t kRate = FieldPosition(kFundFields, 103);
+inline constexpr std::size_t kTax = FieldPosition(kFundFields, 104);
+inline constexpr std::size_t kYears = FieldPosition(kFundFields, 101);
 }  // namespace fund_field
 
 // The balance at which the table ends.
@@ -77,5 +90,9 @@ std::string FundReport(const TransferRecord& xfer, ReportKind kind);
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& FundCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kFundDeclaration;
 
 }  // namespace tb

@@ -1,8 +1,15 @@
 #include "accounts/fund_input_dialog.h"
 
 #include "accounts/fund.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered = RegisterDialogClass(kFundDeclaration.input.resource, MakeDialogOf<fund>);
+
+}  // namespace
 
 fund::fund(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, FundCalculator()) {}

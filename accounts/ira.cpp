@@ -1,11 +1,11 @@
 #include "accounts/ira.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand.
 constexpr const char* kHeading = "            Individual Retirement Account (IRA) Schedule\n\n";
@@ -46,12 +46,7 @@ const InputForm& iraForm() {
   using namespace ira_field;
   static const InputForm form{
       "iradat.dll",
-      {
-          {105, "Annual contribution:", kMoney, kLongLimit, "contribution"},
-          {107, "Initial balance:", kMoney, kLongLimit, "balance"},
-          {101, "Interest rate: (Ex: 8 is 8%)", kMoney, kLongLimit, "rate"},
-          {104, "Number of years in account:", kMoney, kLongLimit, "years"},
-      },
+      {std::begin(kIraFields), std::end(kIraFields)},
       {
           {kContribution, K::Money, 1000000, "Annual deposits cannot exceed $1 million!"},
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
@@ -108,14 +103,14 @@ IraRows ComputeIraRows(const IraFigures& f) {
 ScheduleScreen IraScreen(const TransferRecord& xfer) {
   const IraFigures f = ReadIraFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
   const IraRows rows = ComputeIraRows(f);
   screen.chart = AccountChart(3, 2);
   for (const IraRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(
+        Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
@@ -133,12 +128,21 @@ std::string IraReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals IraTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const IraRow& r : ComputeIraRows(ReadIraFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& IraCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kIraDeclaration,
       .form = iraForm(),
       .xfer = iraXfer(),
-      .inputDialog = 21,
-      .scheduleDialog = 22,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 2,
@@ -146,9 +150,30 @@ const AccountCalculator& IraCalculator() {
       .listBoxes = {{kParameterBox, {48, 113, 155}}, {kTableBox, {40, 109, 176}}},
       .screen = IraScreen,
       .report = IraReport,
+      .totals = IraTotals,
       .allocation = AllocationButtons{.openButton = 102, .getRateButton = 103, .rateEdit = 101},
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {
+    "Year:", "Total deposits:", "Gain for year:", "Account balance:"};
+}  // namespace
+
+constinit const Calculator kIraDeclaration{
+    .key = "ira",
+    .title = "Individual retirement account",
+    .summary = "An individual retirement account (IRA) year by year, with a yearly contribution",
+    .form = iraForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<IraCalculator>,
+    .run = RunAccountOf<IraCalculator>,
+    .input = {114, 21},
+    .schedule = {115, 22},
+};
 
 }  // namespace tb

@@ -16,13 +16,24 @@
 
 namespace tb {
 
-// Positions of the texts in `iraXfer`: the order of the close check and of
-// the lines of "iradat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kIraFields[] = {
+    {105, "Annual contribution:", kFigureFilter, kLongLimit, "contribution", FieldKind::Money,
+     "yearly contribution"},
+    {107, "Initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {101, "Interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent,
+     "yearly interest rate in percent (8 is 8%)"},
+    {104, "Number of years in account:", kFigureFilter, kLongLimit, "years", FieldKind::Count,
+     "number of years in the account"},
+};
+
 namespace ira_field {
-inline constexpr std::size_t kContribution = 0;  // 105
-inline constexpr std::size_t kBalance = 1;       // 107
-inline constexpr std::size_t kRate = 2;          // 101
-inline constexpr std::size_t kYears = 3;         // 104
+inline constexpr std::size_t kContribution = FieldPosition(kIraFields, 105);
+inline constexpr std::size_t kBalance = FieldPosition(kIraFields, 107);
+inline constexpr std::size_t kRate = FieldPosition(kIraFields, 101);
+inline constexpr std::size_t kYears = FieldPosition(kIraFields, 104);
 }  // namespace ira_field
 
 // The balance at which the table ends, and the message that the schedule
@@ -76,5 +87,9 @@ std::string IraReport(const TransferRecord& xfer, ReportKind kind);
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& IraCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kIraDeclaration;
 
 }  // namespace tb

@@ -1,8 +1,15 @@
 #include "accounts/ira_input_dialog.h"
 
 #include "accounts/ira.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered = RegisterDialogClass(kIraDeclaration.input.resource, MakeDialogOf<ira>);
+
+}  // namespace
 
 ira::ira(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, IraCalculator()) {}

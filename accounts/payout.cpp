@@ -1,11 +1,12 @@
 #include "accounts/payout.h"
 
+#include <iterator>
+#include <limits>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand; the print and the saved file differ
 // only in the heading.
@@ -54,12 +55,7 @@ const InputForm& PayoutForm() {
   using namespace payout_field;
   static const InputForm form{
       "pdat.dll",
-      {
-          {105, "Initial account balance:", kMoney, kLongLimit, "balance"},
-          {101, "Estimated interest rate:  (Ex: 6 is 6%)", kMoney, kLongLimit, "rate"},
-          {103, "Amount withdrawn per year:", kMoney, kLongLimit, "payout"},
-          {102, "Estimated inflation rate: (Ex: 3 is 3%)", kMoney, kLongLimit, "inflation"},
-      },
+      {std::begin(kPayoutFields), std::end(kPayoutFields)},
       {
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
           {kPayout, K::Money, 10000000, "Annual payout cannot exceed $10 million!"},
@@ -123,19 +119,19 @@ std::string YearsToZeroText(float balance, float finalBalance, int stopYear) {
 ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
   const PayoutFigures f = ReadPayoutFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(3);
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
   screen.chart = AccountChart(3, 1);
   if (AnyFigure(f)) {
-    screen.items[0].push_back(
-        Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
     for (const PayoutRow& r : rows.rows) {
-      screen.items[1].push_back(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
+      screen.Box(kTableBox).push_back(
+          Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
       AddAccountRow(screen.chart, r.year, r.balance, r.income);
     }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
-  screen.items[2].push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
+  screen.Box(kYearsBox).push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
   return screen;
 }
 
@@ -158,12 +154,30 @@ std::string PayoutReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals PayoutTotals(const TransferRecord& xfer) {
+  const PayoutFigures f = ReadPayoutFigures(xfer);
+  const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
+  AccountTotals totals;
+  // The table shows rows only where a figure is given; the years box reads
+  // as YearsToZeroText does.
+  if (AnyFigure(f)) {
+    for (const PayoutRow& r : rows.rows) {
+      totals.rows = true;
+      totals.balance = static_cast<double>(r.balance);
+      totals.earned += static_cast<double>(r.gain);
+    }
+  }
+  if (f.balance != 0)
+    totals.years =
+        rows.finalBalance < f.balance ? rows.stopYear - 1 : std::numeric_limits<double>::infinity();
+  return totals;
+}
+
 const AccountCalculator& PayoutCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kPayoutDeclaration,
       .form = PayoutForm(),
       .xfer = payoutXfer(),
-      .inputDialog = 25,
-      .scheduleDialog = 26,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -171,10 +185,48 @@ const AccountCalculator& PayoutCalculator() {
       .listBoxes = {{kParameterBox, {73, 127, 185}}, {kTableBox, {70, 151, 208}}, {kYearsBox, {}}},
       .screen = PayoutScreen,
       .report = PayoutReport,
+      .totals = PayoutTotals,
       .allocation = AllocationButtons{.openButton = 104, .getRateButton = 108, .rateEdit = 101},
-      .flagIds = {105, 103, 101, 102},
   };
   return calculator;
 }
+
+namespace {
+
+constexpr const char* kColumns[] = {
+    "Year:", "Annual income in inflation adjusted dollars:", "Gain for year:", "Account balance:"};
+// The balance first, then what is withdrawn, then the rates.
+constexpr int kFlagIds[] = {105, 103, 101, 102};
+
+std::optional<double> YearsOf(const std::vector<std::string>& texts) {
+  const std::optional<AccountTotals> t = AccountTotalsOf(PayoutCalculator(), texts);
+  return t ? t->years : std::nullopt;
+}
+
+constexpr Outcome kOutcomes[] = {
+    // "50++": the balance never falls, and lasts longer than any target.
+    {"years", "years until the balance is zero", OutcomeGoal::AtLeast, FieldKind::Count, YearsOf},
+    kAccountOutcomes<PayoutCalculator>[0],
+    kAccountOutcomes<PayoutCalculator>[1],
+};
+
+}  // namespace
+
+constinit const Calculator kPayoutDeclaration{
+    .key = "payout",
+    .title = "Pay-out account",
+    .summary =
+        "How long an account lasts when the same amount is withdrawn every year, and what that "
+        "amount is worth after inflation",
+    .form = PayoutForm,
+    .flagIds = kFlagIds,
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kOutcomes,
+    .run = RunAccountOf<PayoutCalculator>,
+    .input = {117, 25},
+    .schedule = {119, 26},
+};
 
 }  // namespace tb

@@ -18,13 +18,24 @@
 
 namespace tb {
 
-// Positions of the texts in `payoutXfer` (control ids in the comments). The
-// check and "pdat.dll" take balance, payout, rate, inflation.
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kPayoutFields[] = {
+    {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {101, "Estimated interest rate:  (Ex: 6 is 6%)", kFigureFilter, kLongLimit, "rate",
+     FieldKind::Percent, "estimated yearly interest rate (6 is 6%)"},
+    {103, "Amount withdrawn per year:", kFigureFilter, kLongLimit, "payout", FieldKind::Money,
+     "amount withdrawn every year"},
+    {102, "Estimated inflation rate: (Ex: 3 is 3%)", kFigureFilter, kLongLimit, "inflation",
+     FieldKind::Percent, "estimated yearly inflation rate (3 is 3%)"},
+};
+
 namespace payout_field {
-inline constexpr std::size_t kBalance = 0;    // 105
-inline constexpr std::size_t kRate = 1;       // 101
-inline constexpr std::size_t kPayout = 2;     // 103
-inline constexpr std::size_t kInflation = 3;  // 102
+inline constexpr std::size_t kBalance = FieldPosition(kPayoutFields, 105);
+inline constexpr std::size_t kRate = FieldPosition(kPayoutFields, 101);
+inline constexpr std::size_t kPayout = FieldPosition(kPayoutFields, 103);
+inline constexpr std::size_t kInflation = FieldPosition(kPayoutFields, 102);
 }  // namespace payout_field
 
 inline constexpr float kPayoutBalanceLimit = 100000000.0f;
@@ -79,5 +90,9 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer);
 std::string PayoutReport(const TransferRecord& xfer, ReportKind kind);
 
 const AccountCalculator& PayoutCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kPayoutDeclaration;
 
 }  // namespace tb

@@ -1,8 +1,16 @@
 #include "accounts/payout_input_dialog.h"
 
 #include "accounts/payout.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kPayoutDeclaration.input.resource, MakeDialogOf<payout>);
+
+}  // namespace
 
 payout::payout(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, PayoutCalculator()) {}

@@ -1,11 +1,11 @@
 #include "accounts/savings.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
-
-constexpr const char* kMoney = "0-9.";
 
 // Report lines, written as they stand.
 constexpr const char* kHeading = "                 Savings Account Schedule\n\n";
@@ -44,13 +44,7 @@ const InputForm& SaveForm() {
   using namespace save_field;
   static const InputForm form{
       "savedat.dll",
-      {
-          {101, "Initial account balance:", kMoney, kLongLimit, "balance"},
-          {103, "Interest rate: (Ex: 4 is 4%)", kMoney, kLongLimit, "rate"},
-          {102, "Monthly deposit:", kMoney, kLongLimit, "deposit"},
-          {104, "Tax rate: (optional, Ex: 28 is 28%)", kMoney, kLongLimit, "tax"},
-          {105, "Number of years saving:", kMoney, kLongLimit, "years"},
-      },
+      {std::begin(kSaveFields), std::end(kSaveFields)},
       {
           {kBalance, K::Money, 10000000, "Initial balance cannot exceed $10 million!"},
           {kRate, K::Money, 100, "Interest cannot exceed 100%!"},
@@ -109,14 +103,13 @@ SavingsRows ComputeSavingsRows(const SavingsFigures& f) {
 ScheduleScreen SavingsScreen(const TransferRecord& xfer) {
   const SavingsFigures f = ReadSavingsFigures(xfer);
   ScheduleScreen screen;
-  screen.items.resize(2);
   if (AnyMoneyFigure(f))
-    screen.items[0].push_back(
-        Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
+    screen.Box(kParameterBox)
+        .push_back(Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
   const SavingsRows rows = ComputeSavingsRows(f);
   screen.chart = AccountChart(2, 1);
   for (const SavingsRow& r : rows.rows) {
-    screen.items[1].push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
@@ -134,12 +127,21 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind) {
   return out;
 }
 
+AccountTotals SavingsTotals(const TransferRecord& xfer) {
+  AccountTotals totals;
+  for (const SavingsRow& r : ComputeSavingsRows(ReadSavingsFigures(xfer)).rows) {
+    totals.rows = true;
+    totals.balance = static_cast<double>(r.balance);
+    totals.earned += static_cast<double>(r.gain);
+  }
+  return totals;
+}
+
 const AccountCalculator& SavingsCalculator() {
   static const AccountCalculator calculator{
+      .declaration = kSavingsDeclaration,
       .form = SaveForm(),
       .xfer = SaveXfer(),
-      .inputDialog = 8,
-      .scheduleDialog = 9,
       .inputDy = 0,
       .scheduleDy = -15,
       .closeButton = 1,
@@ -147,8 +149,30 @@ const AccountCalculator& SavingsCalculator() {
       .listBoxes = {{kParameterBox, {61, 128, 187}}, {kTableBox, {60, 131}}},
       .screen = SavingsScreen,
       .report = SavingsReport,
+      .totals = SavingsTotals,
   };
   return calculator;
 }
+
+namespace {
+constexpr const char* kColumns[] = {"Year:", "Gain for Year:", "Account Balance:"};
+}  // namespace
+
+constinit const Calculator kSavingsDeclaration{
+    .key = "savings",
+    .title = "Savings account",
+    .summary =
+        "A savings account year by year: a balance and a monthly deposit earn interest, less an "
+        "optional tax on it",
+    .form = SaveForm,
+    .flagIds = {},
+    .offers = kAccountReports,
+    .table = kTableBox,
+    .columns = kColumns,
+    .outcomes = kAccountOutcomes<SavingsCalculator>,
+    .run = RunAccountOf<SavingsCalculator>,
+    .input = {107, 8},
+    .schedule = {108, 9},
+};
 
 }  // namespace tb

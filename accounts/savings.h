@@ -16,14 +16,27 @@
 
 namespace tb {
 
-// Positions of the texts in `SaveXfer`: the order of the close check and of
-// the lines of "savedat.dll" (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kSaveFields[] = {
+    {101, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
+     "initial balance"},
+    {103, "Interest rate: (Ex: 4 is 4%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent,
+     "yearly interest rate in percent (4 is 4%)"},
+    {102, "Monthly deposit:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money,
+     "monthly deposit"},
+    {104, "Tax rate: (optional, Ex: 28 is 28%)", kFigureFilter, kLongLimit, "tax",
+     FieldKind::Percent, "tax rate on the interest (optional, 28 is 28%)"},
+    {105, "Number of years saving:", kFigureFilter, kLongLimit, "years", FieldKind::Count,
+     "number of years saving"},
+};
+
 namespace save_field {
-inline constexpr std::size_t kBalance = 0;  // 101
-inline constexpr std::size_t kRate = 1;     // 103
-inline constexpr std::size_t kDeposit = 2;  // 102
-inline constexpr std::size_t kTax = 3;      // 104
-inline constexpr std::size_t kYears = 4;    // 105
+inline constexpr std::size_t kBalance = FieldPosition(kSaveFields, 101);
+inline constexpr std::size_t kRate = FieldPosition(kSaveFields, 103);
+inline constexpr std::size_t kDeposit = FieldPosition(kSaveFields, 102);
+inline constexpr std::size_t kTax = FieldPosition(kSaveFields, 104);
+inline constexpr std::size_t kYears = FieldPosition(kSaveFields, 105);
 }  // namespace save_field
 
 // The balance at which the table ends.
@@ -76,5 +89,9 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind);
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& SavingsCalculator();
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kSavingsDeclaration;
 
 }  // namespace tb

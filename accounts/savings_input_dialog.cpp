@@ -1,8 +1,15 @@
 #include "accounts/savings_input_dialog.h"
 
 #include "accounts/savings.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered = RegisterDialogClass(kSavingsDeclaration.input.resource, MakeDialogOf<Save>);
+
+}  // namespace
 
 Save::Save(QWidget* parent, int resourceId)
     : AccountInputDialog(parent, resourceId, SavingsCalculator()) {}

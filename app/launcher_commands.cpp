@@ -1,64 +1,38 @@
 #include "app/launcher_commands.h"
 
-#include <array>
+#include <vector>
 
-#include "accounts/acct401k_input_dialog.h"
-#include "accounts/acct401k_schedule_dialog.h"
-#include "accounts/cd_input_dialog.h"
-#include "accounts/cd_schedule_dialog.h"
-#include "accounts/defcomp_input_dialog.h"
-#include "accounts/defcomp_schedule_dialog.h"
-#include "accounts/fund_input_dialog.h"
-#include "accounts/fund_schedule_dialog.h"
-#include "accounts/ira_input_dialog.h"
-#include "accounts/ira_schedule_dialog.h"
-#include "accounts/payout_input_dialog.h"
-#include "accounts/payout_schedule_dialog.h"
-#include "accounts/savings_input_dialog.h"
-#include "accounts/savings_schedule_dialog.h"
-#include "loans/amort_schedule_dialog.h"
-#include "loans/loan_amort_dialog.h"
-#include "loans/loan_qual_dialog.h"
+#include "calculators/calculators.h"
+#include "platform/dialog_classes.h"
 #include "shell/about_dialog.h"
 #include "shell/helpbox_dialog.h"
 
 namespace tb {
 namespace {
 
-template <typename D>
-std::unique_ptr<Dialog> Make(QWidget* parent, int resource) {
-  return std::make_unique<D>(parent, resource);
-}
-
 struct Command {
   int control;
   int resource;
-  std::unique_ptr<Dialog> (*make)(QWidget* parent, int resource);
+  DialogMaker make;
 };
 
-// Control, the dialog resource it opens and the dialog's class, in the
-// launcher's order.
-constexpr Command kCommands[] = {
-    {101, 1, Make<Defcmp_data>}, {102, 2, Make<DefcompSch>},
-    {103, 3, Make<LoanAmort>},   {104, 15, Make<AmortSchedule>},
-    {105, 5, Make<fund>},        {106, 6, Make<fundschedule>},
-    {107, 8, Make<Save>},        {108, 9, Make<SaveSchedule>},
-    {109, 11, Make<CDSchedule>}, {110, 10, Make<CD>},
-    {111, 4, Make<helpbox>},     {112, 14, Make<about>},
-    {114, 21, Make<ira>},        {115, 22, Make<iraschedule>},
-    {116, 23, Make<acct401k>},   {117, 25, Make<payout>},
-    {118, 24, Make<schd401k>},   {119, 26, Make<payschd>},
-    {123, 30, Make<loanqual>},
-};
-
-constexpr auto kControls = [] {
-  std::array<int, std::size(kCommands)> controls{};
-  for (std::size_t i = 0; i < controls.size(); ++i) controls[i] = kCommands[i].control;
-  return controls;
-}();
+// Every calculator's launcher buttons, from the declarations, then Help and
+// About.
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = [] {
+    std::vector<Command> all;
+    for (const Calculator* calculator : Calculators())
+      for (const LauncherEntry& entry : {calculator->input, calculator->schedule})
+        if (entry.control != 0) all.push_back({entry.control, entry.resource, nullptr});
+    all.push_back({111, 4, MakeDialogOf<helpbox>});
+    all.push_back({112, 14, MakeDialogOf<about>});
+    return all;
+  }();
+  return commands;
+}
 
 const Command* Find(int control) {
-  for (const Command& c : kCommands)
+  for (const Command& c : Commands())
     if (c.control == control) return &c;
   return nullptr;
 }
@@ -71,13 +45,19 @@ int LauncherDialogResource(int control) {
 }
 
 const int* LauncherCommands(int* count) {
-  *count = static_cast<int>(kControls.size());
-  return kControls.data();
+  static const std::vector<int> controls = [] {
+    std::vector<int> all;
+    for (const Command& c : Commands()) all.push_back(c.control);
+    return all;
+  }();
+  *count = static_cast<int>(controls.size());
+  return controls.data();
 }
 
 std::unique_ptr<Dialog> MakeLauncherDialog(int control, QWidget* parent) {
   const Command* c = Find(control);
-  return c ? c->make(parent, c->resource) : nullptr;
+  if (!c) return nullptr;
+  return c->make ? c->make(parent, c->resource) : MakeDialog(c->resource, parent);
 }
 
 }  // namespace tb

@@ -1,5 +1,7 @@
-// The launcher's command table: which dialog each of its buttons opens.
-// It builds the dialog object; the launcher runs it.
+// The launcher's commands: which dialog each of its buttons opens, read from
+// the calculators' declarations (their launcher buttons and dialog
+// resources), with Help and About beside them. It builds the dialog object;
+// the launcher runs it.
 #pragma once
 
 #include <memory>

@@ -44,7 +44,7 @@ void BM_AmortSchedule360Rows(benchmark::State& state) {
   loan.firstMonth = 1;
   loan.firstYear = 1995;
   for (auto _ : state) {
-    const tb::AmortTable s = ComputeAmortSchedule(loan, tb::AmortReportKind::Screen);
+    const tb::AmortTable s = ComputeAmortSchedule(loan, tb::ReportKind::Screen);
     benchmark::DoNotOptimize(s.rows.data());
   }
 }

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "cli/csv_table.h"
 #include "cli/shown_text.h"
@@ -17,14 +16,14 @@ namespace {
 constexpr const char* kProgram = "tallybrook-report";
 constexpr const char* kCsv = "csv";
 
-// The form's fields that are flags of `command`, as indexes, in help order.
-std::vector<std::size_t> FlagFields(const ReportCommand& command) {
+// The form's fields that are flags of `calculator`, as indexes, in help order.
+std::vector<std::size_t> FlagFields(const Calculator& calculator) {
   std::vector<std::size_t> fields;
-  const InputForm& form = *command.form;
-  if (command.flagIds.empty()) {
+  const InputForm& form = calculator.form();
+  if (calculator.flagIds.empty()) {
     for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
   } else {
-    for (int id : command.flagIds) {
+    for (int id : calculator.flagIds) {
       const int i = form.FieldIndex(id);
       if (i >= 0) fields.push_back(static_cast<std::size_t>(i));
     }
@@ -59,7 +58,8 @@ std::string Wrapped(const std::string& text, std::size_t width) {
 
 // What the parse of one calculator's flags fills in.
 struct Parsed {
-  const ReportCommand* command = nullptr;
+  const Calculator* calculator = nullptr;
+  const InputForm* form = nullptr;
   CLI::App* app = nullptr;
   std::vector<std::size_t> flagFields;
   std::vector<std::string> texts;     // one per field of the form
@@ -71,7 +71,7 @@ struct Parsed {
 // A text that its box would not take: the message naming the flag and the
 // first character that the box refuses, or "".
 std::string TextFault(const FieldSpec& field, const std::string& text) {
-  const std::string flag = std::string("--") + field.flag;
+  const std::string flag = std::string("--") + field.key;
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!FilterAdmits(field.filter, text[i]))
       return flag + ": the box \"" + field.label + "\" takes only the characters \"" +
@@ -115,24 +115,29 @@ int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
 // typed them: a flag that the calculator lacks, a flag without its value, or
 // a text that follows no flag. "" when there is none. The parser would take
 // the flag after a flag for its text, and would report its leftovers out of
-// order, so the arguments are walked here first.
-std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args) {
+// order, so the arguments are walked here first; `help` tells whether
+// --help stands among them as a flag.
+std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args, bool& help) {
   auto takesValue = [&p](const std::string& flag) {
     if (flag == "--as") return true;
     for (std::size_t i : p.flagFields)
-      if (flag == std::string("--") + p.command->form->fields[i].flag) return true;
+      if (flag == std::string("--") + p.form->fields[i].key) return true;
     return false;
   };
+  const std::string name = p.calculator->key;
+  help = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") continue;
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+      continue;
+    }
     if (arg.empty() || arg[0] != '-')
-      return p.command->name + " takes no text \"" + arg + "\" without a flag before it";
+      return name + " takes no text \"" + arg + "\" without a flag before it";
     const std::size_t eq = arg.find('=');
     const std::string flag = arg.substr(0, eq);
     if (!takesValue(flag))
-      return p.command->name + " has no flag " + flag + " (see " + kProgram + " " +
-             p.command->name + " --help)";
+      return name + " has no flag " + flag + " (see " + kProgram + " " + name + " --help)";
     if (eq != std::string::npos) continue;  // "--flag=TEXT"
     if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0) return flag + " lacks its value";
     ++i;
@@ -140,29 +145,45 @@ std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args)
   return "";
 }
 
+std::string Version() { return std::string(kProgram) + " " + kVersion; }
+
 }  // namespace
 
-std::vector<FlagUsage> CalculatorFlags(const ReportCommand& command) {
+std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
   std::vector<FlagUsage> flags;
-  for (std::size_t i : FlagFields(command)) {
-    const FieldSpec& field = command.form->fields[i];
-    std::string text;
-    for (const FlagHelp& help : command.flagHelp)
-      if (std::string_view(help.flag) == field.flag) text = help.text;
-    flags.push_back({std::string("--") + field.flag, text});
+  const InputForm& form = calculator.form();
+  for (std::size_t i : FlagFields(calculator)) {
+    const FieldSpec& field = form.fields[i];
+    flags.push_back({std::string("--") + field.key, field.about ? field.about : ""});
   }
   return flags;
 }
 
-std::vector<std::string> OutputNames(const ReportCommand& command) {
+std::vector<std::string> OutputNames(const Calculator& calculator) {
   std::vector<std::string> names;
-  for (OutputKind kind : command.offers) names.emplace_back(OutputName(kind));
-  if (OffersCsv(command)) names.emplace_back(kCsv);
+  for (ReportKind kind : calculator.offers) names.emplace_back(ReportKindName(kind));
+  if (OffersCsv(calculator)) names.emplace_back(kCsv);
   return names;
 }
 
-int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const char* const* argv,
-                   std::FILE* out, std::FILE* err) {
+int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
+                   const char* const* argv, std::FILE* out, std::FILE* err) {
+  if (argc < 2) return UsageFault(err, "name a calculator (see --help)");
+  // Before the calculator only the program's own flags stand; they are
+  // answered here, without the parser's exception for help and version.
+  const std::string first = argv[1];
+  const Calculator* named = nullptr;
+  if (!first.empty() && first[0] == '-') {
+    const std::string flag = first.substr(0, first.find('='));
+    if (first == "--version") return WriteOutput(out, err, Version() + "\n");
+    if (first != "--help" && first != "-h")
+      return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
+  } else {
+    for (const Calculator* calculator : calculators)
+      if (first == calculator->key) named = calculator;
+    if (!named) return UsageFault(err, "there is no calculator \"" + first + "\"");
+  }
+
   CLI::App app("The checks, schedules and reports of Tallybrook's calculators, one per call.",
                kProgram);
   app.require_subcommand(1);
@@ -171,23 +192,22 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
       "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
       "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
       "3 the output could not be written.\n");
-  app.set_version_flag("--version", std::string(kProgram) + " " + kVersion,
-                       "Print the version and exit");
+  app.set_version_flag("--version", Version(), "Print the version and exit");
 
   // A call names one calculator, and only its flags are built; the usage of
   // every calculator needs them all.
-  const char* named = argc >= 2 && argv[1][0] != '-' ? argv[1] : nullptr;
   std::vector<std::unique_ptr<Parsed>> parsed;
-  for (const ReportCommand& command : commands) {
-    if (named && command.name != named) continue;
+  for (const Calculator* calculator : calculators) {
+    if (named && calculator != named) continue;
     auto p = std::make_unique<Parsed>();
-    p->command = &command;
-    p->flagFields = FlagFields(command);
-    p->texts.assign(command.form->fields.size(), std::string());
-    p->options.assign(command.form->fields.size(), nullptr);
-    p->app = app.add_subcommand(command.name, Wrapped(command.summary, kSummaryWidth));
+    p->calculator = calculator;
+    p->form = &calculator->form();
+    p->flagFields = FlagFields(*calculator);
+    p->texts.assign(p->form->fields.size(), std::string());
+    p->options.assign(p->form->fields.size(), nullptr);
+    p->app = app.add_subcommand(calculator->key, Wrapped(calculator->summary, kSummaryWidth));
     p->app->group("Calculators");
-    const std::vector<FlagUsage> flags = CalculatorFlags(command);
+    const std::vector<FlagUsage> flags = CalculatorFlags(*calculator);
     for (std::size_t k = 0; k < flags.size(); ++k) {
       const std::size_t i = p->flagFields[k];
       p->options[i] =
@@ -195,7 +215,7 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
               ->type_name("TEXT")
               ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
-    const std::vector<std::string> offers = OutputNames(command);
+    const std::vector<std::string> offers = OutputNames(*calculator);
     p->asOption =
         p->app
             ->add_option("--as", p->as,
@@ -205,30 +225,15 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
     parsed.push_back(std::move(p));
   }
 
-  if (argc < 2) {
-    return UsageFault(err, "name a calculator (see --help)");
-  }
-  // A calculator name that is not one: say so rather than ask for one.
-  if (argv[1][0] != '-') {
-    bool known = false;
-    for (const ReportCommand& command : commands) known = known || command.name == argv[1];
-    if (!known) {
-      return UsageFault(err, std::string("there is no calculator \"") + argv[1] + "\"");
-    }
-  }
+  // Without a calculator, the usage of every calculator and its flags.
+  if (!named) return WriteOutput(out, err, app.help("", CLI::AppFormatMode::All));
 
-  if (argv[1][0] != '-') {
-    for (const auto& p : parsed) {
-      if (p->command->name != argv[1]) continue;
-      const std::string fault = ArgumentFault(*p, std::vector<std::string>(argv + 2, argv + argc));
-      if (!fault.empty()) return UsageFault(err, fault);
-    }
-  } else {
-    // Before the calculator only the program's own flags stand.
-    const std::string flag = std::string(argv[1]).substr(0, std::string(argv[1]).find('='));
-    if (flag != "--help" && flag != "-h" && flag != "--version")
-      return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
-  }
+  Parsed& call = *parsed.front();
+  bool help = false;
+  const std::string fault =
+      ArgumentFault(call, std::vector<std::string>(argv + 2, argv + argc), help);
+  if (!fault.empty()) return UsageFault(err, fault);
+  if (help) return WriteOutput(out, err, call.app->help(kProgram));
 
   // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
   // that the parser never takes the next argument for the empty text. The
@@ -248,53 +253,42 @@ int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const c
 
   try {
     app.parse(args);
-  } catch (const CLI::CallForHelp&) {
-    // Without a calculator, the usage of every calculator and its flags.
-    const std::string help =
-        app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help();
-    return WriteOutput(out, err, help);
-  } catch (const CLI::CallForVersion& e) {
-    return WriteOutput(out, err, std::string(e.what()) + "\n");
   } catch (const CLI::ParseError& e) {
     // The parser's own message may quote an argument as it was typed.
     return UsageFault(err, e.what());
   }
 
-  const Parsed* call = nullptr;
-  for (const auto& p : parsed)
-    if (p->app->parsed()) call = p.get();
-  if (!call) return kExitUsage;  // require_subcommand(1) has already said so
-
-  for (std::size_t i : call->flagFields) {
-    const std::string fault = TextFault(call->command->form->fields[i], call->texts[i]);
+  for (std::size_t i : call.flagFields) {
+    const std::string fault = TextFault(call.form->fields[i], call.texts[i]);
     if (!fault.empty()) return UsageFault(err, fault);
   }
 
   // CSV is the screen laid out for spreadsheets.
-  OutputKind as = call->command->offers.front();
+  const Calculator& calculator = *call.calculator;
+  ReportKind as = calculator.offers.front();
   bool csv = false;
-  if (call->asOption->count() > 0) {
+  if (call.asOption->count() > 0) {
     bool offered = false;
-    for (OutputKind kind : call->command->offers)
-      if (call->as == OutputName(kind)) as = kind, offered = true;
-    if (call->as == kCsv && OffersCsv(*call->command))
-      as = OutputKind::Screen, csv = true, offered = true;
+    for (ReportKind kind : calculator.offers)
+      if (call.as == ReportKindName(kind)) as = kind, offered = true;
+    if (call.as == kCsv && OffersCsv(calculator))
+      as = ReportKind::Screen, csv = true, offered = true;
     if (!offered)
-      return UsageFault(err,
-                        "--as: " + call->command->name + " does not offer \"" + call->as + "\"");
+      return UsageFault(
+          err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
   }
 
   std::vector<bool> given;
-  for (const CLI::Option* option : call->options) given.push_back(option && option->count() > 0);
-  const RunOutcome outcome = call->command->run(call->texts, given, as);
-  if (!outcome.refusals.empty()) {
-    WriteLines(err, outcome.refusals);
+  for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
+  const CalculatorRun run = calculator.run(call.texts, given, as);
+  if (!run.refusals.empty()) {
+    WriteLines(err, run.refusals);
     return kExitRefused;
   }
-  const int status = WriteOutput(
-      out, err, csv ? CsvFromScreen(call->command->csv, outcome.output) : outcome.output);
+  const int status =
+      WriteOutput(out, err, csv ? CsvFromScreen(calculator, run.output) : run.output);
   if (status != kExitDone) return status;
-  WriteLines(err, outcome.notices);
+  WriteLines(err, run.notices);
   return kExitDone;
 }
 

@@ -1,15 +1,17 @@
 // The command line of `tallybrook-report`: parses CALCULATOR, its --FIELD
-// flags and --as from the declarations in report_command.h, checks each text
+// flags and --as from the calculators' declarations (calculators.h), checks
+// each text
 // against its box's filter and limit, runs the calculator and writes its
 // output and messages. It computes no schedule itself. The usage text and the
 // manual page (manual_page.h) are written from the same declarations.
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "cli/report_command.h"
+#include "storage/calculator.h"
 
 namespace tb {
 
@@ -24,8 +26,8 @@ inline constexpr const char* kVersion = "1.6";
 // that every build of one version writes the same page.
 inline constexpr const char* kReleaseDate = "2026-12-22";
 
-// Whether `command` declares the layout that --as csv needs.
-inline bool OffersCsv(const ReportCommand& command) { return !command.csv.titles.empty(); }
+// Whether `calculator` declares the columns that --as csv needs.
+inline bool OffersCsv(const Calculator& calculator) { return !calculator.columns.empty(); }
 
 // A flag of a calculator as --help and the manual page give it: "--deposit"
 // and what its box holds, "monthly deposit" (from the command's flagHelp).
@@ -34,14 +36,14 @@ struct FlagUsage {
   std::string text;
 };
 
-// The flags of `command` that stand for its boxes, in help order.
-std::vector<FlagUsage> CalculatorFlags(const ReportCommand& command);
+// The flags of `calculator` that stand for its boxes, in help order.
+std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator);
 
-// The values of --as that `command` takes, its default first.
-std::vector<std::string> OutputNames(const ReportCommand& command);
+// The values of --as that `calculator` takes, its default first.
+std::vector<std::string> OutputNames(const Calculator& calculator);
 
 // Runs one call; returns its exit status.
-int RunCommandLine(const std::vector<ReportCommand>& commands, int argc, const char* const* argv,
-                   std::FILE* out, std::FILE* err);
+int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
+                   const char* const* argv, std::FILE* out, std::FILE* err);
 
 }  // namespace tb

@@ -48,9 +48,9 @@ std::string CsvTitle(const std::string& title) {
   return title;
 }
 
-std::string CsvFromScreen(const CsvLayout& layout, const std::string& screen) {
+std::string CsvFromScreen(const Calculator& calculator, const std::string& screen) {
   std::vector<std::string> header;
-  for (const std::string& title : layout.titles) header.push_back(CsvTitle(title));
+  for (const char* title : calculator.columns) header.push_back(CsvTitle(title));
   std::string out = CsvRecord(header);
 
   std::vector<std::string> results;  // the result boxes' texts, for a calculator without a table
@@ -59,12 +59,12 @@ std::string CsvFromScreen(const CsvLayout& layout, const std::string& screen) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
     const std::string text = line.substr(tab + 1);
-    if (layout.table == 0)
+    if (calculator.table == 0)
       results.push_back(text);
-    else if (std::atoi(line.substr(0, tab).c_str()) == layout.table)
+    else if (std::atoi(line.substr(0, tab).c_str()) == calculator.table)
       out += CsvRecord(SplitAt(text, '\t'));
   }
-  if (layout.table == 0) out += CsvRecord(results);
+  if (calculator.table == 0) out += CsvRecord(results);
   return out;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_command.h"
+#include "storage/calculator.h"
 
 namespace tb {
 
@@ -19,9 +19,10 @@ std::string CsvRecord(const std::vector<std::string>& cells);
 // trailing colon and the blanks after it ("Year:" and "Year: " give "Year").
 std::string CsvTitle(const std::string& title);
 
-// The CSV of `screen`, the screen output of a command ("<id>\t<text>\n" per
-// item), as `layout` declares it. A table with no items gives the header
-// alone.
-std::string CsvFromScreen(const CsvLayout& layout, const std::string& screen);
+// The CSV of `screen`, the screen output of a calculator ("<id>\t<text>\n"
+// per item): the rows of its table under its column titles, or, for a
+// calculator without a table, one row of its result boxes under their
+// labels. A table with no items gives the header alone.
+std::string CsvFromScreen(const Calculator& calculator, const std::string& screen);
 
 }  // namespace tb

@@ -3,12 +3,12 @@
 #include <csignal>
 #include <cstdio>
 
+#include "calculators/calculators.h"
 #include "cli/command_line.h"
-#include "cli/report_command.h"
 
 int main(int argc, char** argv) {
   // A reader that goes away (`| head`) must fail the write, not end the
   // program unseen: the write then reports it and the exit status says so.
   std::signal(SIGPIPE, SIG_IGN);
-  return tb::RunCommandLine(tb::ReportCommands(), argc, argv, stdout, stderr);
+  return tb::RunCommandLine(tb::Calculators(), argc, argv, stdout, stderr);
 }

@@ -130,14 +130,14 @@ constexpr const char* kTail =
 
 }  // namespace
 
-std::string ManualPage(const std::vector<ReportCommand>& commands) {
+std::string ManualPage(std::span<const Calculator* const> calculators) {
   std::string out = std::string(".TH TALLYBROOK\\-REPORT 1 ") + kReleaseDate +
                     " \"tallybrook\\-report " + Roff(kVersion) + "\" \"User Commands\"\n" + kHead;
-  for (const ReportCommand& command : commands) {
-    const std::vector<std::string> kinds = OutputNames(command);
-    out += ".SS " + Roff(command.name) + "\n";
-    out += Roff(command.summary) + ".\n";
-    for (const FlagUsage& flag : CalculatorFlags(command))
+  for (const Calculator* calculator : calculators) {
+    const std::vector<std::string> kinds = OutputNames(*calculator);
+    out += ".SS " + Roff(calculator->key) + "\n";
+    out += Roff(calculator->summary) + ".\n";
+    for (const FlagUsage& flag : CalculatorFlags(*calculator))
       out += ".TP\n.BI " + Roff(flag.flag) + " \" TEXT\"\n" + Roff(flag.text) + "\n";
     out += ".TP\n.BI \\-\\-as \" " + Roff(Join(kinds, "|")) + "\"\n";
     out += "Without \\-\\-as: " + Roff(kinds.front()) + ".\n";

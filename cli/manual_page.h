@@ -4,13 +4,13 @@
 // calculator or flag cannot be missing from it. It writes no file itself.
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
-#include "cli/report_command.h"
+#include "storage/calculator.h"
 
 namespace tb {
 
-std::string ManualPage(const std::vector<ReportCommand>& commands);
+std::string ManualPage(std::span<const Calculator* const> calculators);
 
 }  // namespace tb

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   argv.push_back(nullptr);
-  const int status = tb::RunCommandLine(tb::ReportCommands(), static_cast<int>(args.size()),
-                                        argv.data(), sink, sink);
+  const int status =
+      tb::RunCommandLine(tb::Calculators(), static_cast<int>(args.size()), argv.data(), sink, sink);
   if (status < tb::kExitDone || status > tb::kExitUnwritten) std::abort();
   return 0;
 }

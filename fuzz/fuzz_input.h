@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/report_command.h"
+#include "calculators/calculators.h"
 #include "storage/char_filter.h"
 
 namespace tb::fuzz {
@@ -27,9 +27,9 @@ inline std::vector<std::string> Pieces(std::string_view bytes, char separator) {
 }
 
 // The calculator that byte `choice` stands for.
-inline const ReportCommand& ChosenCommand(uint8_t choice) {
-  const std::vector<ReportCommand>& commands = ReportCommands();
-  return commands[choice % commands.size()];
+inline const Calculator& ChosenCalculator(uint8_t choice) {
+  const std::span<const Calculator* const> all = Calculators();
+  return *all[choice % all.size()];
 }
 
 // A text as the edit box `field` of `form` would hold it: only the characters

@@ -2,13 +2,19 @@
 
 #include "controls/placement.h"
 #include "loans/amortization_report.h"
+#include "loans/loan_calculators.h"
 #include "loans/more_dialog.h"
 #include "output/chart_dialog.h"
 #include "output/report_dialogs.h"
+#include "platform/dialog_classes.h"
 #include "platform/list_box.h"
 
 namespace tb {
 namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kAmortizationDeclaration.schedule.resource, MakeDialogOf<AmortSchedule>);
 
 constexpr int kRows = 101;
 constexpr int kFigures = 102;
@@ -55,7 +61,7 @@ void AmortSchedule::Save() {
 }
 
 void AmortSchedule::OpenComparison() {
-  more comparison(this, 12);
+  more comparison(this, kComparisonDeclaration.schedule.resource);
   comparison.Execute();
 }
 

@@ -87,13 +87,13 @@ float AdditionalPrincipal(const LoanFigures& f, int16_t month, int16_t year) {
   return 0;
 }
 
-AmortTable ComputeAmortSchedule(const LoanFigures& figures, AmortReportKind kind) {
+AmortTable ComputeAmortSchedule(const LoanFigures& figures, ReportKind kind) {
   AmortTable out;
-  const bool rowsMade = kind == AmortReportKind::Print || AmortGuardHolds(figures);
+  const bool rowsMade = kind == ReportKind::Print || AmortGuardHolds(figures);
   const RunResult run = Run(figures, rowsMade, rowsMade ? &out.rows : nullptr);
   out.totalInterest = run.totalInterest;
   out.lastPayment = run.lastPayment;
-  if (kind == AmortReportKind::Print && out.lastPayment < 0.2) out.lastPayment = 0;
+  if (kind == ReportKind::Print && out.lastPayment < 0.2) out.lastPayment = 0;
   out.actualTerm = run.k;
   return out;
 }

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "loans/loan_input.h"
+#include "storage/calculator.h"
 
 namespace tb {
-
-// The three reports of the schedule: the list boxes, the printout, the file.
-enum class AmortReportKind { Screen, Print, Save };
 
 struct LoanFigures {
   float payment = 0;  // PAYM
@@ -63,7 +61,7 @@ float AdditionalPrincipal(const LoanFigures& figures, int16_t month, int16_t yea
 
 // The table for one report. Rows are made when the guard holds, and always for
 // the printout, which also shows a last payment below 0.20 as 0.
-AmortTable ComputeAmortSchedule(const LoanFigures& figures, AmortReportKind kind);
+AmortTable ComputeAmortSchedule(const LoanFigures& figures, ReportKind kind);
 
 // The same run without rows: the total interest and the payment number at
 // which the loan stopped (the run stops early only when the guard holds).

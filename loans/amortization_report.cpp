@@ -46,7 +46,7 @@ void FillAmortChart(const LoanFigures& f, const AmortTable& s, ScheduleChart& ch
   // The plain loan runs longer: its own dates carry on past the last payment
   // of the loan with additional principal.
   const AmortTable plain =
-      ComputeAmortSchedule(WithoutAdditionalPrincipal(f), AmortReportKind::Screen);
+      ComputeAmortSchedule(WithoutAdditionalPrincipal(f), ReportKind::Screen);
   ChartSeries without{"Loan Balance without additional principal", ChartSeriesKind::Line, {}};
   std::vector<double> dates;
   for (const AmortRow& r : plain.rows) {
@@ -73,7 +73,7 @@ std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f, ScheduleChart* 
   if (chart) *chart = EmptyAmortChart();
   if (!AmortGuardHolds(f)) return boxes;
 
-  const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(f, ReportKind::Screen);
   if (chart) FillAmortChart(f, s, *chart);
   boxes[0].items.push_back(
       Format("%d\t%.3f\t%.2f\t%.2f", f.term, D(f.rate), D(f.payment), D(f.amount)));
@@ -93,7 +93,7 @@ std::vector<AmortListBox> AmortScreenItems(const LoanFigures& f, ScheduleChart* 
 std::string AmortPrintReport(const LoanFigures& f) {
   const char* const columns =
       "  Date:     Principal:  Interest:     Interest YTD:   Balance:      Equity:\n";
-  const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Print);
+  const AmortTable s = ComputeAmortSchedule(f, ReportKind::Print);
 
   std::string out = "                       Loan Amortization Schedule\n\n";
   out += kTermHeading;
@@ -124,7 +124,7 @@ std::string AmortPrintReport(const LoanFigures& f) {
 
 std::string AmortSaveReport(const LoanFigures& f) {
   if (!AmortGuardHolds(f)) return {};
-  const AmortTable s = ComputeAmortSchedule(f, AmortReportKind::Save);
+  const AmortTable s = ComputeAmortSchedule(f, ReportKind::Save);
 
   std::string out = "                         Loan Amortization Schedule\n\n";
   out += kTermHeading;

@@ -1,12 +1,19 @@
 #include "loans/loan_amort_dialog.h"
 
 #include "loans/days_help_dialog.h"
+#include "loans/loan_calculators.h"
 #include "loans/loan_input.h"
 #include "loans/loan_payment.h"
 #include "loans/term_help_dialog.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
 namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kLoanDeclaration.input.resource, MakeDialogOf<LoanAmort>);
+
 constexpr int kAmountBox = 104;
 constexpr int kPaymentBox = 106;
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "controls/help_but.h"
-#include "storage/input_form_dialog.h"
+#include "controls/input_form_dialog.h"
 
 namespace tb {
 

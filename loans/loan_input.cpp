@@ -1,5 +1,7 @@
 #include "loans/loan_input.h"
 
+#include <iterator>
+
 #include "storage/figures.h"
 
 namespace tb {
@@ -10,25 +12,7 @@ namespace f = loan_field;
 InputForm MakeLoanAmortForm() {
   InputForm form;
   form.storedFile = "loandat.dll";
-  form.fields = {
-      {103, "Interest rate: (10 is 10%)", "0-9.", kShortLimit, "rate"},
-      {104, "Amount of loan:", "0-9.", kShortLimit, "amount"},
-      {101, "Month of first payment:", "0-9", kShortLimit, "month"},
-      {102, "Term of loan in months:", "0-9", kShortLimit, "term"},
-      {105, "Year of first payment:", "0-9", kShortLimit, "year"},
-      {108, "Monthly:", "0-9.", kLongLimit, "monthly"},
-      {110, "One Time:", "0-9.", kLongLimit, "one-time"},
-      {109, "Annually:", "0-9.", kLongLimit, "annual"},
-      {113, "Month:", "0-9.", kLongLimit, "annual-month"},
-      {114, "Year: ", "0-9.", kLongLimit, "annual-year"},
-      {111, "Month:", "0-9.", kLongLimit, "monthly-month"},
-      {112, "Year: ", "0-9.", kLongLimit, "monthly-year"},
-      {115, "Month:", "0-9.", kLongLimit, "one-time-month"},
-      {116, "Year: ", "0-9.", kLongLimit, "one-time-year"},
-      {106, "Press here to calculate payment:", "0-9.", kLongLimit, "payment"},
-      {117, "Days between date of loan and first payment (optional, see help):", "0-9", kLongLimit,
-       "days"},
-  };
+  form.fields = {std::begin(kLoanFields), std::end(kLoanFields)};
   // The additions as figures first, then the loan's boxes as typed; the
   // payment is not kept.
   form.lines = {

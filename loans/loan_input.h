@@ -15,25 +15,61 @@
 
 namespace tb {
 
-// Positions of the boxes in `LoanAmortXfer`, which is the order in which the
-// dialog creates them (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kLoanFields[] = {
+    {103, "Interest rate: (10 is 10%)", "0-9.", kShortLimit, "rate", FieldKind::Percent,
+     "yearly interest rate in percent (10 is 10%)"},
+    {104, "Amount of loan:", "0-9.", kShortLimit, "amount", FieldKind::Money, "amount of the loan"},
+    {101, "Month of first payment:", "0-9", kShortLimit, "month", FieldKind::Month,
+     "month of the first payment (1 to 12)"},
+    {102, "Term of loan in months:", "0-9", kShortLimit, "term", FieldKind::Count,
+     "term of the loan in months"},
+    {105, "Year of first payment:", "0-9", kShortLimit, "year", FieldKind::Year,
+     "year of the first payment (four digits)"},
+    {108, "Monthly:", "0-9.", kLongLimit, "monthly", FieldKind::Money,
+     "additional principal paid every month (optional)"},
+    {110, "One Time:", "0-9.", kLongLimit, "one-time", FieldKind::Money,
+     "additional principal paid once (optional)"},
+    {109, "Annually:", "0-9.", kLongLimit, "annual", FieldKind::Money,
+     "additional principal paid every year (optional)"},
+    {113, "Month:", "0-9.", kLongLimit, "annual-month", FieldKind::Month,
+     "month the annual additional principal starts"},
+    {114, "Year: ", "0-9.", kLongLimit, "annual-year", FieldKind::Year,
+     "year the annual additional principal starts"},
+    {111, "Month:", "0-9.", kLongLimit, "monthly-month", FieldKind::Month,
+     "month the monthly additional principal starts"},
+    {112, "Year: ", "0-9.", kLongLimit, "monthly-year", FieldKind::Year,
+     "year the monthly additional principal starts"},
+    {115, "Month:", "0-9.", kLongLimit, "one-time-month", FieldKind::Month,
+     "month the one-time additional principal is paid"},
+    {116, "Year: ", "0-9.", kLongLimit, "one-time-year", FieldKind::Year,
+     "year the one-time additional principal is paid"},
+    {106, "Press here to calculate payment:", "0-9.", kLongLimit, "payment", FieldKind::Money,
+     "monthly payment (without it, the calculated payment)"},
+    {117, "Days between date of loan and first payment (optional, see help):", "0-9", kLongLimit,
+     "days", FieldKind::Count,
+     "days between the loan's date and the first payment; their interest is added to the loan "
+     "(optional)"},
+};
+
 namespace loan_field {
-inline constexpr std::size_t kRate = 0;           // 103
-inline constexpr std::size_t kAmount = 1;         // 104
-inline constexpr std::size_t kFirstMonth = 2;     // 101
-inline constexpr std::size_t kTerm = 3;           // 102
-inline constexpr std::size_t kFirstYear = 4;      // 105
-inline constexpr std::size_t kMonthly = 5;        // 108
-inline constexpr std::size_t kOneTime = 6;        // 110
-inline constexpr std::size_t kAnnual = 7;         // 109
-inline constexpr std::size_t kAnnualMonth = 8;    // 113
-inline constexpr std::size_t kAnnualYear = 9;     // 114
-inline constexpr std::size_t kMonthlyMonth = 10;  // 111
-inline constexpr std::size_t kMonthlyYear = 11;   // 112
-inline constexpr std::size_t kOneTimeMonth = 12;  // 115
-inline constexpr std::size_t kOneTimeYear = 13;   // 116
-inline constexpr std::size_t kPayment = 14;       // 106
-inline constexpr std::size_t kDays = 15;          // 117
+inline constexpr std::size_t kRate = FieldPosition(kLoanFields, 103);
+inline constexpr std::size_t kAmount = FieldPosition(kLoanFields, 104);
+inline constexpr std::size_t kFirstMonth = FieldPosition(kLoanFields, 101);
+inline constexpr std::size_t kTerm = FieldPosition(kLoanFields, 102);
+inline constexpr std::size_t kFirstYear = FieldPosition(kLoanFields, 105);
+inline constexpr std::size_t kMonthly = FieldPosition(kLoanFields, 108);
+inline constexpr std::size_t kOneTime = FieldPosition(kLoanFields, 110);
+inline constexpr std::size_t kAnnual = FieldPosition(kLoanFields, 109);
+inline constexpr std::size_t kAnnualMonth = FieldPosition(kLoanFields, 113);
+inline constexpr std::size_t kAnnualYear = FieldPosition(kLoanFields, 114);
+inline constexpr std::size_t kMonthlyMonth = FieldPosition(kLoanFields, 111);
+inline constexpr std::size_t kMonthlyYear = FieldPosition(kLoanFields, 112);
+inline constexpr std::size_t kOneTimeMonth = FieldPosition(kLoanFields, 115);
+inline constexpr std::size_t kOneTimeYear = FieldPosition(kLoanFields, 116);
+inline constexpr std::size_t kPayment = FieldPosition(kLoanFields, 106);
+inline constexpr std::size_t kDays = FieldPosition(kLoanFields, 117);
 inline constexpr std::size_t kCount = 16;
 }  // namespace loan_field
 

@@ -3,8 +3,16 @@
 #include "loans/loan_qualifier.h"
 #include "loans/max_help_dialog.h"
 #include "output/report_dialogs.h"
+#include "platform/dialog_classes.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kQualifierDeclaration.input.resource, MakeDialogOf<loanqual>);
+
+}  // namespace
 
 loanqual::loanqual(QWidget* parent, int resourceId)
     : InputFormDialog(parent, resourceId,

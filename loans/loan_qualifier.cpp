@@ -1,6 +1,7 @@
 #include "loans/loan_qualifier.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "loans/max_loan.h"
 #include "storage/figures.h"
@@ -52,18 +53,7 @@ constexpr std::size_t kReportFillLines = 33;
 InputForm MakeLoanQualForm() {
   InputForm form;
   form.storedFile = "lonqual.dll";
-  form.fields = {
-      {102, "Enter monthly debt:", "0-9.", kLongLimit, "debt"},
-      {109, "Max purchase price with 5% down:", "", kLongLimit, nullptr},
-      {101, "Enter annual gross income:", "0-9.", kLongLimit, "income"},
-      {104, "Enter loan interest rate:  (Ex: 8 is 8%)", "0-9.", kLongLimit, "rate"},
-      {105, "Enter term of loan in years:", "0-9.", kLongLimit, "term"},
-      {108, "Maximum loan or mortgage amount:", "", kLongLimit, nullptr},
-      {106, "", "", kLongLimit, nullptr},  // beside Calculate, no label
-      {107, "Maximum PITI payment:", "", kLongLimit, nullptr},
-      {103, "Enter debt ratio:  (Ex: .36 is 36%)", "0-9.", kLongLimit, "ratio"},
-      {110, "Max purchase price with 20% down:", "", kLongLimit, nullptr},
-  };
+  form.fields = {std::begin(kQualifierFields), std::end(kQualifierFields)};
   form.lines = {
       {f::kIncome, FigureKind::Text}, {f::kDebt, FigureKind::Text}, {f::kRatio, FigureKind::Text},
       {f::kRate, FigureKind::Text},   {f::kTerm, FigureKind::Text},
@@ -140,5 +130,81 @@ std::string QualifierPrintReport(const std::vector<std::string>& texts) {
   out += std::string(kReportFillLines, '\n');
   return out;
 }
+
+namespace {
+
+// Income, debt, ratio, rate, term: the order of the stored file.
+constexpr int kFlagIds[] = {101, 102, 103, 104, 105};
+constexpr ReportKind kReports[] = {ReportKind::Screen, ReportKind::Print};
+// The result boxes, as the screen lists them.
+constexpr int kResultBoxes[] = {kPaymentBox, kPitiBox, kLoanBox, kPrice5Box, kPrice20Box};
+// Their labels; the payment box beside Calculate has none of its own, and
+// takes the name that the printed qualification gives it.
+constexpr const char* kColumns[] = {
+    "Maximum Payment:",
+    "Maximum PITI payment:",
+    "Maximum loan or mortgage amount:",
+    "Max purchase price with 5% down:",
+    "Max purchase price with 20% down:",
+};
+
+std::size_t Index(int id) { return static_cast<std::size_t>(loanqualForm().FieldIndex(id)); }
+
+CalculatorRun RunQualifier(const std::vector<std::string>& texts, const std::vector<bool>&,
+                           ReportKind as) {
+  CalculatorRun run;
+  const QualifierCalculation calculation = CalculateMaxLoan(texts);
+  if (!calculation.messages.empty()) {
+    run.refusals = calculation.messages;
+    return run;
+  }
+  // The boxes as the user sees them once Calculate has written its results.
+  std::vector<std::string> boxes = texts;
+  for (const auto& [id, text] : calculation.boxes) boxes.at(Index(id)) = text;
+  if (as == ReportKind::Print) {
+    run.output = QualifierPrintReport(boxes);
+    return run;
+  }
+  for (int id : kResultBoxes) run.output += Format("%d\t", id) + boxes.at(Index(id)) + "\n";
+  return run;
+}
+
+// A result box of Calculate as a figure: its whole dollars, 0 where
+// Calculate emptied it (no payment, no loan).
+template <int Box>
+std::optional<double> ResultBox(const std::vector<std::string>& texts) {
+  const QualifierCalculation calculation = CalculateMaxLoan(texts);
+  if (!calculation.messages.empty()) return std::nullopt;
+  for (const auto& [id, text] : calculation.boxes)
+    if (id == Box) return static_cast<double>(TextToFigure(text));
+  return std::nullopt;
+}
+
+constexpr Outcome kOutcomes[] = {
+    {"max-loan", "maximum loan", OutcomeGoal::AtLeast, FieldKind::Money, ResultBox<kLoanBox>},
+    {"price-5", "purchase price with 5% down", OutcomeGoal::AtLeast, FieldKind::Money,
+     ResultBox<kPrice5Box>},
+    {"price-20", "purchase price with 20% down", OutcomeGoal::AtLeast, FieldKind::Money,
+     ResultBox<kPrice20Box>},
+    {"payment", "maximum payment", OutcomeGoal::AtLeast, FieldKind::Money, ResultBox<kPaymentBox>},
+};
+
+}  // namespace
+
+constinit const Calculator kQualifierDeclaration{
+    .key = "qualifier",
+    .title = "Home loan qualifier",
+    .summary =
+        "The largest payment, loan and purchase price that an income, its debts and a debt ratio "
+        "allow",
+    .form = loanqualForm,
+    .flagIds = kFlagIds,
+    .offers = kReports,
+    .table = 0,
+    .columns = kColumns,
+    .outcomes = kOutcomes,
+    .run = RunQualifier,
+    .input = {123, 30},
+};
 
 }  // namespace tb

@@ -10,24 +10,43 @@
 #include <utility>
 #include <vector>
 
+#include "storage/calculator.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
 namespace tb {
 
-// Positions of the boxes in `loanqualXfer`, the order in which the dialog
-// creates them (control ids in the comments).
+// The boxes in the order in which the dialog creates them: the order of the
+// record's texts. Each box's place below is found from its control id.
+inline constexpr FieldSpec kQualifierFields[] = {
+    {102, "Enter monthly debt:", "0-9.", kLongLimit, "debt", FieldKind::Money,
+     "monthly payments on the debts you already carry"},
+    {109, "Max purchase price with 5% down:", "", kLongLimit, nullptr, FieldKind::Money},
+    {101, "Enter annual gross income:", "0-9.", kLongLimit, "income", FieldKind::Money,
+     "yearly gross income"},
+    {104, "Enter loan interest rate:  (Ex: 8 is 8%)", "0-9.", kLongLimit, "rate",
+     FieldKind::Percent, "yearly interest rate of the loan (8 is 8%)"},
+    {105, "Enter term of loan in years:", "0-9.", kLongLimit, "term", FieldKind::Count,
+     "term of the loan in years"},
+    {108, "Maximum loan or mortgage amount:", "", kLongLimit, nullptr, FieldKind::Money},
+    {106, "", "", kLongLimit, nullptr, FieldKind::Money},  // beside Calculate, no label
+    {107, "Maximum PITI payment:", "", kLongLimit, nullptr, FieldKind::Money},
+    {103, "Enter debt ratio:  (Ex: .36 is 36%)", "0-9.", kLongLimit, "ratio", FieldKind::Fraction,
+     "debt ratio that the lender allows, as a fraction (.36 is 36%)"},
+    {110, "Max purchase price with 20% down:", "", kLongLimit, nullptr, FieldKind::Money},
+};
+
 namespace qual_field {
-inline constexpr std::size_t kDebt = 0;     // 102
-inline constexpr std::size_t kPrice5 = 1;   // 109, purchase price with 5% down
-inline constexpr std::size_t kIncome = 2;   // 101
-inline constexpr std::size_t kRate = 3;     // 104
-inline constexpr std::size_t kTerm = 4;     // 105
-inline constexpr std::size_t kLoan = 5;     // 108
-inline constexpr std::size_t kPayment = 6;  // 106, principal and interest
-inline constexpr std::size_t kPiti = 7;     // 107
-inline constexpr std::size_t kRatio = 8;    // 103
-inline constexpr std::size_t kPrice20 = 9;  // 110, purchase price with 20% down
+inline constexpr std::size_t kDebt = FieldPosition(kQualifierFields, 102);
+inline constexpr std::size_t kPrice5 = FieldPosition(kQualifierFields, 109);
+inline constexpr std::size_t kIncome = FieldPosition(kQualifierFields, 101);
+inline constexpr std::size_t kRate = FieldPosition(kQualifierFields, 104);
+inline constexpr std::size_t kTerm = FieldPosition(kQualifierFields, 105);
+inline constexpr std::size_t kLoan = FieldPosition(kQualifierFields, 108);
+inline constexpr std::size_t kPayment = FieldPosition(kQualifierFields, 106);
+inline constexpr std::size_t kPiti = FieldPosition(kQualifierFields, 107);
+inline constexpr std::size_t kRatio = FieldPosition(kQualifierFields, 103);
+inline constexpr std::size_t kPrice20 = FieldPosition(kQualifierFields, 110);
 inline constexpr std::size_t kCount = 10;
 }  // namespace qual_field
 
@@ -55,5 +74,9 @@ QualifierCalculation CalculateMaxLoan(const std::vector<std::string>& texts);
 // The bytes of the printed qualification, from the ten boxes as they stand
 // (each read from its first 9 characters; an empty box prints as 0).
 std::string QualifierPrintReport(const std::vector<std::string>& texts);
+
+// Its declaration, which the launcher, the command line and every extension
+// read.
+extern const Calculator kQualifierDeclaration;
 
 }  // namespace tb

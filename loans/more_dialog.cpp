@@ -2,9 +2,18 @@
 
 #include "controls/placement.h"
 #include "loans/comparison.h"
+#include "loans/loan_calculators.h"
+#include "platform/dialog_classes.h"
 #include "storage/input_form.h"
 
 namespace tb {
+namespace {
+
+// The class of the dialog that the declaration names.
+const bool registered =
+    RegisterDialogClass(kComparisonDeclaration.schedule.resource, MakeDialogOf<more>);
+
+}  // namespace
 
 more::more(QWidget* parent, int resourceId)
     : Dialog(parent, resourceId, &moreXfer()), ok_(this, kIdOk, 10, 11, 12) {

@@ -19,6 +19,18 @@ int InputForm::FieldIndex(int id) const {
   return -1;
 }
 
+int InputForm::KeyIndex(std::string_view key) const {
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].key && key == fields[i].key) return static_cast<int>(i);
+  return -1;
+}
+
+const BoundCheck* InputForm::BoundOf(std::size_t field) const {
+  for (const BoundCheck& check : bounds)
+    if (check.field == field) return &check;
+  return nullptr;
+}
+
 std::vector<std::string> CheckBounds(const InputForm& form, const std::vector<std::string>& texts) {
   std::vector<std::string> messages;
   for (const auto& check : form.bounds) {

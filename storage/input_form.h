@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/replace_file.h"
@@ -26,13 +27,34 @@ inline constexpr int kLongLimit = 255;  // buffer size of most edit boxes
 inline constexpr int kShortLimit = 25;  // buffer size of the short boxes
 inline constexpr std::size_t kStoredTextChars = 14;
 
+// What a box's figure is, for people and for a search over its values: an
+// amount of money (a step of a cent), a percent (a hundredth), a fraction of
+// one (a thousandth: the qualifier's ratio), a count (whole numbers: years,
+// months, pay periods), a calendar month (1 to 12) or a calendar year.
+enum class FieldKind { Money, Percent, Fraction, Count, Month, Year };
+
 struct FieldSpec {
   int id;              // edit control id
-  const char* label;   // the label beside it in the dialog
+  const char* label;   // the label beside it in the dialog, as the template shows it
   const char* filter;  // admitted characters, e.g. "0-9."
   int limit;           // buffer size, terminating zero included
-  const char* flag;    // command-line flag without the dashes
+  const char* key;     // its name on the command line (the flag without dashes)
+  FieldKind kind = FieldKind::Money;
+  const char* about = nullptr;  // what the figure is, in the user's words ("monthly deposit")
 };
+
+// The characters that most boxes admit, and those of a box of whole numbers.
+inline constexpr const char* kFigureFilter = "0-9.";
+inline constexpr const char* kDigitsFilter = "0-9";
+
+// The place of box `id` among `fields`, found when the program is built: a
+// box that is not there stops the build, so no place is kept by hand.
+template <std::size_t N>
+consteval std::size_t FieldPosition(const FieldSpec (&fields)[N], int id) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (fields[i].id == id) return i;
+  throw "no box of that id";
+}
 
 // A figure that must not exceed `bound`; `message` is shown when it does.
 struct BoundCheck {
@@ -54,7 +76,10 @@ struct InputForm {
   std::vector<StoredLine> lines;   // in file order
 
   std::vector<int> BufferSizes() const;
-  int FieldIndex(int id) const;  // -1 when the form has no such box
+  int FieldIndex(int id) const;              // -1 when the form has no such box
+  int KeyIndex(std::string_view key) const;  // -1 when the form has no such box
+  // The bound check of box `field`, nullptr where OK checks no bound of it.
+  const BoundCheck* BoundOf(std::size_t field) const;
 };
 
 // The messages of the bound checks whose figure (from the first 9 characters

@@ -16,7 +16,9 @@
 // figures, chart_*.png (the amortization's also with 100 a month of
 // additional principal), and the file-name dialog of a chart's Save,
 // chart_save.png; the savings account's savings.png and savings_schedule.png
-// (30 years).
+// (30 years); and every dialog that a calculator's declaration names, as its
+// key gives it, declared/KEY_input.png and declared/KEY_schedule.png, over
+// the figures left in its record by the renders before.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -53,6 +55,7 @@
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
+#include "calculators/calculators.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/days_help_dialog.h"
 #include "loans/loan_amort_dialog.h"
@@ -67,6 +70,7 @@
 #include "output/chart_save_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
+#include "platform/dialog_classes.h"
 #include "platform/list_box.h"
 #include "platform/look.h"
 #include "platform/seams.h"
@@ -294,5 +298,16 @@ int main(int argc, char** argv) {
   tb::SaveXfer().SetAll({"1000", "5", "100", "", "30"});
   Render<tb::Save>(8, out + "/savings.png");
   Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");
+  QDir(out).mkpath("declared");
+  for (const tb::Calculator* c : tb::Calculators()) {
+    const std::pair<const tb::LauncherEntry&, const char*> dialogs[] = {{c->input, "_input"},
+                                                                        {c->schedule, "_schedule"}};
+    for (const auto& [entry, suffix] : dialogs) {
+      if (entry.resource == 0) continue;
+      std::unique_ptr<tb::Dialog> d = tb::MakeDialog(entry.resource, nullptr);
+      d->Create();
+      Save(*d, out + "/declared/" + c->key + suffix + ".png");
+    }
+  }
   return 0;
 }

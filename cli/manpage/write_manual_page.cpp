@@ -4,15 +4,15 @@
 // has.
 #include <cstdio>
 
+#include "calculators/calculators.h"
 #include "cli/manual_page.h"
-#include "cli/report_command.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: write_manual_page FILE\n", stderr);
     return 2;
   }
-  const std::string page = tb::ManualPage(tb::ReportCommands());
+  const std::string page = tb::ManualPage(tb::Calculators());
   std::FILE* file = std::fopen(argv[1], "w");
   if (!file) {
     std::perror(argv[1]);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculators.h"
 #include "cli/command_line.h"
 
 namespace tb {
@@ -55,30 +56,38 @@ TEST(CsvTable, TitlesLoseTheirTrailingColon) {
 // a title for each column, a calculator without a table a label for each
 // result box; no title is left empty.
 TEST(CsvTable, EveryCalculatorOffersCsv) {
-  for (const ReportCommand& command : ReportCommands()) {
-    EXPECT_TRUE(OffersCsv(command)) << command.name;
-    for (const std::string& title : command.csv.titles)
-      EXPECT_NE(CsvTitle(title), "") << command.name;
-    const std::vector<std::string> kinds = OutputNames(command);
-    EXPECT_EQ(kinds.back(), "csv") << command.name;
+  for (const Calculator* calculator : Calculators()) {
+    EXPECT_TRUE(OffersCsv(*calculator)) << calculator->key;
+    for (const char* title : calculator->columns) EXPECT_NE(CsvTitle(title), "") << calculator->key;
+    const std::vector<std::string> kinds = OutputNames(*calculator);
+    EXPECT_EQ(kinds.back(), "csv") << calculator->key;
   }
 }
 
+// A calculator of `table` and `columns` that the CSV layout reads.
+Calculator Columns(int table, std::span<const char* const> columns) {
+  return Calculator{.key = "sample", .table = table, .columns = columns};
+}
+
 TEST(CsvTable, FromScreenTakesTheTableBoxOnly) {
+  static constexpr const char* kSavings[] = {"Year:", "Gain for Year:", "Account Balance:"};
+  static constexpr const char* kYear[] = {"Year:"};
+  static constexpr const char* kLoan[] = {"Amount of loan:", "Payment"};
+  static constexpr const char* kRate[] = {"Overall rate:"};
   const std::string screen =
       "102\t1000.00\t100.00\t5.00\t0.00\n"
       "101\t1\t80.00\t2280.00\n"
       "101\t2\t144.00\t3624.00\n"
       "103\t20\n";
-  EXPECT_EQ(CsvFromScreen({101, {"Year:", "Gain for Year:", "Account Balance:"}}, screen),
+  EXPECT_EQ(CsvFromScreen(Columns(101, kSavings), screen),
             "Year,Gain for Year,Account Balance\r\n1,80.00,2280.00\r\n2,144.00,3624.00\r\n");
   // A table box that shows nothing: the header alone.
-  EXPECT_EQ(CsvFromScreen({104, {"Year:"}}, screen), "Year\r\n");
-  EXPECT_EQ(CsvFromScreen({101, {"Year:"}}, ""), "Year\r\n");
+  EXPECT_EQ(CsvFromScreen(Columns(104, kYear), screen), "Year\r\n");
+  EXPECT_EQ(CsvFromScreen(Columns(101, kYear), ""), "Year\r\n");
   // Result boxes: one column per screen line, in screen order, empty texts kept.
-  EXPECT_EQ(CsvFromScreen({0, {"Amount of loan:", "Payment"}}, "104\t\n106\t0.00\n"),
+  EXPECT_EQ(CsvFromScreen(Columns(0, kLoan), "104\t\n106\t0.00\n"),
             "Amount of loan,Payment\r\n,0.00\r\n");
-  EXPECT_EQ(CsvFromScreen({0, {"Overall rate:"}}, "101\t\n"), "Overall rate\r\n\"\"\r\n");
+  EXPECT_EQ(CsvFromScreen(Columns(0, kRate), "101\t\n"), "Overall rate\r\n\"\"\r\n");
 }
 
 // A calculator that the command line does not know, declared as the others
@@ -86,40 +95,47 @@ TEST(CsvTable, FromScreenTakesTheTableBoxOnly) {
 class CsvMechanism : public ::testing::Test {
  protected:
   static const InputForm& Form() {
-    static const InputForm form{"none.dll", {{101, "Rate:", "0-9.", kLongLimit, "rate"}}, {}, {}};
+    static const InputForm form{
+        "none.dll",
+        {{101, "Rate:", "0-9.", kLongLimit, "rate", FieldKind::Percent, "the rate"}},
+        {},
+        {}};
     return form;
   }
-  static ReportCommand Command(CsvLayout csv) {
-    return ReportCommand{
-        "sample",
-        "A sample",
-        {{"rate", "the rate"}},
-        &Form(),
-        {},
-        {OutputKind::Save, OutputKind::Screen},
-        [](const std::vector<std::string>& texts, const std::vector<bool>&, OutputKind as) {
-          RunOutcome outcome;
-          if (as == OutputKind::Save) {
-            outcome.output = "saved\n";
-          } else {
-            outcome.output = "201\t1\t" + texts[0] + ",5\n201\t2\t\"q\"\n301\taside\n";
-            outcome.notices = {"a message of the set-up"};
-          }
-          return outcome;
-        },
-        std::move(csv),
+  static constexpr ReportKind kReports[] = {ReportKind::Save, ReportKind::Screen};
+  static CalculatorRun Sample(const std::vector<std::string>& texts, const std::vector<bool>&,
+                              ReportKind as) {
+    CalculatorRun run;
+    if (as == ReportKind::Save) {
+      run.output = "saved\n";
+    } else {
+      run.output = "201\t1\t" + texts[0] + ",5\n201\t2\t\"q\"\n301\taside\n";
+      run.notices = {"a message of the set-up"};
+    }
+    return run;
+  }
+  static Calculator Declared(int table, std::span<const char* const> columns) {
+    return Calculator{
+        .key = "sample",
+        .title = "Sample",
+        .summary = "a sample",
+        .form = Form,
+        .offers = kReports,
+        .table = table,
+        .columns = columns,
+        .run = Sample,
     };
   }
   struct Call {
     int status;
     std::string out, err;
   };
-  static Call Run(const ReportCommand& command, std::vector<const char*> args) {
+  static Call Run(const Calculator& calculator, std::vector<const char*> args) {
     args.insert(args.begin(), "tallybrook-report");
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int status =
-        RunCommandLine({command}, static_cast<int>(args.size()), args.data(), out, err);
+    const Calculator* const one[] = {&calculator};
+    const int status = RunCommandLine(one, static_cast<int>(args.size()), args.data(), out, err);
     return {status, Read(out), Read(err)};
   }
   static std::string Read(std::FILE* file) {
@@ -133,7 +149,8 @@ class CsvMechanism : public ::testing::Test {
 };
 
 TEST_F(CsvMechanism, DeclaredTitlesOfferCsvFromTheScreen) {
-  const ReportCommand command = Command({201, {"Year:", "Note, with a comma:"}});
+  static constexpr const char* kTitles[] = {"Year:", "Note, with a comma:"};
+  const Calculator command = Declared(201, kTitles);
   const Call csv = Run(command, {"sample", "--rate", "3", "--as", "csv"});
   EXPECT_EQ(csv.status, 0);
   EXPECT_EQ(csv.out, "Year,\"Note, with a comma\"\r\n1,\"3,5\"\r\n2,\"\"\"q\"\"\"\r\n");
@@ -143,7 +160,7 @@ TEST_F(CsvMechanism, DeclaredTitlesOfferCsvFromTheScreen) {
 }
 
 TEST_F(CsvMechanism, NoTitlesNoCsv) {
-  const ReportCommand command = Command({});
+  const Calculator command = Declared(0, {});
   const Call csv = Run(command, {"sample", "--as", "csv"});
   EXPECT_EQ(csv.status, 2);
   EXPECT_EQ(csv.out, "");

@@ -5,34 +5,25 @@
 
 #include <set>
 #include <string>
-#include <string_view>
 
+#include "calculators/calculators.h"
 #include "cli/command_line.h"
-#include "cli/report_command.h"
 
 namespace {
 
 TEST(FlagHelp, EveryFlagSaysWhatItIsInWordsOfItsOwn) {
-  for (const tb::ReportCommand& command : tb::ReportCommands()) {
-    SCOPED_TRACE(command.name);
-    EXPECT_FALSE(command.summary.empty());
+  for (const tb::Calculator* calculator : tb::Calculators()) {
+    SCOPED_TRACE(calculator->key);
+    EXPECT_STRNE(calculator->summary, "");
     std::set<std::string> texts;
-    for (const tb::FlagUsage& flag : tb::CalculatorFlags(command)) {
+    for (const tb::FlagUsage& flag : tb::CalculatorFlags(*calculator)) {
       SCOPED_TRACE(flag.flag);
-      ASSERT_FALSE(flag.text.empty()) << "no text in the command's flagHelp";
+      ASSERT_FALSE(flag.text.empty()) << "no description of the box in its declaration";
       // Three boxes are labelled "Month:" and one "Press here to calculate payment:".
       EXPECT_TRUE(texts.insert(flag.text).second) << "a text that two flags share";
       EXPECT_NE(flag.text.back(), ':');
-      for (const tb::FieldSpec& field : command.form->fields)
+      for (const tb::FieldSpec& field : calculator->form().fields)
         EXPECT_NE(flag.text, field.label) << "a box's label";
-    }
-    // A text under a name that no box of the form has is a flag's text lost
-    // (the loan's three commands share the loan input's table).
-    for (const tb::FlagHelp& help : command.flagHelp) {
-      bool isBox = false;
-      for (const tb::FieldSpec& field : command.form->fields)
-        isBox = isBox || (field.flag && std::string_view(field.flag) == help.flag);
-      EXPECT_TRUE(isBox) << help.flag;
     }
   }
 }

@@ -180,26 +180,26 @@ TEST(Acct401kGetters, ThePayPeriodsAreTruncatedAndTheYearsTakeTheirDigits) {
 
 TEST(Acct401kScreen, TheParameterRowAndTheTable) {
   const ScheduleScreen worked = Acct401kScreen(kWorked.Record());
-  ASSERT_EQ(worked.items.size(), 2u);
-  EXPECT_EQ(worked.items[0], std::vector<std::string>{"3\t100.00\t50.00\t150.00\t8.00\t1000.00"});
-  EXPECT_EQ(worked.items[1], (std::vector<std::string>{"1\t1200.00\t600.00\t152.00\t2952.00",
-                                                       "2\t2400.00\t1200.00\t308.16\t5060.16",
-                                                       "3\t3600.00\t1800.00\t476.81\t7336.97"}));
+  ASSERT_EQ(worked.boxes.size(), 2u);
+  EXPECT_EQ(worked.Items(101), std::vector<std::string>{"3\t100.00\t50.00\t150.00\t8.00\t1000.00"});
+  EXPECT_EQ(worked.Items(102), (std::vector<std::string>{"1\t1200.00\t600.00\t152.00\t2952.00",
+                                                         "2\t2400.00\t1200.00\t308.16\t5060.16",
+                                                         "3\t3600.00\t1800.00\t476.81\t7336.97"}));
   EXPECT_TRUE(worked.messages.empty());
 
   // Years 0 with the other figures set: a parameter row and no rows.
   const ScheduleScreen noYears =
       Acct401kScreen(Texts{"100", "8", "150", "12", "50", "0", "1000"}.Record());
-  EXPECT_EQ(noYears.items[0].size(), 1u);
-  EXPECT_TRUE(noYears.items[1].empty());
+  EXPECT_EQ(noYears.Items(101).size(), 1u);
+  EXPECT_TRUE(noYears.Items(102).empty());
 
   // Only the pay periods set: the parameter row, which does not show them.
   const ScheduleScreen periodsOnly = Acct401kScreen(Texts{"", "", "", "12", "", "", ""}.Record());
-  EXPECT_EQ(periodsOnly.items[0], std::vector<std::string>{"0\t0.00\t0.00\t0.00\t0.00\t0.00"});
+  EXPECT_EQ(periodsOnly.Items(101), std::vector<std::string>{"0\t0.00\t0.00\t0.00\t0.00\t0.00"});
 
   const ScheduleScreen limit =
       Acct401kScreen(Texts{"", "8", "", "", "", "40", "10000000"}.Record());
-  EXPECT_EQ(limit.items[1].size(), 29u);
+  EXPECT_EQ(limit.Items(102).size(), 29u);
   EXPECT_EQ(limit.messages, std::vector<std::string>{"Account has exceeded $100 million!"});
 }
 

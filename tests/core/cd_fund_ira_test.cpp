@@ -253,14 +253,14 @@ TEST(AccountScreens, ParameterRowTableAndLimitMessage) {
   for (const ScreenCase& c : ScreenCases()) {
     SCOPED_TRACE(c.name);
     const ScheduleScreen s = c.calculator.screen(Record(c.calculator, c.texts));
-    ASSERT_EQ(s.items.size(), 2u);
-    EXPECT_EQ(s.items[0], c.parameters);
+    const int table = c.calculator.declaration.table;
+    EXPECT_EQ(s.Items(c.calculator.listBoxes[0].id), c.parameters);
     if (c.rowCount == 0) {
-      EXPECT_EQ(s.items[1], c.rows);
+      EXPECT_EQ(s.Items(table), c.rows);
     } else {
-      ASSERT_EQ(s.items[1].size(), c.rowCount);
-      EXPECT_EQ(s.items[1].front(), c.rows.front());
-      EXPECT_EQ(s.items[1].back(), c.rows.back());
+      ASSERT_EQ(s.Items(table).size(), c.rowCount);
+      EXPECT_EQ(s.Items(table).front(), c.rows.front());
+      EXPECT_EQ(s.Items(table).back(), c.rows.back());
     }
     // The same limit and the same words in every schedule.
     EXPECT_EQ(s.messages, c.limit ? Items{"Account balance has exceeded $100 million!"} : Items{});
@@ -315,6 +315,7 @@ TEST(AccountReports, PrintFillFollowsTheTermNotTheRowsWritten) {
 
 struct DeclarationCase {
   const AccountCalculator& calculator;
+  const Calculator& declaration;
   TransferRecord& xfer;
   int inputDialog, scheduleDialog, closeButton;
   ScheduleListBox parameters, table;
@@ -322,16 +323,30 @@ struct DeclarationCase {
 
 TEST(AccountDeclarations, DialogsButtonsAndListBoxes) {
   const DeclarationCase cases[] = {
-      {CDCalculator(), CDXfer(), 10, 11, 2, {102, {72, 141}}, {101, {38, 98, 152}}},
-      {FundCalculator(), fundXfer(), 5, 6, 1, {101, {35, 97, 154, 205}}, {102, {42, 112, 177}}},
-      {IraCalculator(), iraXfer(), 21, 22, 2, {101, {48, 113, 155}}, {102, {40, 109, 176}}},
+      {CDCalculator(), kCDDeclaration, CDXfer(), 10, 11, 2, {102, {72, 141}}, {101, {38, 98, 152}}},
+      {FundCalculator(),
+       kFundDeclaration,
+       fundXfer(),
+       5,
+       6,
+       1,
+       {101, {35, 97, 154, 205}},
+       {102, {42, 112, 177}}},
+      {IraCalculator(),
+       kIraDeclaration,
+       iraXfer(),
+       21,
+       22,
+       2,
+       {101, {48, 113, 155}},
+       {102, {40, 109, 176}}},
   };
   for (const DeclarationCase& c : cases) {
     SCOPED_TRACE(c.inputDialog);
     const AccountCalculator& a = c.calculator;
     EXPECT_EQ(&a.xfer, &c.xfer);
-    EXPECT_EQ(a.inputDialog, c.inputDialog);
-    EXPECT_EQ(a.scheduleDialog, c.scheduleDialog);
+    EXPECT_EQ(c.declaration.input.resource, c.inputDialog);
+    EXPECT_EQ(c.declaration.schedule.resource, c.scheduleDialog);
     EXPECT_EQ(a.inputDy, 0);
     EXPECT_EQ(a.scheduleDy, -15);
     EXPECT_EQ(a.closeButton, c.closeButton);

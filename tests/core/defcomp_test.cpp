@@ -114,19 +114,19 @@ TEST(DefcompCheck, BoundsAndTheStoredFile) {
 
 TEST(DefcompScreen, TheParameterRowAndTheTable) {
   const ScheduleScreen worked = DefcompScreen(Record(kWorked));
-  ASSERT_EQ(worked.items.size(), 2u);
-  EXPECT_EQ(worked.items[0], std::vector<std::string>{"3\t200.00\t26\t10.00\t1000.00"});
-  EXPECT_EQ(worked.items[1], (std::vector<std::string>{"1\t6200.00\t360.00\t6560.00",
-                                                       "2\t11400.00\t916.00\t12676.00",
-                                                       "3\t16600.00\t1527.60\t19403.60"}));
+  ASSERT_EQ(worked.boxes.size(), 2u);
+  EXPECT_EQ(worked.Items(102), std::vector<std::string>{"3\t200.00\t26\t10.00\t1000.00"});
+  EXPECT_EQ(worked.Items(101), (std::vector<std::string>{"1\t6200.00\t360.00\t6560.00",
+                                                         "2\t11400.00\t916.00\t12676.00",
+                                                         "3\t16600.00\t1527.60\t19403.60"}));
   EXPECT_TRUE(worked.messages.empty());
 
   const ScheduleScreen zero = DefcompScreen(Record(Texts("", "", "", "", "")));
-  EXPECT_TRUE(zero.items[0].empty());
-  EXPECT_TRUE(zero.items[1].empty());
+  EXPECT_TRUE(zero.Items(102).empty());
+  EXPECT_TRUE(zero.Items(101).empty());
 
   const ScheduleScreen limit = DefcompScreen(Record(Texts("10000000", "", "", "6", "50")));
-  EXPECT_EQ(limit.items[1].size(), 39u);
+  EXPECT_EQ(limit.Items(101).size(), 39u);
   EXPECT_EQ(limit.messages, std::vector<std::string>{"Account balance has exceeded $100 million!"});
 }
 

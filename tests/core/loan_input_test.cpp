@@ -47,7 +47,7 @@ TEST(LoanInputForm, BoxesInTheOrderOfTheRecord) {
   for (std::size_t i = 0; i < form.fields.size(); ++i) {
     SCOPED_TRACE(expected[i].id);
     EXPECT_EQ(form.fields[i].id, expected[i].id);
-    EXPECT_STREQ(form.fields[i].flag, expected[i].flag);
+    EXPECT_STREQ(form.fields[i].key, expected[i].flag);
     EXPECT_STREQ(form.fields[i].filter, expected[i].filter);
     EXPECT_EQ(form.fields[i].limit, expected[i].bufferSize);
     bytes += form.fields[i].limit;

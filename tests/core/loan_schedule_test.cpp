@@ -27,7 +27,7 @@ class AmortScheduleTest : public ::testing::Test {
 };
 
 TEST_F(AmortScheduleTest, FirstAndFinalRows) {
-  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, ReportKind::Screen);
   ASSERT_EQ(s.rows.size(), 360u);
   const AmortRow& first = s.rows.front();
   EXPECT_EQ(first.month, 1);
@@ -52,7 +52,7 @@ TEST_F(AmortScheduleTest, FirstAndFinalRows) {
 
 TEST_F(AmortScheduleTest, InterestOfTheYearRestartsAfterDecember) {
   loan.firstMonth = 7;
-  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, ReportKind::Screen);
   // The first year has the six months from July on.
   float sum = 0;
   for (int i = 0; i < 6; ++i) sum += s.rows[i].interest;
@@ -68,7 +68,7 @@ TEST_F(AmortScheduleTest, MonthlyAdditionPaysTheLoanOffEarly) {
   loan.monthly = 100;
   loan.monthlyMonth = 1;
   loan.monthlyYear = 1995;
-  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, ReportKind::Screen);
   EXPECT_EQ(s.actualTerm, 242);
   ASSERT_EQ(s.rows.size(), 242u);
   const AmortRow& last = s.rows.back();
@@ -89,8 +89,8 @@ TEST_F(AmortScheduleTest, MonthlyAdditionPaysTheLoanOffEarly) {
 // last payment is that principal plus the interest, 2649.30.
 TEST(AmortSchedulePaidOffToTheCent, AZeroBalanceEndsTheTableBeforeItsTerm) {
   const LoanFigures loan = test::PaidOffToTheCentLoan();
-  for (AmortReportKind kind :
-       {AmortReportKind::Screen, AmortReportKind::Print, AmortReportKind::Save}) {
+  for (ReportKind kind :
+       {ReportKind::Screen, ReportKind::Print, ReportKind::Save}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const AmortTable s = ComputeAmortSchedule(loan, kind);
     ASSERT_EQ(s.rows.size(), 3u);
@@ -133,7 +133,7 @@ TEST_F(AmortScheduleTest, OnlyOneAdditionInAMonth) {
   loan.oneTime = 5000;
   loan.oneTimeMonth = 6;
   loan.oneTimeYear = 1997;
-  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Screen);
+  const AmortTable s = ComputeAmortSchedule(loan, ReportKind::Screen);
   struct Expect {
     int row;  // payment number - 1
     int month, year;
@@ -192,9 +192,9 @@ TEST_F(AmortScheduleTest, SmallLastPaymentShowsAsZeroInThePrintoutOnly) {
   loan.rate = 12;
   loan.term = 2;
   loan.payment = 100.90f;
-  EXPECT_EQ(Cents(ComputeAmortSchedule(loan, AmortReportKind::Screen).lastPayment), "0.10");
-  EXPECT_EQ(Cents(ComputeAmortSchedule(loan, AmortReportKind::Save).lastPayment), "0.10");
-  EXPECT_EQ(ComputeAmortSchedule(loan, AmortReportKind::Print).lastPayment, 0.0f);
+  EXPECT_EQ(Cents(ComputeAmortSchedule(loan, ReportKind::Screen).lastPayment), "0.10");
+  EXPECT_EQ(Cents(ComputeAmortSchedule(loan, ReportKind::Save).lastPayment), "0.10");
+  EXPECT_EQ(ComputeAmortSchedule(loan, ReportKind::Print).lastPayment, 0.0f);
 }
 
 TEST_F(AmortScheduleTest, GuardKeepsRowsFromTheScreenAndTheFile) {
@@ -213,16 +213,16 @@ TEST_F(AmortScheduleTest, GuardKeepsRowsFromTheScreenAndTheFile) {
     LoanFigures f = loan;
     c.zero(f);
     EXPECT_FALSE(AmortGuardHolds(f));
-    EXPECT_TRUE(ComputeAmortSchedule(f, AmortReportKind::Screen).rows.empty());
-    EXPECT_TRUE(ComputeAmortSchedule(f, AmortReportKind::Save).rows.empty());
-    EXPECT_EQ(ComputeAmortSchedule(f, AmortReportKind::Screen).lastPayment, 0);
+    EXPECT_TRUE(ComputeAmortSchedule(f, ReportKind::Screen).rows.empty());
+    EXPECT_TRUE(ComputeAmortSchedule(f, ReportKind::Save).rows.empty());
+    EXPECT_EQ(ComputeAmortSchedule(f, ReportKind::Screen).lastPayment, 0);
   }
   EXPECT_TRUE(AmortGuardHolds(loan));
 }
 
 TEST_F(AmortScheduleTest, PrintoutIgnoresTheGuard) {
   loan.rate = 0;
-  const AmortTable s = ComputeAmortSchedule(loan, AmortReportKind::Print);
+  const AmortTable s = ComputeAmortSchedule(loan, ReportKind::Print);
   // Without interest 733.77 a month repays 100000 in payment 137.
   ASSERT_EQ(s.rows.size(), 137u);
   EXPECT_EQ(s.actualTerm, 137);
@@ -230,7 +230,7 @@ TEST_F(AmortScheduleTest, PrintoutIgnoresTheGuard) {
   EXPECT_EQ(s.totalInterest, 0);
 
   loan.term = 0;
-  const AmortTable none = ComputeAmortSchedule(loan, AmortReportKind::Print);
+  const AmortTable none = ComputeAmortSchedule(loan, ReportKind::Print);
   EXPECT_TRUE(none.rows.empty());
   EXPECT_EQ(none.actualTerm, 1);
   EXPECT_EQ(none.lastPayment, 0);

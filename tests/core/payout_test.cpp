@@ -166,23 +166,23 @@ TEST(PayoutCheck, BoundsInTheCheckOrderAndTheStoredFile) {
 
 TEST(PayoutScreen, TheParameterRowTheTableAndTheYearsBox) {
   const ScheduleScreen worked = PayoutScreen(Record("100000", "6", "10000", "3"));
-  ASSERT_EQ(worked.items.size(), 3u);
-  EXPECT_EQ(worked.items[0], std::vector<std::string>{"100000.00\t10000.00\t6.00\t3.00"});
-  ASSERT_EQ(worked.items[1].size(), 16u);
-  EXPECT_EQ(worked.items[1][0], "1\t9700.00\t6000.00\t96000.00");
-  EXPECT_EQ(worked.items[1][15], "16\t6142.54\t413.77\t-2690.10");
-  EXPECT_EQ(worked.items[2], std::vector<std::string>{"15"});
+  ASSERT_EQ(worked.boxes.size(), 3u);
+  EXPECT_EQ(worked.Items(102), std::vector<std::string>{"100000.00\t10000.00\t6.00\t3.00"});
+  ASSERT_EQ(worked.Items(101).size(), 16u);
+  EXPECT_EQ(worked.Items(101)[0], "1\t9700.00\t6000.00\t96000.00");
+  EXPECT_EQ(worked.Items(101)[15], "16\t6142.54\t413.77\t-2690.10");
+  EXPECT_EQ(worked.Items(103), std::vector<std::string>{"15"});
   EXPECT_TRUE(worked.messages.empty());
 
   const ScheduleScreen zero = PayoutScreen(Record("", "", "", ""));
-  EXPECT_TRUE(zero.items[0].empty());
-  EXPECT_TRUE(zero.items[1].empty());
-  EXPECT_EQ(zero.items[2], std::vector<std::string>{" "});
+  EXPECT_TRUE(zero.Items(102).empty());
+  EXPECT_TRUE(zero.Items(101).empty());
+  EXPECT_EQ(zero.Items(103), std::vector<std::string>{" "});
 
   // The row of the limit's year is shown before the message.
   const ScheduleScreen limit = PayoutScreen(Record("10000000", "100", "", ""));
-  EXPECT_EQ(limit.items[1], std::vector<std::string>{"1\t0.00\t10000000.00\t20000000.00"});
-  EXPECT_EQ(limit.items[2], std::vector<std::string>{"50++"});
+  EXPECT_EQ(limit.Items(101), std::vector<std::string>{"1\t0.00\t10000000.00\t20000000.00"});
+  EXPECT_EQ(limit.Items(103), std::vector<std::string>{"50++"});
   EXPECT_EQ(limit.messages, std::vector<std::string>{"Account balance has exceeded $100 million!"});
 }
 

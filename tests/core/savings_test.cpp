@@ -179,21 +179,21 @@ TEST(SavingsFiguresFromRecord, GettersReadTheWholeText) {
 
 TEST(SavingsScreen, ParameterRowAndTableRows) {
   const ScheduleScreen s = SavingsScreen(Texts{"1000", "5", "100", "28", "3"}.Record());
-  ASSERT_EQ(s.items.size(), 2u);
-  EXPECT_EQ(s.items[0], std::vector<std::string>{"1000.00\t100.00\t5.00\t28.00"});
-  EXPECT_EQ(s.items[1], (std::vector<std::string>{"1\t80.00\t2257.60", "2\t142.88\t3560.47",
-                                                  "3\t208.02\t4910.25"}));
+  ASSERT_EQ(s.boxes.size(), 2u);
+  EXPECT_EQ(s.Items(102), std::vector<std::string>{"1000.00\t100.00\t5.00\t28.00"});
+  EXPECT_EQ(s.Items(101), (std::vector<std::string>{"1\t80.00\t2257.60", "2\t142.88\t3560.47",
+                                                    "3\t208.02\t4910.25"}));
   EXPECT_TRUE(s.messages.empty());
 }
 
 TEST(SavingsScreen, ZeroFiguresLeaveTheParameterRowEmpty) {
   const ScheduleScreen s = SavingsScreen(Texts{"", "0", "", "0.00", "3"}.Record());
-  EXPECT_TRUE(s.items[0].empty());
-  EXPECT_EQ(s.items[1],
+  EXPECT_TRUE(s.Items(102).empty());
+  EXPECT_EQ(s.Items(101),
             (std::vector<std::string>{"1\t0.00\t0.00", "2\t0.00\t0.00", "3\t0.00\t0.00"}));
   const ScheduleScreen none = SavingsScreen(Texts{}.Record());
-  EXPECT_TRUE(none.items[0].empty());
-  EXPECT_TRUE(none.items[1].empty());
+  EXPECT_TRUE(none.Items(102).empty());
+  EXPECT_TRUE(none.Items(101).empty());
 }
 
 // Any one of B0, M, R and T not zero is enough for the parameter row on the
@@ -236,23 +236,23 @@ TEST(SavingsScreen, OneFigureAloneShowsTheParameterRow) {
     SCOPED_TRACE(c.item);
     const TransferRecord record = c.texts.Record();
     const ScheduleScreen s = SavingsScreen(record);
-    EXPECT_EQ(s.items[0], std::vector<std::string>{c.item});
-    EXPECT_EQ(s.items[1], std::vector<std::string>{c.row});
+    EXPECT_EQ(s.Items(102), std::vector<std::string>{c.item});
+    EXPECT_EQ(s.Items(101), std::vector<std::string>{c.row});
     EXPECT_EQ(SavingsReport(record, ReportKind::Save), Heading(c.parameterLine) + c.rowLine);
   }
 }
 
 TEST(SavingsScreen, TheLimitMessageComesOnceAfterTheRows) {
   const ScheduleScreen s = SavingsScreen(Texts{"10000000", "40", "", "", "20"}.Record());
-  EXPECT_EQ(s.items[1].size(), 6u);
+  EXPECT_EQ(s.Items(101).size(), 6u);
   EXPECT_EQ(s.messages, std::vector<std::string>{"Account balance has exceeded $100 million!"});
 }
 
 TEST(SavingsCalculatorDeclaration, ListBoxesAndButtons) {
   const AccountCalculator& c = SavingsCalculator();
   EXPECT_EQ(&c.xfer, &SaveXfer());
-  EXPECT_EQ(c.inputDialog, 8);
-  EXPECT_EQ(c.scheduleDialog, 9);
+  EXPECT_EQ(kSavingsDeclaration.input.resource, 8);
+  EXPECT_EQ(kSavingsDeclaration.schedule.resource, 9);
   EXPECT_EQ(c.inputDy, 0);
   EXPECT_EQ(c.scheduleDy, -15);
   EXPECT_EQ(c.closeButton, 1);

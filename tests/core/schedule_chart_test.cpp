@@ -35,7 +35,7 @@ TEST(ScheduleChart, SavingsChartIsTheWorkedRows) {
   for (const ChartSeries& s : chart.series) {
     ASSERT_NE(s.column, kNoColumn);
     for (std::size_t i = 0; i < s.values.size(); ++i) {
-      std::string item = screen.items[1][i];
+      std::string item = screen.Items(kSavingsDeclaration.table)[i];
       for (int c = 0; c < s.column; ++c) item = item.substr(item.find('\t') + 1);
       EXPECT_EQ(item.substr(0, item.find('\t')), Format("%.2f", s.values[i])) << i;
     }

@@ -40,6 +40,8 @@ struct Calculator {
   const AccountCalculator& declaration;
   int inputButton;  // launcher buttons
   int scheduleButton;
+  int inputResource;  // the dialogs they open
+  int scheduleResource;
   bool (*isInput)(Dialog*);
   bool (*isSchedule)(Dialog*);
 };
@@ -50,15 +52,15 @@ bool Is(Dialog* d) {
 }
 
 const Calculator& CdCalc() {
-  static const Calculator c{"CD", CDCalculator(), 110, 109, Is<CD>, Is<CDSchedule>};
+  static const Calculator c{"CD", CDCalculator(), 110, 109, 10, 11, Is<CD>, Is<CDSchedule>};
   return c;
 }
 const Calculator& FundCalc() {
-  static const Calculator c{"fund", FundCalculator(), 105, 106, Is<fund>, Is<fundschedule>};
+  static const Calculator c{"fund", FundCalculator(), 105, 106, 5, 6, Is<fund>, Is<fundschedule>};
   return c;
 }
 const Calculator& IraCalc() {
-  static const Calculator c{"IRA", IraCalculator(), 114, 115, Is<ira>, Is<iraschedule>};
+  static const Calculator c{"IRA", IraCalculator(), 114, 115, 21, 22, Is<ira>, Is<iraschedule>};
   return c;
 }
 
@@ -112,8 +114,8 @@ TEST_F(AccountDialogs, TheLauncherOpensTheRealDialogsWithTheirResources) {
     std::unique_ptr<Dialog> schedule = MakeLauncherDialog(c->scheduleButton, nullptr);
     EXPECT_TRUE(c->isInput(input.get()));
     EXPECT_TRUE(c->isSchedule(schedule.get()));
-    EXPECT_EQ(input->ResourceId(), c->declaration.inputDialog);
-    EXPECT_EQ(schedule->ResourceId(), c->declaration.scheduleDialog);
+    EXPECT_EQ(input->ResourceId(), c->inputResource);
+    EXPECT_EQ(schedule->ResourceId(), c->scheduleResource);
   }
 }
 

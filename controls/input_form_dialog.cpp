@@ -1,4 +1,4 @@
-#include "storage/input_form_dialog.h"
+#include "controls/input_form_dialog.h"
 
 #include "controls/placement.h"
 

@@ -1,0 +1,102 @@
+// What every calculator declares, once, beside its computation: its key and
+// title, its input form (the boxes with their keys, labels, kinds, filters,
+// limits and bounds), the columns of its table, the outcomes a user asks
+// about, the reports it offers and the dialogs the launcher opens for it.
+// The launcher, the command line (flags, help, manual page, CSV), the charts,
+// the dialog renderer and the tests enumerate these declarations; none keeps
+// a list of calculators of its own. A declaration is constant data: nothing
+// is built for a calculator that is not asked for.
+//
+// To add a calculator:
+//   1. write its core file pair (its InputForm with a key, kind and plain
+//      description for every box, its record, its pure computation and its
+//      report texts) and its dialog files, which register their dialog
+//      classes by resource number (dialog_classes.h);
+//   2. write its `run` (the close check, then the report of the texts as an
+//      accepted OK would leave them) and its outcomes, each a function of the
+//      box texts through that same computation;
+//   3. declare it here as `extern const Calculator kNameCalculator;` in its
+//      header, defined `constinit` in its core file;
+//   4. add it to the table in calculators/calculators.cpp.
+// A new column is one title in the calculator's column list: the CSV header,
+// the chart's legend and the tests read it from there.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/input_form.h"
+
+namespace tb {
+
+// The three reports of a schedule: what its list boxes show, the printout,
+// the saved file.
+enum class ReportKind { Screen, Print, Save };
+
+// "screen", "print", "save".
+const char* ReportKindName(ReportKind kind);
+
+// What one run of a calculator gives: the messages of the check that refused
+// its figures (nothing else then), or the report bytes and the messages that
+// the dialog shows while it sets up (the balance limit).
+struct CalculatorRun {
+  std::vector<std::string> refusals;
+  std::string output;
+  std::vector<std::string> notices;
+};
+
+// When a target is met by an outcome: at least it (a balance, a number of
+// years, a maximum loan) or at most it (a payment, months, interest).
+enum class OutcomeGoal { AtLeast, AtMost };
+
+// A named result that a user asks about, computed from the box texts (as the
+// user typed them) by the calculator's own computation: the same rows that
+// its schedule shows. No value when the check refuses the figures or there is
+// nothing to read it from (an empty table).
+struct Outcome {
+  const char* key;    // the command line's name, "balance"
+  const char* title;  // for people, "balance at the end"
+  OutcomeGoal goal;
+  FieldKind kind;  // what the value is: money, a count of months, ...
+  std::optional<double> (*value)(const std::vector<std::string>& texts);
+};
+
+// A launcher button and the dialog resource it opens; 0 where there is none.
+struct LauncherEntry {
+  int control = 0;
+  int resource = 0;
+};
+
+struct Calculator {
+  const char* key = "";      // "savings": the command line's calculator
+  const char* title = "";    // "Savings account"
+  const char* summary = "";  // what it does, in one line, for --help
+  const InputForm& (*form)() = nullptr;
+  // Control ids of the boxes that are flags, in help order; empty: every box
+  // of the form, in the form's order.
+  std::span<const int> flagIds = {};
+  std::span<const ReportKind> offers = {};  // the first is the default of --as
+  // The list box that holds the table and its column titles as the
+  // schedule's template shows them above it. A calculator without a table
+  // has `table` 0, and `columns` are its result boxes' labels in the order
+  // its screen lists them.
+  int table = 0;
+  std::span<const char* const> columns = {};
+  std::span<const Outcome> outcomes = {};
+  // The calculator's check and report of `texts` (one per box of the form,
+  // each within its box's filter and limit). `given` says, box by box,
+  // whether it was named at all (a payment given empty stays empty; one left
+  // out is calculated).
+  CalculatorRun (*run)(const std::vector<std::string>& texts, const std::vector<bool>& given,
+                       ReportKind as) = nullptr;
+  LauncherEntry input = {};     // the input dialog
+  LauncherEntry schedule = {};  // the schedule dialog
+
+  bool Offers(ReportKind kind) const;
+  const Outcome* FindOutcome(std::string_view key) const;
+};
+
+}  // namespace tb
