@@ -1,0 +1,80 @@
+// Solving for a figure and what-if grids, on a calculator's own computation:
+// the solver searches one box's own grid of values (a cent for money, a
+// hundredth for a percent, a thousandth for a fraction, one for a count, a
+// month or a year) through the calculator's outcome functions (the same rows
+// that its schedule shows), never through a formula. A grid is a table of
+// one outcome over one or two boxes' values, each cell what a single run with
+// those figures gives. Neither shows a message nor touches a file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/calculator.h"
+
+namespace tb {
+
+// The step of a box's grid of values.
+double GridStep(FieldKind kind);
+
+// A value of box `field` as the user could have typed it: "512.34" for money
+// and percents, "0.360" for a fraction, "30" for a count, a month or a year.
+std::string FieldText(const FieldSpec& field, double value);
+
+// Whether `outcome` meets `target`: at least it, or at most it, by its goal.
+bool MeetsTarget(const Outcome& outcome, double value, double target);
+
+struct SolveRequest {
+  const Calculator* calculator = nullptr;
+  std::vector<std::string> texts;  // every box as it stands, one per field of the form
+  std::size_t field = 0;           // the box to solve for
+  const Outcome* outcome = nullptr;
+  double target = 0;
+};
+
+struct SolveResult {
+  bool found = false;
+  std::string text;      // what the box must hold; empty when not found
+  double value = 0;      // the outcome with that text
+  std::string sentence;  // one plain sentence: what was found, or why nothing
+};
+
+// The box's value nearest to the side that does not meet the target, that
+// still meets it: one step of the box's grid toward the other side does not
+// (where that step lies within the box's range). Where no value within the
+// box's range meets the target, or the outcome does not move in one
+// direction so that no such value can be told, `found` is false and the
+// sentence says so.
+SolveResult Solve(const SolveRequest& request);
+
+// Whether box `field` of `calculator` can be solved for: a box that is a
+// flag (not a result box) of a kind with a grid.
+bool Solvable(const Calculator& calculator, std::size_t field);
+
+// One axis of a grid: a box and its values FROM, FROM + STEP, ... up to TO.
+struct GridAxis {
+  std::size_t field = 0;
+  double from = 0, to = 0, step = 0;
+  std::vector<std::string> Values(const FieldSpec& spec) const;  // as the box would hold them
+};
+
+inline constexpr std::size_t kMostGridCells = 10000;
+
+struct GridCell {
+  std::optional<double> value;  // none where the check refuses the figures
+};
+
+struct Grid {
+  std::vector<std::string> rows;             // the first axis's values
+  std::vector<std::string> columns;          // the second's; one empty column without it
+  std::vector<std::vector<GridCell>> cells;  // [row][column]
+};
+
+// The grid of `outcome` over one or two axes, every cell computed as a
+// single run would compute it, on every core.
+Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
+                 const Outcome& outcome, const std::vector<GridAxis>& axes);
+
+}  // namespace tb
