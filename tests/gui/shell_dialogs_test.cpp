@@ -305,6 +305,25 @@ TEST_F(HelpViewer, TheAboutWindowShowsNameAuthorAndRightsAndItsDollarsDoNothing)
   EXPECT_TRUE(messages.empty());
 }
 
+// The splash and the About window name the same authors with the same
+// rights notice, each word for word.
+TEST(AboutAndSplash, NameTheSameAuthorsAndRights) {
+  auto labels = [](Dialog& d) {
+    d.Create();
+    std::vector<std::string> texts;
+    for (const QLabel* l : d.findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
+    return texts;
+  };
+  splash s(nullptr, 13);
+  std::unique_ptr<Dialog> about = MakeLauncherDialog(112, nullptr);
+  const std::vector<std::string> fromSplash = labels(s), fromAbout = labels(*about);
+  ASSERT_EQ(fromSplash.size(), 3u);
+  ASSERT_EQ(fromAbout.size(), 3u);
+  EXPECT_EQ(fromAbout[0], fromSplash[0]) << "the name and version";
+  EXPECT_EQ(fromAbout[1], fromSplash[2]) << "the authorship line";
+  EXPECT_EQ(fromAbout[2], fromSplash[1]) << "the rights notice";
+}
+
 // The help text that ships with the program fits the viewer: at most 223
 // lines of at most 78 characters, plain printable text for any printer.
 TEST(ShippedHelpText, FitsTheViewerLineForLine) {
