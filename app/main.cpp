@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/quenlo_app.h"
 #include "app/working_folder.h"
+#include "shell/help_text.h"
 
 namespace {
 
@@ -33,8 +35,10 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName("org.tallybrook.Tallybrook");
-  tb::EnterWorkingFolder(
-      tb::InstalledHelpText(QCoreApplication::applicationDirPath().toStdString()));
+  const std::string installedHelp =
+      tb::InstalledHelpText(QCoreApplication::applicationDirPath().toStdString());
+  tb::SetInstalledHelpFile(installedHelp);
+  tb::EnterWorkingFolder(installedHelp);
   tb::QuenloApp app("Tallybrook 1.6");
   return app.Run();
 }

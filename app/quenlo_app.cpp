@@ -1,6 +1,7 @@
 #include "app/quenlo_app.h"
 
 #include <QApplication>
+#include <clocale>
 
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
@@ -14,6 +15,10 @@ int AdjustShowCommand(int showCommand) {
 }
 
 QuenloApp::QuenloApp(QString name) : name_(std::move(name)) {
+  // The toolkit has just taken every category of the user's locale; numbers
+  // go back to the C format, so that a stored file, a box and a report read
+  // "1000.00" under any language (a comma would be refused when read back).
+  std::setlocale(LC_NUMERIC, "C");
   // The name only: a display name would be appended to every window's title.
   QApplication::setApplicationName(name_);
   ApplyApplicationLook();

@@ -19,6 +19,8 @@ int AdjustShowCommand(int showCommand);
 
 class QuenloApp {
  public:
+  // Built right after the toolkit's application: it sets the C number
+  // format and the program's look.
   explicit QuenloApp(QString name);
   ~QuenloApp();
 

@@ -25,6 +25,11 @@ QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
       help_(this, 111, 1, 2, 3),
       about_(this, 112, 4, 5, 6),
       exit_(this, 1, 10, 11, 12) {
+  // The frame's child from the start, as its template makes it at its
+  // set-up: the splash is run from here, and a launcher that were a window
+  // of its own until then would be the splash's owner, whose end when it
+  // becomes a child closes the splash at once under Wayland.
+  setWindowFlags(Qt::Widget);
   int count = 0;
   const int* controls = LauncherCommands(&count);
   for (int i = 0; i < count; ++i) {

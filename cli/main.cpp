@@ -1,5 +1,6 @@
 // tallybrook-report: the checks, schedules and reports of the calculators on
 // the command line (the contract is in the project's CLI notes).
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   // A reader that goes away (`| head`) must fail the write, not end the
   // program unseen: the write then reports it and the exit status says so.
   std::signal(SIGPIPE, SIG_IGN);
+  std::setlocale(LC_NUMERIC, "C");  // reports read "1000.00" under any language
   return tb::RunCommandLine(tb::Calculators(), argc, argv, stdout, stderr);
 }

@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QPixmapCache>
 #include <QStyleFactory>
-#include <clocale>
 
 namespace tb {
 
@@ -64,7 +63,6 @@ void ApplyApplicationLook() {
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
   QApplication::setPalette(GrayPalette(QApplication::palette()));
-  std::setlocale(LC_NUMERIC, "C");
   // The style draws a control's face afresh at each paint instead of keeping
   // a copy of it: it keys each copy by the control's own palette, which is
   // never another control's, so no copy is shared and the launcher's sixteen

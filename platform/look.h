@@ -16,9 +16,8 @@ inline const QColor kDialogGray(192, 192, 192);
 QFont DialogQFont(DialogFont font);
 QPalette GrayPalette(const QPalette& base);
 
-// Application-wide set-up: the style (with no cache of its drawn faces),
-// the font substitutions and the C locale for numbers (reports are
-// formatted with "%.2f" whatever the user's language).
+// Application-wide set-up: the style (with no cache of its drawn faces) and
+// the font substitutions. The number format is the program start's.
 void ApplyApplicationLook();
 
 }  // namespace tb

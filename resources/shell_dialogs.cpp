@@ -22,8 +22,9 @@ const bool helpViewer = RegisterDialogTemplate({
     },
 });
 
-// A small dollar sign left of each line of text. The authorship line keeps
-// its centre but is as wide as the rights notice, so that it is not cut.
+// A small dollar sign left of each line of text. The authorship line, the
+// splash's, keeps its centre but is as wide as the splash gives it, so that
+// it is not cut.
 const bool aboutWindow = RegisterDialogTemplate({
     14,
     "About ",
@@ -33,7 +34,7 @@ const bool aboutWindow = RegisterDialogTemplate({
     false,
     {
         {-1, K::CenteredText, "Tallybrook version 1.6", 33, 5, 67, 16},
-        {-1, K::CenteredText, "Tallybrook team", 31, 27, 72, 17},
+        {-1, K::CenteredText, "Tallybrook developers", 29, 27, 76, 17},
         {-1, K::CenteredText, "All rights reserved.", 33, 48, 72, 17},
         {102, K::BitmapButton, "", 14, 4, 14, 13},
         {103, K::BitmapButton, "", 14, 26, 14, 13},

@@ -1,8 +1,18 @@
 #include "shell/help_text.h"
 
+#include <utility>
+
 #include "storage/bounded_read.h"
 
 namespace tb {
+namespace {
+
+std::string& InstalledHelp() {
+  static std::string path;
+  return path;
+}
+
+}  // namespace
 
 std::vector<std::string> HelpLines(std::string_view bytes) {
   std::vector<std::string> lines;
@@ -22,6 +32,17 @@ bool ReadHelpLines(const std::string& path, std::vector<std::string>& lines) {
   if (!ReadRegularFile(path, kHelpTextBytes, bytes)) return false;
   lines = HelpLines(bytes);
   return true;
+}
+
+void SetInstalledHelpFile(std::string path) { InstalledHelp() = std::move(path); }
+
+const std::string& InstalledHelpFile() { return InstalledHelp(); }
+
+std::vector<std::string> ViewerHelpLines() {
+  std::vector<std::string> lines;
+  if (!ReadHelpLines(kHelpFile, lines) && !InstalledHelpFile().empty())
+    ReadHelpLines(InstalledHelpFile(), lines);
+  return lines;
 }
 
 std::string PrintedHelpText(const std::vector<std::string>& lines) {

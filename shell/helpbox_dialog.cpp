@@ -25,20 +25,12 @@ void helpbox::SetupWindow() {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list->setUniformItemSizes(false);
   list->ClearList();
-  std::vector<std::string> lines;
-  ReadHelpLines(kHelpFile, lines);
-  for (const std::string& line : lines) list->AddString(line);
+  for (const std::string& line : ViewerHelpLines()) list->AddString(line);
 }
 
 void helpbox::PrintHelpText() {
   PrintReport(
-      *this,
-      [] {
-        std::vector<std::string> lines;
-        ReadHelpLines(kHelpFile, lines);
-        return PrintedHelpText(lines);
-      },
-      "help text");
+      *this, [] { return PrintedHelpText(ViewerHelpLines()); }, "help text");
 }
 
 }  // namespace tb

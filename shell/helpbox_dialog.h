@@ -1,7 +1,8 @@
 // `helpbox` (dialog 4), the help viewer: the first 223 lines of
-// "readme.txt" in list box 101, OK (1) and Print (102). It reads the file
-// again at every opening and again when it prints (the list is not
-// consulted); it reads and changes no figure.
+// "readme.txt" (the working directory's, or else the installed one) in list
+// box 101, OK (1) and Print (102). It reads the file again at every opening
+// and again when it prints (the list is not consulted); it reads and changes
+// no figure.
 #pragma once
 
 #include "controls/help_but.h"
@@ -22,13 +23,13 @@ class helpbox : public Dialog {
   helpbox(QWidget* parent, int resourceId);
 
  protected:
-  // Centred; the list emptied and filled from "readme.txt". A file that
-  // cannot be opened leaves the list empty, without a message.
+  // Centred; the list emptied and filled from "readme.txt". With no help
+  // text to open the list stays empty, without a message.
   void SetupWindow() override;
 
  private:
   // The print confirmation, then the printer: the file's lines and 17 fill
-  // lines. A help file that cannot be opened prints the fill lines alone.
+  // lines. With no help text to open it prints the fill lines alone.
   void PrintHelpText();
 
   HelpBut ok_, print_;

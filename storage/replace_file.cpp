@@ -1,6 +1,8 @@
 #include "storage/replace_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,12 +10,16 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 namespace tb {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as many as the system follows in one name
+constexpr char kTempPrefix[] = ".tb-";
+constexpr int kTempLetters = 6;
+static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 bool Fail(std::string* why, const char* what, const std::string& reason) {
   if (why) *why = std::string(what) + ": " + reason;
@@ -29,19 +35,92 @@ bool Fail(std::string* why, const char* what, int err) {
 // one that mode "w" creates. Its name is short so that a long target name
 // still fits.
 int MakeTemporary(const std::string& folder, mode_t mode, std::string& temp) {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device seed;
   std::mt19937 pick(seed());
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
   for (int tries = 0; tries < 100; ++tries) {
-    temp = folder + "/.tb-";
-    for (int i = 0; i < 6; ++i) temp += kLetters[letter(pick)];
+    temp = folder + "/" + kTempPrefix;
+    for (int i = 0; i < kTempLetters; ++i) temp += kLetters[letter(pick)];
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;  // errno is EEXIST
 }
+
+// Whether `name` is one that MakeTemporary gives: ".tb-" and six letters or
+// digits, nothing more.
+bool IsTemporaryName(const char* name) {
+  const std::size_t prefix = sizeof kTempPrefix - 1;
+  if (std::strncmp(name, kTempPrefix, prefix) != 0) return false;
+  if (std::strlen(name) != prefix + kTempLetters) return false;
+  for (const char* c = name + prefix; *c; ++c)
+    if (std::strchr(kLetters, *c) == nullptr) return false;
+  return true;
+}
+
+// The folder that a file is written in, held for the time of the write. A
+// write holds the folder's lock shared, so that writes of several running
+// programs go on side by side; a temporary file of the program's naming in
+// a folder whose lock no one else holds belongs to a write that was killed
+// (or lost its power) before its rename, and goes. The lock is the system's
+// advisory lock on the open folder: it goes with the process that held it,
+// however that process ended.
+class Folder {
+ public:
+  explicit Folder(const std::string& path)
+      : fd_(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) return;
+    // Another write holds it alone only for as long as it takes to look
+    // through the folder; a lock that stays taken longer is someone else's,
+    // and the write goes on without it (and leaves the leftovers).
+    for (int tries = 0; tries < 100; ++tries) {
+      if (flock(fd_, LOCK_SH | LOCK_NB) == 0) {
+        shared_ = true;
+        return;
+      }
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      const timespec pause{0, 10 * 1000 * 1000};
+      nanosleep(&pause, nullptr);
+    }
+  }
+  ~Folder() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  // The folder's entries reach the disk, so that a rename just made is
+  // still there after a power cut. Where the system cannot say (a folder it
+  // cannot open), the rename stands as made: the new file is in place.
+  void Flush() {
+    if (fd_ >= 0) fsync(fd_);
+  }
+
+  // Removes the leftovers of killed writes: names of the program's own
+  // temporary naming that are regular files of this user with no other
+  // name, while no other write holds the folder.
+  void RemoveLeftovers() {
+    if (!shared_ || flock(fd_, LOCK_EX | LOCK_NB) != 0) return;
+    const int listing = dup(fd_);
+    DIR* dir = listing < 0 ? nullptr : fdopendir(listing);
+    if (dir == nullptr) {
+      if (listing >= 0) close(listing);
+      return;
+    }
+    while (const dirent* e = readdir(dir)) {
+      if (!IsTemporaryName(e->d_name)) continue;
+      struct stat st {};
+      if (fstatat(fd_, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+          st.st_uid == geteuid() && st.st_nlink == 1)
+        unlinkat(fd_, e->d_name, 0);
+    }
+    closedir(dir);
+  }
+
+ private:
+  int fd_;
+  bool shared_ = false;
+};
 
 std::string FolderOf(const std::string& path) {
   std::string::size_type slash = path.rfind('/');
@@ -135,6 +214,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
   // The temporary file stands beside the target, so the rename stays on one
   // file system. In place of an old file it starts private and takes the old
   // file's bits once it is the user's.
+  Folder folder(FolderOf(target));
   std::string temp;
   int fd = MakeTemporary(FolderOf(target), exists ? 0600 : 0666, temp);
   if (fd < 0) {
@@ -179,6 +259,8 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string*
     return Fail(why, "cannot replace the file", err);
   }
   if (exists) close(in_place);
+  folder.Flush();
+  folder.RemoveLeftovers();
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -261,6 +262,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tallybrook 1.6");  // the message box's title
   tb::ApplyApplicationLook();
+  std::setlocale(LC_NUMERIC, "C");  // as the program starts
   const QString out = argc > 1 ? argv[1] : ".";
   QDir().mkpath(out);
   tb::SetModalRunner([](tb::Dialog& d) {

@@ -8,19 +8,25 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "core/file_faults.h"
@@ -466,6 +472,126 @@ TEST_F(ReplacingAFile, AnotherUsersFileStaysThatUsers) {
   EXPECT_EQ(out.mode, 0640u);
   EXPECT_EQ(out.uid, kNobody);
   EXPECT_EQ(out.gid, kNobody);
+}
+
+// A save stopped at its rename, as a save is between its write and its
+// rename when it is killed: the rename traps (SIGSYS), and the save waits
+// there, its temporary file written, until it is killed.
+int g_stoppedPipe = -1;
+
+void StopAtRename(int) {
+  const char said = 's';
+  if (write(g_stoppedPipe, &said, 1) != 1) _exit(3);
+  for (;;) pause();
+}
+
+bool TrapRenames() {
+  std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+  for (long call : {
+#ifdef __NR_rename
+           static_cast<long>(__NR_rename),
+#endif
+           static_cast<long>(__NR_renameat), static_cast<long>(__NR_renameat2)}) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Starts a save of `bytes` to `name` in `dir` that stops at its rename;
+// returns its process once its temporary file is written (0 when it broke).
+pid_t StartSaveStoppedAtRename(const fs::path& dir, const std::string& name,
+                               const std::string& bytes) {
+  int said[2];
+  if (pipe(said) != 0) return 0;
+  const pid_t save = fork();
+  if (save == 0) {
+    close(said[0]);
+    g_stoppedPipe = said[1];
+    signal(SIGSYS, StopAtRename);
+    if (chdir(dir.c_str()) != 0 || !TrapRenames()) _exit(2);
+    ReplaceFile(name, bytes);
+    _exit(4);  // the rename went through
+  }
+  close(said[1]);
+  pollfd p{said[0], POLLIN, 0};
+  char got = 0;
+  const bool stopped = poll(&p, 1, kCaseSeconds * 1000) == 1 && read(said[0], &got, 1) == 1;
+  close(said[0]);
+  if (!stopped) {
+    kill(save, SIGKILL);
+    waitpid(save, nullptr, 0);
+    return 0;
+  }
+  return save;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A save killed between its write and its rename leaves its temporary file,
+// with the whole new report in it; the next write in that folder removes it,
+// and only it: not a name that merely looks like one, not a folder, a link,
+// a file with a second name or another user's file, and not the temporary
+// file of a save that is running at that moment.
+TEST_F(ReplacingAFile, ALeftoverOfAKilledSaveGoesAtTheNextWrite) {
+  const fs::path dir = dir_ / "folder";
+  fs::create_directories(dir);
+  std::ofstream(dir / kName) << kOld;
+  const std::vector<std::string> lookalikes = {".tb-ABC", ".tb-ABCDEFG", ".tb-AB_DEF",
+                                               "x.tb-ABCDEF", ".tb-ABCDEF.txt"};
+  for (const std::string& n : lookalikes) std::ofstream(dir / n) << "kept";
+  fs::create_directory(dir / ".tb-Folder");
+  fs::create_symlink(kName, dir / ".tb-Linked");
+  std::ofstream(dir / ".tb-second") << "two names";
+  fs::create_hard_link(dir / ".tb-second", dir / ".tb-Second");
+  std::vector<std::string> kept = Names(dir);
+  if (geteuid() == 0) {
+    std::ofstream(dir / ".tb-Nobody") << "nobody's";
+    chown((dir / ".tb-Nobody").c_str(), kNobody, kNobody);
+    kept = Names(dir);
+  }
+
+  const std::string report(20000, 'r');
+  // Killed however the test ends.
+  struct Save {
+    pid_t pid;
+    ~Save() {
+      if (pid > 0 && kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    }
+  } save{StartSaveStoppedAtRename(dir, kName, report)};
+  ASSERT_NE(save.pid, 0) << "the save did not reach its rename";
+  std::vector<std::string> made;
+  const std::vector<std::string> now = Names(dir);
+  std::set_difference(now.begin(), now.end(), kept.begin(), kept.end(), std::back_inserter(made));
+  ASSERT_EQ(made.size(), 1u) << "the save has written its temporary file";
+  const std::string temporary = made[0];
+
+  // Another write while that save runs: its temporary file stays.
+  ASSERT_TRUE(ReplaceFile((dir / "other.txt").string(), kNew));
+  EXPECT_TRUE(fs::exists(dir / temporary)) << "the running save's file was taken from it";
+
+  // Killed, the save leaves its temporary file, the new report whole.
+  ASSERT_EQ(kill(save.pid, SIGKILL), 0);
+  int status = 0;
+  waitpid(save.pid, &status, 0);
+  save.pid = 0;
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(ReadAnyway((dir / temporary).c_str()) == report) << "it holds the new report whole";
+  EXPECT_EQ(ReadAnyway((dir / kName).c_str()), kOld);
+
+  // The next write in that folder removes it, and nothing else.
+  ASSERT_TRUE(ReplaceFile((dir / "other.txt").string(), kNew));
+  kept.push_back("other.txt");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir), kept);
 }
 
 }  // namespace

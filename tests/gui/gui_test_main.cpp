@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <clocale>
 #include <cstdlib>
 
 #include "platform/look.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tallybrook 1.6");
   tb::ApplyApplicationLook();
+  std::setlocale(LC_NUMERIC, "C");  // as the program starts
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new WorkingDirectory);
   return RUN_ALL_TESTS();

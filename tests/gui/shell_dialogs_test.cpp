@@ -7,8 +7,10 @@
 #include <QScrollBar>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 
 #include "app/launcher_commands.h"
+#include "app/splash.h"
 #include "gui/test_support.h"
 #include "loans/days_help_dialog.h"
 #include "loans/max_help_dialog.h"
@@ -143,6 +145,42 @@ TEST_F(HelpViewer, AHelpFileThatIsAFifoOrAFolderIsNotWaitedOn) {
   EXPECT_TRUE(messages.empty());
 }
 
+// Started in a folder of its own (a terminal's, a fresh one), the program
+// has no "readme.txt" there: the viewer shows and prints the installed one.
+// A help text in the working folder comes first.
+TEST_F(HelpViewer, WithoutAHelpFileHereTheInstalledOneIsShownAndPrinted) {
+  std::filesystem::create_directory("share");
+  const std::string installed = std::filesystem::absolute("share/readme.txt");
+  WriteFile(installed, "Installed help\n\nPress Exit to close.\n");
+  SetInstalledHelpFile(installed);
+  const struct {
+    const char* what;
+    std::function<void()> here;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"no help file here", [] {}, {"Installed help", "", "Press Exit to close."}},
+      {"a help file here", [] { WriteFile("readme.txt", "My own notes\n"); }, {"My own notes"}},
+      {"a folder under its name",
+       [] { std::filesystem::create_directory("readme.txt"); },
+       {"Installed help", "", "Press Exit to close."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all("readme.txt");
+    c.here();
+    EXPECT_EQ(Shown(), c.shown);
+    printed.clear();
+    helpbox viewer(nullptr, 4);
+    viewer.Create();
+    Print(viewer, kIdOk);
+    std::string printout;
+    for (const std::string& line : c.shown) printout += line + "\n";
+    EXPECT_EQ(printed, printout + kFill);
+  }
+  SetInstalledHelpFile("");
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(HelpViewer, EachOpeningReadsTheFileAgain) {
   WriteFile("readme.txt", "first\n");
   EXPECT_EQ(Shown(), std::vector<std::string>{"first"});
@@ -260,7 +298,7 @@ TEST_F(HelpViewer, TheAboutWindowShowsNameAuthorAndRightsAndItsDollarsDoNothing)
   EXPECT_EQ(d->windowTitle(), "About ");
   std::vector<std::string> texts;
   for (const QLabel* l : d->findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
-  EXPECT_EQ(texts, (std::vector<std::string>{"Tallybrook version 1.6", "Tallybrook team",
+  EXPECT_EQ(texts, (std::vector<std::string>{"Tallybrook version 1.6", "Tallybrook developers",
                                              "All rights reserved."}));
   for (int dollar : {102, 103, 104}) {
     ASSERT_NE(d->OwnerDrawControl(dollar), nullptr) << dollar;
@@ -301,6 +339,25 @@ TEST_F(HelpViewer, AboutAndEveryHelpWindowCloseWithEnter) {
       EXPECT_EQ(focused->Id(), kIdOk) << "the focus opens on a picture";
     }
   }
+}
+
+// The splash and the About window name the same authors with the same
+// rights notice, each word for word.
+TEST(AboutAndSplash, NameTheSameAuthorsAndRights) {
+  auto labels = [](Dialog& d) {
+    d.Create();
+    std::vector<std::string> texts;
+    for (const QLabel* l : d.findChildren<QLabel*>()) texts.push_back(l->text().toStdString());
+    return texts;
+  };
+  splash s(nullptr, 13);
+  std::unique_ptr<Dialog> about = MakeLauncherDialog(112, nullptr);
+  const std::vector<std::string> fromSplash = labels(s), fromAbout = labels(*about);
+  ASSERT_EQ(fromSplash.size(), 3u);
+  ASSERT_EQ(fromAbout.size(), 3u);
+  EXPECT_EQ(fromAbout[0], fromSplash[0]) << "the name and version";
+  EXPECT_EQ(fromAbout[1], fromSplash[2]) << "the authorship line";
+  EXPECT_EQ(fromAbout[2], fromSplash[1]) << "the rights notice";
 }
 
 // The help text that ships with the program fits the viewer: at most 223
