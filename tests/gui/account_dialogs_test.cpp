@@ -97,12 +97,7 @@ class AccountDialogs : public test::PrintingFixture {
   }
 
   // Confirms the print (27), or accepts `name` in the file-name dialog (29).
-  static int AcceptPrintOrName(Dialog& d, const char* name) {
-    if (d.ResourceId() != 29) return kIdOk;
-    d.SetEditText(101, name);
-    d.Command(kIdOk);
-    return d.Result();
-  }
+  static int AcceptPrintOrName(Dialog& d, const char* name) { return PrintOrName(d, name); }
 
   static Items Box(Dialog& d, int id) { return d.ListBoxControl(id)->Items(); }
 };

@@ -105,12 +105,7 @@ class Faults : public test::SeamFixture {
     SeamFixture::SetUp();
     top_ = fs::current_path();
     umask(022);
-    ScriptModalRuns([](Dialog& d) {
-      if (d.ResourceId() != 29) return kIdOk;  // the print confirmation: Print
-      d.SetEditText(SaveDial::kNameEdit, kReport);
-      d.Command(kIdOk);
-      return d.Result();
-    });
+    ConfirmPrintAndName(kReport);
   }
   void TearDown() override {
     Leave();

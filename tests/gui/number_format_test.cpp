@@ -37,12 +37,7 @@ class CommaLocale : public test::PrintingFixture {
     PrintingFixture::SetUp();
     top_ = fs::current_path();
     umask(022);
-    ScriptModalRuns([](Dialog& d) {
-      if (d.ResourceId() != 29) return kIdOk;  // the print confirmation: Print
-      d.SetEditText(SaveDial::kNameEdit, kReport);
-      d.Command(kIdOk);
-      return d.Result();
-    });
+    ConfirmPrintAndName(kReport);
   }
   void TearDown() override {
     fs::current_path(top_);

@@ -44,6 +44,20 @@ class SeamFixture : public ::testing::Test {
     });
   }
 
+  // Nested dialogs confirm a print and give the file-name dialog (29) the
+  // name `name`, as a user who prints and saves does.
+  void ConfirmPrintAndName(std::string name) {
+    ScriptModalRuns([name = std::move(name)](Dialog& d) { return PrintOrName(d, name); });
+  }
+  static int PrintOrName(Dialog& d, const std::string& name) {
+    if (d.ResourceId() != kFileNameDialog) return kIdOk;  // the print confirmation: Print
+    d.SetEditText(kFileNameEdit, name);
+    d.Command(kIdOk);
+    return d.Result();
+  }
+  static constexpr int kFileNameDialog = 29;
+  static constexpr int kFileNameEdit = 101;
+
   std::vector<std::string> messages;
   int beeps = 0;  // the desktop's beeps for refused keystrokes and pastes
 };
