@@ -45,8 +45,7 @@ void FillAmortChart(const LoanFigures& f, const AmortTable& s, ScheduleChart& ch
   if (f.monthly == 0 && f.annual == 0 && f.oneTime == 0) return;
   // The plain loan runs longer: its own dates carry on past the last payment
   // of the loan with additional principal.
-  const AmortTable plain =
-      ComputeAmortSchedule(WithoutAdditionalPrincipal(f), ReportKind::Screen);
+  const AmortTable plain = ComputeAmortSchedule(WithoutAdditionalPrincipal(f), ReportKind::Screen);
   ChartSeries without{"Loan Balance without additional principal", ChartSeriesKind::Line, {}};
   std::vector<double> dates;
   for (const AmortRow& r : plain.rows) {

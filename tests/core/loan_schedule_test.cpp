@@ -89,8 +89,7 @@ TEST_F(AmortScheduleTest, MonthlyAdditionPaysTheLoanOffEarly) {
 // last payment is that principal plus the interest, 2649.30.
 TEST(AmortSchedulePaidOffToTheCent, AZeroBalanceEndsTheTableBeforeItsTerm) {
   const LoanFigures loan = test::PaidOffToTheCentLoan();
-  for (ReportKind kind :
-       {ReportKind::Screen, ReportKind::Print, ReportKind::Save}) {
+  for (ReportKind kind : {ReportKind::Screen, ReportKind::Print, ReportKind::Save}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const AmortTable s = ComputeAmortSchedule(loan, kind);
     ASSERT_EQ(s.rows.size(), 3u);
