@@ -249,6 +249,11 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
       },
       [&] { QTest::keyClick(&box, Qt::Key_Menu); },
       [&] { QTest::keyClick(&box, Qt::Key_F10, Qt::ShiftModifier); },
+      [&] {  // on the dialog, beside its boxes
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                input.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&input, &click);
+      },
   };
   for (const auto& ask : asks) {
     QStringList offered;
