@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "cli/csv_table.h"
+#include "cli/pdf_writer.h"
 #include "cli/shown_text.h"
 #include "storage/char_filter.h"
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr const char* kProgram = "tallybrook-report";
 constexpr const char* kCsv = "csv";
+constexpr const char* kPdf = "pdf";
 
 // The form's fields that are flags of `calculator`, as indexes, in help order.
 std::vector<std::size_t> FlagFields(const Calculator& calculator) {
@@ -163,6 +167,7 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
   std::vector<std::string> names;
   for (ReportKind kind : calculator.offers) names.emplace_back(ReportKindName(kind));
   if (OffersCsv(calculator)) names.emplace_back(kCsv);
+  names.emplace_back(kPdf);
   return names;
 }
 
@@ -266,9 +271,11 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   // CSV is the screen laid out for spreadsheets.
   const Calculator& calculator = *call.calculator;
   ReportKind as = calculator.offers.front();
-  bool csv = false;
+  bool csv = false, pdf = false;
   if (call.asOption->count() > 0) {
     bool offered = false;
+    // A PDF is the screen laid out on pages.
+    if (call.as == kPdf) as = ReportKind::Screen, pdf = true, offered = true;
     for (ReportKind kind : calculator.offers)
       if (call.as == ReportKindName(kind)) as = kind, offered = true;
     if (call.as == kCsv && OffersCsv(calculator))
@@ -278,6 +285,11 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
           err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
   }
 
+  // A PDF's bytes would only garble a terminal.
+  if (pdf && isatty(fileno(out)))
+    return UsageFault(err,
+                      "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
+
   std::vector<bool> given;
   for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
   const CalculatorRun run = calculator.run(call.texts, given, as);
@@ -285,8 +297,17 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     WriteLines(err, run.refusals);
     return kExitRefused;
   }
-  const int status =
-      WriteOutput(out, err, csv ? CsvFromScreen(calculator, run.output) : run.output);
+  std::string output = run.output;
+  if (csv) output = CsvFromScreen(calculator, run.output);
+  if (pdf) {
+    ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices);
+    document.date = TodaysDate();
+    std::string why;
+    std::optional<std::string> bytes = RunPdfWriter(document, &why);
+    if (!bytes) return UsageFault(err, "PDF is not available: " + why);
+    output = std::move(*bytes);
+  }
+  const int status = WriteOutput(out, err, output);
   if (status != kExitDone) return status;
   WriteLines(err, run.notices);
   return kExitDone;
