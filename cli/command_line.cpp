@@ -302,6 +302,11 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   if (pdf) {
     ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices);
     document.date = TodaysDate();
+    ScheduleChart chart;
+    if (calculator.chart && calculator.chart(call.texts, given, chart) && !chart.x.empty()) {
+      NameChartByColumns(chart, calculator, document.inputs);
+      document.chart = std::move(chart);
+    }
     std::string why;
     std::optional<std::string> bytes = RunPdfWriter(document, &why);
     if (!bytes) return UsageFault(err, "PDF is not available: " + why);

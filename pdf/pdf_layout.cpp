@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
@@ -275,12 +276,18 @@ class Layout {
     if (view) {
       if (auto* frame = qobject_cast<QFrame*>(view.get())) frame->setFrameShape(QFrame::NoFrame);
       view->resize(size);
+      // Drawn as the chart's Save draws it, at twice its pixels: the
+      // view's legend does not survive a painter of the PDF's own.
+      QImage picture(size * 2, QImage::Format_RGB32);
+      picture.setDevicePixelRatio(2);
+      picture.fill(Qt::white);
+      {
+        QPainter onPicture(&picture);
+        view->render(&onPicture);
+      }
       const qreal scale = std::min(width_ / size.width(), bottom_ / size.height());
-      painter_->save();
-      painter_->translate((width_ - size.width() * scale) / 2, 0);
-      painter_->scale(scale, scale);
-      view->render(painter_, QPoint(), QRegion(), QWidget::DrawChildren);
-      painter_->restore();
+      const QSizeF drawn(size.width() * scale, size.height() * scale);
+      painter_->drawImage(QRectF(QPointF((width_ - drawn.width()) / 2, 0), drawn), picture);
     }
     Footer();
   }

@@ -105,8 +105,10 @@ TEST_F(SaveAsPdf, TheSavingsScheduleWritesItsTableAndItsChartOnAPageOfItsOwn) {
   }
   EXPECT_NE(first.find("Page 1 of 2"), std::string::npos);
   const std::string second = OneSpaced(Shell("pdftotext -layout -f 2 -l 2 plan.pdf -"));
-  EXPECT_NE(second.find("Account Balance ($)"), std::string::npos) << "the chart's axis\n"
-                                                                   << second;
+  const std::string pictures = Shell("pdfimages -list -f 2 -l 2 plan.pdf");
+  EXPECT_TRUE(std::regex_search(pictures, std::regex("\n +2 +0 image ")))
+      << "the chart's picture\n"
+      << pictures;
   EXPECT_NE(second.find("Page 2 of 2"), std::string::npos);
 
   // Once more under the same name: replaced only when the user says so.

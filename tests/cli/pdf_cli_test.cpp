@@ -123,10 +123,18 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
             std::string::npos)
       << info;
 
+  // The last page is the chart's, a picture on a landscape page.
   const std::string total = std::to_string(pages.size());
+  const std::string chart = Shell("pdfimages -list -f " + total + " -l " + total + " '" +
+                                  Keep(pdf.out) + "'");
+  EXPECT_TRUE(std::regex_search(chart, std::regex("\n +" + total + " +0 image "))) << chart;
+  EXPECT_NE(Shell("pdfinfo -f " + total + " -l " + total + " '" + Keep(pdf.out) + "'")
+                .find("size:  842 x 595 pts"),
+            std::string::npos);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string page = OneSpaced(pages[i]);
-    EXPECT_NE(page.find(" Date Principal Interest Interest YTD Loan Balance Equity"),
+    if (i + 1 < pages.size())
+      EXPECT_NE(page.find(" Date Principal Interest Interest YTD Loan Balance Equity"),
               std::string::npos)
         << "page " << i + 1 << ":\n"
         << pages[i];
