@@ -52,9 +52,9 @@ ReportDocument AccountScheduleDialog::Document() const {
   for (const ScheduleListBox& box : calculator_.listBoxes)
     for (const std::string& item : screen.Items(box.id))
       lines += std::to_string(box.id) + "\t" + item + "\n";
-  ReportDocument document =
-      DocumentOf(calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()),
-                 lines, screen.messages);
+  ReportDocument document = DocumentOf(
+      calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()), lines,
+      screen.messages);
   if (!chart_.x.empty()) document.chart = chart_;
   return document;
 }

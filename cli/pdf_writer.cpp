@@ -30,9 +30,9 @@ std::string FindWriter() {
   if (n <= 0) return "";
   std::string bin(self.data(), static_cast<std::size_t>(n));
   bin.erase(bin.rfind('/'));
-  for (const std::string& path : {bin + "/" + kPdfWriterFile,
-                                  bin + "/" TB_PDF_WRITER_FROM_BIN "/" + kPdfWriterFile}) {
-    struct stat st{};
+  for (const std::string& path :
+       {bin + "/" + kPdfWriterFile, bin + "/" TB_PDF_WRITER_FROM_BIN "/" + kPdfWriterFile}) {
+    struct stat st {};
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0)
       return path;
   }

@@ -159,8 +159,8 @@ void NameChartByColumns(ScheduleChart& chart, const Calculator& calculator,
 }
 
 std::string DocumentText(const ReportDocument& d) {
-  std::string out = Line({"title", d.title}) + Line({"program", d.program}) +
-                    Line({"date", d.date});
+  std::string out =
+      Line({"title", d.title}) + Line({"program", d.program}) + Line({"date", d.date});
   for (const auto& [label, text] : d.inputs) out += Line({"input", label, text});
   for (const DocumentTable& t : d.tables) {
     std::vector<std::string> columns{"table"};
@@ -223,7 +223,8 @@ std::optional<ReportDocument> ParseDocument(const std::string& text) {
     } else if (what == "figure" && n == 2 && d.chart) {
       d.chart->figures.push_back(fields[1]);
     } else if (what == "series" && n == 4 && d.chart) {
-      const ChartSeriesKind kind = fields[2] == "bars" ? ChartSeriesKind::Bars : ChartSeriesKind::Line;
+      const ChartSeriesKind kind =
+          fields[2] == "bars" ? ChartSeriesKind::Bars : ChartSeriesKind::Line;
       d.chart->series.push_back({fields[1], kind, {}, {}, std::atoi(fields[3].c_str())});
     } else if ((what == "x" || what == "values" || what == "series-x") && d.chart &&
                (what == "x" || series)) {

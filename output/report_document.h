@@ -28,7 +28,7 @@ struct ReportDocument {
   std::string title;  // the calculator's title, the PDF's title
   std::vector<std::pair<std::string, std::string>> inputs;  // label, text
   std::vector<DocumentTable> tables;
-  std::vector<std::string> notes;     // lines under the tables (the balance limit)
+  std::vector<std::string> notes;      // lines under the tables (the balance limit)
   std::optional<ScheduleChart> chart;  // drawn on a page of its own
   std::string program;                 // "Tallybrook 1.6", the footer's and the producer
   std::string date;                    // "2026-12-24", the footer's

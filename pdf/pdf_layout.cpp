@@ -81,7 +81,8 @@ Measured Measure(const DocumentTable& table, const QPaintDevice* device) {
       if (c < row.size()) w = std::max(w, body.horizontalAdvance(Text(row[c])));
     const QString title = c < table.columns.size() ? Text(table.columns[c]) : QString();
     qreal widestWord = 0;
-    for (const QString& word : title.split(' ')) widestWord = std::max(widestWord, bold.horizontalAdvance(word));
+    for (const QString& word : title.split(' '))
+      widestWord = std::max(widestWord, bold.horizontalAdvance(word));
     w = std::max({w, widestWord, std::min(bold.horizontalAdvance(title), kWidestTitle)});
     m.widths.push_back(w + 2 * kCellPad);
     m.right.push_back(Figures(table, c));
@@ -235,8 +236,7 @@ class Layout {
       for (std::size_t c = 0; c < m.widths.size(); ++c) {
         const QString cell = c < table.rows[r].size() ? Text(table.rows[r][c]) : QString();
         const int align = (m.right[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        Draw(body, QRectF(x + kCellPad, y_, m.widths[c] - 2 * kCellPad, m.rowHeight), align,
-             cell);
+        Draw(body, QRectF(x + kCellPad, y_, m.widths[c] - 2 * kCellPad, m.rowHeight), align, cell);
         x += m.widths[c];
       }
       y_ += m.rowHeight;

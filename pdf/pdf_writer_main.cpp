@@ -52,9 +52,8 @@ int main(int argc, char** argv) {
   }
   const tb::ChartModule* charts = document->chart ? ChartModuleBeside() : nullptr;
   const QByteArray pdf = tb::DocumentPdf(*document, tb::LocalePaper(), charts);
-  const bool written =
-      std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()), stdout) ==
-          static_cast<std::size_t>(pdf.size()) &&
-      std::fflush(stdout) == 0;
+  const bool written = std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()),
+                                   stdout) == static_cast<std::size_t>(pdf.size()) &&
+                       std::fflush(stdout) == 0;
   return written ? 0 : 3;
 }

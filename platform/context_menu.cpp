@@ -75,12 +75,13 @@ class ContextMenu : public QObject {
 }  // namespace
 
 void AddContextMenuEntry(QWidget& target, ContextMenuEntry entry) {
-  auto* menu = target.findChild<ContextMenu*>(QStringLiteral("tb-context-menu"),
-                                              Qt::FindDirectChildrenOnly);
+  auto* menu =
+      target.findChild<ContextMenu*>(QStringLiteral("tb-context-menu"), Qt::FindDirectChildrenOnly);
   if (!menu) {
     menu = new ContextMenu(target);
     target.installEventFilter(menu);
-    if (auto* list = qobject_cast<QListWidget*>(&target)) list->viewport()->installEventFilter(menu);
+    if (auto* list = qobject_cast<QListWidget*>(&target))
+      list->viewport()->installEventFilter(menu);
   }
   menu->Add(std::move(entry));
 }

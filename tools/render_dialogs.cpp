@@ -222,8 +222,9 @@ void RenderCharts(const QString& out) {
   Render<tb::SaveChartDial>(41, out + "/chart_save.png", [](tb::SaveChartDial& d) {
     d.SetEditText(tb::SaveChartDial::kNameEdit, "chart.png");
   });
-  Render<tb::SavePdfDial>(tb::SavePdfDial::kResource, out + "/pdf_save.png",
-                          [](tb::SavePdfDial& d) { d.SetEditText(tb::SaveDial::kNameEdit, "plan"); });
+  Render<tb::SavePdfDial>(
+      tb::SavePdfDial::kResource, out + "/pdf_save.png",
+      [](tb::SavePdfDial& d) { d.SetEditText(tb::SaveDial::kNameEdit, "plan"); });
   {
     tb::ReplaceChartDial d(nullptr, tb::ReplaceChartDial::kResource, "charts/loan.png");
     d.Create();

@@ -106,9 +106,8 @@ TEST_F(SaveAsPdf, TheSavingsScheduleWritesItsTableAndItsChartOnAPageOfItsOwn) {
   EXPECT_NE(first.find("Page 1 of 2"), std::string::npos);
   const std::string second = OneSpaced(Shell("pdftotext -layout -f 2 -l 2 plan.pdf -"));
   const std::string pictures = Shell("pdfimages -list -f 2 -l 2 plan.pdf");
-  EXPECT_TRUE(std::regex_search(pictures, std::regex("\n +2 +0 image ")))
-      << "the chart's picture\n"
-      << pictures;
+  EXPECT_TRUE(std::regex_search(pictures, std::regex("\n +2 +0 image "))) << "the chart's picture\n"
+                                                                          << pictures;
   EXPECT_NE(second.find("Page 2 of 2"), std::string::npos);
 
   // Once more under the same name: replaced only when the user says so.
@@ -129,9 +128,8 @@ TEST_F(SaveAsPdf, TheQualifierWritesItsBoxesAsTheyStand) {
   qualifier.Command(loanqual::kCalculate);
   const std::vector<std::string> texts = qualifier.EditTexts();
   name = "qualify.pdf";
-  Choose(qualifier, [&] {
-    QTest::mouseClick(qualifier.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
-  });
+  Choose(qualifier,
+         [&] { QTest::mouseClick(qualifier.windowHandle(), Qt::RightButton, {}, QPoint(5, 5)); });
   EXPECT_EQ(offered, std::vector<std::string>{"Save as PDF\u2026"});
   const std::string text = OneSpaced(Shell("pdftotext -layout qualify.pdf -"));
   EXPECT_NE(text.find("Home loan qualifier"), std::string::npos) << text;

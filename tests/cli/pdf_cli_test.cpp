@@ -44,9 +44,9 @@ class PdfCli : public tb::test::ReportRunner {
   // Writes `pdf` to a file of the test's own (outside the call's working
   // directory) and gives its path.
   std::string Keep(const std::string& pdf) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("tb-pdf-" + std::to_string(getpid()) + ".pdf"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tb-pdf-" + std::to_string(getpid()) + ".pdf"))
+            .string();
     std::ofstream(path, std::ios::binary) << pdf;
     kept_.push_back(path);
     return path;
@@ -119,14 +119,13 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
   EXPECT_NE(info.find("Creator:         Tallybrook 1.6\n"), std::string::npos) << info;
   const std::vector<std::string> pages = Pages(pdf.out);
   ASSERT_GT(pages.size(), 5u) << "360 rows take several pages";
-  EXPECT_NE(info.find("Pages:           " + std::to_string(pages.size()) + "\n"),
-            std::string::npos)
+  EXPECT_NE(info.find("Pages:           " + std::to_string(pages.size()) + "\n"), std::string::npos)
       << info;
 
   // The last page is the chart's, a picture on a landscape page.
   const std::string total = std::to_string(pages.size());
-  const std::string chart = Shell("pdfimages -list -f " + total + " -l " + total + " '" +
-                                  Keep(pdf.out) + "'");
+  const std::string chart =
+      Shell("pdfimages -list -f " + total + " -l " + total + " '" + Keep(pdf.out) + "'");
   EXPECT_TRUE(std::regex_search(chart, std::regex("\n +" + total + " +0 image "))) << chart;
   EXPECT_NE(Shell("pdfinfo -f " + total + " -l " + total + " '" + Keep(pdf.out) + "'")
                 .find("size:  842 x 595 pts"),
@@ -135,9 +134,9 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
     const std::string page = OneSpaced(pages[i]);
     if (i + 1 < pages.size())
       EXPECT_NE(page.find(" Date Principal Interest Interest YTD Loan Balance Equity"),
-              std::string::npos)
-        << "page " << i + 1 << ":\n"
-        << pages[i];
+                std::string::npos)
+          << "page " << i + 1 << ":\n"
+          << pages[i];
     EXPECT_NE(page.find("Page " + std::to_string(i + 1) + " of " + total), std::string::npos)
         << pages[i];
     EXPECT_NE(page.find("Tallybrook 1.6"), std::string::npos);
@@ -157,8 +156,8 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsItsTableOrResultsAsTheScreenShowsThem) {
       {"fund", "--balance", "1000", "--deposit", "100", "--rate", "10", "--years", "3"},
       {"ira", "--balance", "1000", "--contribution", "2000", "--rate", "8", "--years", "3"},
       {"payout", "--balance", "100000", "--payout", "10000", "--rate", "6", "--inflation", "3"},
-      With({"comparison"},
-           With(kWorkedLoan, {"--monthly", "100", "--monthly-month", "1", "--monthly-year", "1995"})),
+      With({"comparison"}, With(kWorkedLoan, {"--monthly", "100", "--monthly-month", "1",
+                                              "--monthly-year", "1995"})),
       {"qualifier", "--income", "60000", "--debt", "300", "--ratio", ".36", "--rate", "8", "--term",
        "30"},
   };
@@ -218,8 +217,7 @@ TEST_F(PdfCli, APdfIsRefusedOnATerminalAndSaidUnavailableWithoutItsWriter) {
   const std::string onTerminal =
       Shell("script -qec '" + std::string(TB_REPORT_BINARY) +
             " savings --balance 1000 --years 2 --as pdf; echo status=$?' /dev/null");
-  EXPECT_NE(onTerminal.find("a PDF is not written to a terminal"), std::string::npos)
-      << onTerminal;
+  EXPECT_NE(onTerminal.find("a PDF is not written to a terminal"), std::string::npos) << onTerminal;
   EXPECT_NE(onTerminal.find("status=2"), std::string::npos) << onTerminal;
   EXPECT_EQ(onTerminal.find("%PDF"), std::string::npos);
 

@@ -3,18 +3,19 @@
 // The document that the command line hands to its PDF writer: made from a
 // calculator's screen with the declaration's titles, and carried whole
 // through its text, whatever its cells hold.
+#include "output/report_document.h"
+
 #include <gtest/gtest.h>
 
 #include "calculators/calculators.h"
-#include "output/report_document.h"
 
 namespace tb {
 namespace {
 
 TEST(ReportDocument, TheScreensTableAndResultsTakeTheDeclarationsTitles) {
   const Calculator& savings = *FindCalculator("savings");
-  const ReportDocument table =
-      DocumentOf(savings, {"1000", "5", "", "", "2"}, "101\t1\t50.00\t1050.00\n101\t2\t52.50\t1102.50\n");
+  const ReportDocument table = DocumentOf(savings, {"1000", "5", "", "", "2"},
+                                          "101\t1\t50.00\t1050.00\n101\t2\t52.50\t1102.50\n");
   EXPECT_EQ(table.title, "Savings account");
   ASSERT_EQ(table.tables.size(), 1u);
   EXPECT_EQ(table.tables[0].columns,
@@ -24,10 +25,11 @@ TEST(ReportDocument, TheScreensTableAndResultsTakeTheDeclarationsTitles) {
   EXPECT_EQ(table.inputs.size(), 3u) << "the empty boxes left out";
 
   const Calculator& loan = *FindCalculator("loan");
-  const ReportDocument results = DocumentOf(loan, std::vector<std::string>(16), "104\t100000\n106\t733.76\n");
+  const ReportDocument results =
+      DocumentOf(loan, std::vector<std::string>(16), "104\t100000\n106\t733.76\n");
   ASSERT_EQ(results.tables.size(), 1u);
-  EXPECT_EQ(results.tables[0].rows,
-            (std::vector<std::vector<std::string>>{{"Amount of loan", "100000"}, {"Payment", "733.76"}}));
+  EXPECT_EQ(results.tables[0].rows, (std::vector<std::vector<std::string>>{
+                                        {"Amount of loan", "100000"}, {"Payment", "733.76"}}));
 }
 
 TEST(ReportDocument, ItsTextCarriesEveryCellAndTheChartWhole) {
