@@ -43,6 +43,9 @@ class SaveAsPdf : public test::SeamFixture {
   void SetUp() override {
     SeamFixture::SetUp();
     SetChartModulePath(TB_CHART_MODULE);
+    // A4, whatever the machine's locale.
+    unsetenv("LC_ALL");
+    setenv("LC_PAPER", "C.UTF-8", 1);
     ScriptModalRuns([this](Dialog& d) {
       runs.push_back(d.ResourceId());
       if (d.ResourceId() == SavePdfDial::kResource) {

@@ -109,6 +109,8 @@ std::vector<std::vector<std::string>> PdfRows(const std::vector<std::string>& pa
 }
 
 TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenHasIt) {
+  unsetenv("LC_ALL");
+  setenv("LC_PAPER", "C.UTF-8", 1);
   const Result pdf = Run(With(With({"amortization"}, kWorkedLoan), {"--as", "pdf"}));
   ASSERT_EQ(pdf.status, 0) << pdf.err;
   EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
@@ -146,6 +148,7 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
   const std::vector<std::vector<std::string>> rows = ScreenRows(screen.out, 101);
   ASSERT_EQ(rows.size(), 360u);
   EXPECT_EQ(PdfRows(pages, 6), rows);
+  unsetenv("LC_PAPER");
 }
 
 TEST_F(PdfCli, EveryCalculatorsPdfHoldsItsTableOrResultsAsTheScreenShowsThem) {
@@ -189,10 +192,10 @@ TEST_F(PdfCli, ThePaperIsTheLocales) {
     const char* paper;  // nullptr: unset
     const char* size;
   } cases[] = {
-      {"de_DE.utf8", nullptr, "(A4)"},
-      // Not installed here: the measurement system of its name decides.
+      {"C.UTF-8", nullptr, "(A4)"},
+      // Where it is not installed, the measurement system of its name decides.
       {"en_US.UTF-8", nullptr, "(letter)"},
-      {"en_US.UTF-8", "de_DE.utf8", "(A4)"},
+      {"en_US.UTF-8", "C.UTF-8", "(A4)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + (c.paper ? c.paper : "-"));
@@ -241,6 +244,39 @@ TEST_F(PdfCli, APdfThatCannotBeWrittenExitsWith3) {
   const Result r = Run({"savings", "--years", "2", "--as", "pdf"}, Stdout::Full);
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "tallybrook-report: cannot write the report: No space left on device\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The writer itself, given a table of any window: one too wide for portrait
+// turns the pages; one too wide for landscape is drawn smaller, every column whole.
+TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsScaledToTheirWidth) {
+  for (const int columns : {9, 20}) {
+    SCOPED_TRACE(columns);
+    std::string document = "title\tWide\nprogram\tTallybrook 1.6\ndate\t2026-12-24\ntable";
+    std::string row = "row";
+    for (int c = 0; c < columns; ++c) {
+      document += "\tColumn " + std::to_string(c);
+      row += "\t" + std::to_string(1000000 + c) + ".00";
+    }
+    document += "\n" + row + "\n";
+    const std::string input =
+        (std::filesystem::temp_directory_path() / ("tb-wide-" + std::to_string(getpid()) + ".txt"))
+            .string();
+    std::ofstream(input) << document;
+    const std::string pdf = Shell(std::string("env -u LC_ALL LC_PAPER=C.UTF-8 '") + TB_PDF_WRITER +
+                                  "' < '" + input + "'");
+    std::filesystem::remove(input);
+    EXPECT_NE(Info(pdf).find("Page size:       842 x 595 pts (A4)"), std::string::npos)
+        << Info(pdf);
+    const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf) + "' -"));
+    const std::string last = std::to_string(1000000 + columns - 1) + ".00";
+    EXPECT_NE(text.find(" 1000000.00 1000001.00"), std::string::npos) << text;
+    EXPECT_NE(text.find(" " + last + "\n"), std::string::npos) << "the last column whole\n" << text;
+    EXPECT_NE(text.find("Column " + std::to_string(columns - 1)), std::string::npos) << text;
+  }
 }
 
 }  // namespace
