@@ -170,15 +170,20 @@ class Layout {
     if (d_.inputs.empty()) return;
     const QFont label = Face(9, true), value = Face(9);
     const QFontMetricsF l(label, &writer_);
+    // A long label wraps, so that its figure stays near it.
     qreal labels = 0;
     for (const auto& input : d_.inputs)
       labels = std::max(labels, l.horizontalAdvance(Text(input.first) + ":"));
+    labels = std::min(labels, width_ * 0.45);
     for (const auto& [name, text] : d_.inputs) {
-      if (y_ + l.height() > bottom_) NewPage();
-      Draw(label, QRectF(0, y_, labels, l.height()), Qt::AlignLeft, Text(name) + ":");
-      Draw(value, QRectF(labels + kCellPad * 2, y_, width_ - labels, l.height()), Qt::AlignLeft,
-           Text(text));
-      y_ += l.height() * 1.25;
+      const QString shown = Text(name) + ":";
+      const qreal height =
+          l.boundingRect(QRectF(0, 0, labels, 1000), Qt::TextWordWrap, shown).height();
+      if (y_ + height > bottom_) NewPage();
+      Draw(label, QRectF(0, y_, labels, height), Qt::AlignLeft | Qt::TextWordWrap, shown);
+      Draw(value, QRectF(labels + kCellPad * 2, y_, width_ - labels - kCellPad * 2, l.height()),
+           Qt::AlignLeft, Text(text));
+      y_ += height + l.height() * 0.25;
     }
     y_ += kGap;
   }
