@@ -52,6 +52,15 @@ CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<
   return run;
 }
 
+bool AccountChart(const AccountCalculator& calculator, const std::vector<std::string>& texts,
+                  ScheduleChart& chart) {
+  if (!CheckBounds(calculator.form, texts).empty()) return false;
+  TransferRecord record(calculator.form.BufferSizes());
+  record.SetAll(texts);
+  chart = calculator.screen(record).chart;
+  return true;
+}
+
 std::optional<AccountTotals> AccountTotalsOf(const AccountCalculator& calculator,
                                              const std::vector<std::string>& texts) {
   if (!CheckBounds(calculator.form, texts).empty()) return std::nullopt;

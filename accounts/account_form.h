@@ -110,6 +110,17 @@ inline constexpr ReportKind kAccountReports[] = {ReportKind::Save, ReportKind::P
 CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
                          ReportKind as);
 
+// The chart of the schedule of `texts` as an accepted OK would show it;
+// false when the close check refuses them.
+bool AccountChart(const AccountCalculator& calculator, const std::vector<std::string>& texts,
+                  ScheduleChart& chart);
+
+template <const AccountCalculator& (*Get)()>
+bool AccountChartOf(const std::vector<std::string>& texts, const std::vector<bool>&,
+                    ScheduleChart& chart) {
+  return AccountChart(Get(), texts, chart);
+}
+
 // The totals of `texts` through the account's own rows; none when the close
 // check refuses them.
 std::optional<AccountTotals> AccountTotalsOf(const AccountCalculator& calculator,

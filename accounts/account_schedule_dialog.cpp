@@ -2,6 +2,7 @@
 
 #include "controls/placement.h"
 #include "output/chart_dialog.h"
+#include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "platform/list_box.h"
 
@@ -37,9 +38,25 @@ void AccountScheduleDialog::SetupWindow() {
   const int parameters = calculator_.listBoxes.front().id;
   const std::vector<std::string>& figures = screen.Items(parameters);
   NameChart(chart_, Template(), table, {{parameters, figures.empty() ? "" : figures.front()}});
-  if (ListBox* rows = TableControl(table)) OfferChart(*this, *rows, [this] { return chart_; });
+  if (ListBox* rows = TableControl(table)) {
+    OfferChart(*this, *rows, [this] { return chart_; });
+    OfferPdf(*this, *rows, [this] { return Document(); });
+  }
   // The dialog opens with the rows before the message.
   for (const std::string& message : screen.messages) ShowMessage(message);
+}
+
+ReportDocument AccountScheduleDialog::Document() const {
+  const ScheduleScreen screen = calculator_.screen(calculator_.xfer);
+  std::string lines;
+  for (const ScheduleListBox& box : calculator_.listBoxes)
+    for (const std::string& item : screen.Items(box.id))
+      lines += std::to_string(box.id) + "\t" + item + "\n";
+  ReportDocument document = DocumentOf(
+      calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()), lines,
+      screen.messages);
+  if (!chart_.x.empty()) document.chart = chart_;
+  return document;
 }
 
 void AccountScheduleDialog::Print() {

@@ -5,11 +5,13 @@
 // write the calculator's report through PrintReport and SaveReport. It never
 // reads the stored input file, and its print and save never read the list
 // boxes: each computes afresh from the record. The rows' table offers their
-// chart (output/chart_dialog.h), kept from the rows computed at set-up.
+// chart (output/chart_dialog.h), kept from the rows computed at set-up, and
+// their PDF (output/pdf_report_dialogs.h).
 #pragma once
 
 #include "accounts/account_form.h"
 #include "controls/help_but.h"
+#include "output/report_document.h"
 #include "output/schedule_chart.h"
 #include "platform/dialog.h"
 
@@ -22,6 +24,9 @@ class AccountScheduleDialog : public Dialog {
   AccountScheduleDialog(QWidget* parent, int resourceId, const AccountCalculator& calculator);
 
   const AccountCalculator& Calculator() const { return calculator_; }
+  // What "Save as PDF…" writes: the schedule computed afresh from the record,
+  // with the chart of the rows.
+  ReportDocument Document() const;
 
  protected:
   void SetupWindow() override;

@@ -202,6 +202,7 @@ constinit const Calculator kAcct401kDeclaration{
     .columns = kColumns,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,
+    .chart = AccountChartOf<Acct401kCalculator>,
     .input = {116, 23},
     .schedule = {118, 24},
 };

@@ -156,6 +156,7 @@ constinit const Calculator kCDDeclaration{
     .columns = kColumns,
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,
+    .chart = AccountChartOf<CDCalculator>,
     .input = {110, 10},
     .schedule = {109, 11},
 };

@@ -179,6 +179,7 @@ constinit const Calculator kDefcompDeclaration{
     .columns = kColumns,
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,
+    .chart = AccountChartOf<DefcompCalculator>,
     .input = {101, 1},
     .schedule = {102, 2},
 };

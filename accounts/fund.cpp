@@ -182,6 +182,7 @@ constinit const Calculator kFundDeclaration{
     .columns = kColumns,
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,
+    .chart = AccountChartOf<FundCalculator>,
     .input = {105, 5},
     .schedule = {106, 6},
 };

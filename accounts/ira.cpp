@@ -172,6 +172,7 @@ constinit const Calculator kIraDeclaration{
     .columns = kColumns,
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,
+    .chart = AccountChartOf<IraCalculator>,
     .input = {114, 21},
     .schedule = {115, 22},
 };

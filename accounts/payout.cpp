@@ -225,6 +225,7 @@ constinit const Calculator kPayoutDeclaration{
     .columns = kColumns,
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,
+    .chart = AccountChartOf<PayoutCalculator>,
     .input = {117, 25},
     .schedule = {119, 26},
 };

@@ -171,6 +171,7 @@ constinit const Calculator kSavingsDeclaration{
     .columns = kColumns,
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,
+    .chart = AccountChartOf<SavingsCalculator>,
     .input = {107, 8},
     .schedule = {108, 9},
 };

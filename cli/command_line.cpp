@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "cli/csv_table.h"
+#include "cli/pdf_writer.h"
 #include "cli/scenario_options.h"
 #include "cli/shown_text.h"
 #include "storage/char_filter.h"
@@ -16,6 +19,7 @@ namespace {
 
 constexpr const char* kProgram = "tallybrook-report";
 constexpr const char* kCsv = "csv";
+constexpr const char* kPdf = "pdf";
 
 // The form's fields that are flags of `calculator`, as indexes, in help order.
 std::vector<std::size_t> FlagFields(const Calculator& calculator) {
@@ -166,6 +170,7 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
   std::vector<std::string> names;
   for (ReportKind kind : calculator.offers) names.emplace_back(ReportKindName(kind));
   if (OffersCsv(calculator)) names.emplace_back(kCsv);
+  names.emplace_back(kPdf);
   return names;
 }
 
@@ -288,9 +293,11 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
 
   // CSV is the screen laid out for spreadsheets.
   ReportKind as = calculator.offers.front();
-  bool csv = false;
+  bool csv = false, pdf = false;
   if (call.asOption->count() > 0) {
     bool offered = false;
+    // A PDF is the screen laid out on pages.
+    if (call.as == kPdf) as = ReportKind::Screen, pdf = true, offered = true;
     for (ReportKind kind : calculator.offers)
       if (call.as == ReportKindName(kind)) as = kind, offered = true;
     if (call.as == kCsv && OffersCsv(calculator))
@@ -300,13 +307,32 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
           err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
   }
 
+  // A PDF's bytes would only garble a terminal.
+  if (pdf && isatty(fileno(out)))
+    return UsageFault(err,
+                      "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
+
   const CalculatorRun run = calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
     return kExitRefused;
   }
-  const int status =
-      WriteOutput(out, err, csv ? CsvFromScreen(calculator, run.output) : run.output);
+  std::string output = run.output;
+  if (csv) output = CsvFromScreen(calculator, run.output);
+  if (pdf) {
+    ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices);
+    document.date = TodaysDate();
+    ScheduleChart chart;
+    if (calculator.chart && calculator.chart(call.texts, given, chart) && !chart.x.empty()) {
+      NameChartByColumns(chart, calculator, document.inputs);
+      document.chart = std::move(chart);
+    }
+    std::string why;
+    std::optional<std::string> bytes = RunPdfWriter(document, &why);
+    if (!bytes) return UsageFault(err, "PDF is not available: " + why);
+    output = std::move(*bytes);
+  }
+  const int status = WriteOutput(out, err, output);
   if (status != kExitDone) return status;
   WriteLines(err, run.notices);
   return kExitDone;

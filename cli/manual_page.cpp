@@ -119,6 +119,13 @@ constexpr const char* kHead =
     ".B scenario\n"
     "The scenario file of the figures given, whatever their check says: each flag given, in\n"
     "the order of the calculator's flags below. Every calculator offers it.\n"
+    ".TP\n"
+    ".B pdf\n"
+    "The report as a PDF document: the calculator's title, the inputs, the table under its\n"
+    "column titles on every page (or the result boxes beside their labels), the chart on a\n"
+    "page of its own where the schedule has one, on the paper of the locale (A4 or Letter).\n"
+    "It is drawn by tallybrook\\-pdf, installed beside the program's chart module; without\n"
+    "it the call fails with status 2. It is not written to a terminal (status 2).\n"
     ".RE\n"
     ".SH CALCULATORS\n";
 

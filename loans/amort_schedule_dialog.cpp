@@ -3,8 +3,10 @@
 #include "controls/placement.h"
 #include "loans/amortization_report.h"
 #include "loans/loan_calculators.h"
+#include "loans/loan_input.h"
 #include "loans/more_dialog.h"
 #include "output/chart_dialog.h"
+#include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "platform/dialog_classes.h"
 #include "platform/list_box.h"
@@ -49,7 +51,20 @@ void AmortSchedule::SetupWindow() {
     for (const std::string& item : box.items) list->AddString(item);
   }
   NameChart(chart_, Template(), kRows, figures);
-  if (ListBox* rows = TableControl(kRows)) OfferChart(*this, *rows, [this] { return chart_; });
+  if (ListBox* rows = TableControl(kRows)) {
+    OfferChart(*this, *rows, [this] { return chart_; });
+    OfferPdf(*this, *rows, [this] { return Document(); });
+  }
+}
+
+ReportDocument AmortSchedule::Document() const {
+  std::string lines;
+  for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures()))
+    for (const std::string& item : box.items) lines += std::to_string(box.id) + "\t" + item + "\n";
+  ReportDocument document = DocumentOf(
+      kAmortizationDeclaration, RecordTexts(LoanAmortXfer(), LoanAmortForm().fields.size()), lines);
+  if (!chart_.x.empty()) document.chart = chart_;
+  return document;
 }
 
 void AmortSchedule::Print() {

@@ -4,10 +4,12 @@
 // Exit (2), Print (109), More Info (110, the comparison `more`) and Save
 // (111). Print and Save compute the report afresh from the record and never
 // read the list boxes; the dialog keeps nothing between openings. The rows'
-// table (101) offers their chart, kept from the rows computed at set-up.
+// table (101) offers their chart, kept from the rows computed at set-up, and
+// their PDF (output/pdf_report_dialogs.h).
 #pragma once
 
 #include "controls/help_but.h"
+#include "output/report_document.h"
 #include "output/schedule_chart.h"
 #include "platform/dialog.h"
 
@@ -20,6 +22,10 @@ class AmortSchedule : public Dialog {
   static constexpr int kSave = 111;
 
   AmortSchedule(QWidget* parent, int resourceId);
+
+  // What "Save as PDF…" writes: the table computed afresh from the record,
+  // with the chart of the rows.
+  ReportDocument Document() const;
 
  protected:
   // Eleven pixels above the centre; the list boxes emptied, given their tab

@@ -173,6 +173,16 @@ CalculatorRun RunComparisonOf(const std::vector<std::string>& texts, const std::
   return RunComparison(texts, given[f::kPayment]);
 }
 
+bool AmortizationChartOf(const std::vector<std::string>& texts, const std::vector<bool>& given,
+                         ScheduleChart& chart) {
+  std::vector<std::string> boxes = texts;
+  CalculatorRun run;
+  LoanFigures figures;
+  if (!AcceptInput(boxes, given[f::kPayment], run, figures)) return false;
+  AmortScreenItems(figures, &chart);
+  return true;
+}
+
 }  // namespace
 
 CalculatorRun RunLoan(const std::vector<std::string>& texts) {
@@ -249,6 +259,7 @@ constinit const Calculator kAmortizationDeclaration{
     .columns = kScheduleColumns,
     .outcomes = kScheduleOutcomes,
     .run = RunAmortizationOf,
+    .chart = AmortizationChartOf,
     .schedule = {104, 15},
 };
 

@@ -2,6 +2,7 @@
 
 #include "loans/loan_qualifier.h"
 #include "loans/max_help_dialog.h"
+#include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "platform/dialog_classes.h"
 
@@ -31,6 +32,15 @@ loanqual::loanqual(QWidget* parent, int resourceId)
   OnCommand(kCalculate, [this] { Calculate(); });
   OnCommand(kHelp, [this] { OpenHelp(); });
   OnCommand(kPrint, [this] { Print(); });
+  // The boxes as they stand, as Print prints them, as a document.
+  OfferPdf(*this, *this, [this] {
+    const std::vector<std::string> texts = EditTexts();
+    std::string lines;
+    for (int id : {106, 107, 108, 109, 110})
+      lines += std::to_string(id) + "\t" +
+               texts.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id))) + "\n";
+    return DocumentOf(kQualifierDeclaration, texts, lines);
+  });
 }
 
 void loanqual::Calculate() {

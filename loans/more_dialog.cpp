@@ -3,6 +3,8 @@
 #include "controls/placement.h"
 #include "loans/comparison.h"
 #include "loans/loan_calculators.h"
+#include "loans/loan_input.h"
+#include "output/pdf_report_dialogs.h"
 #include "platform/dialog_classes.h"
 #include "storage/input_form.h"
 
@@ -25,6 +27,14 @@ void more::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
   for (const ComparisonBox& box : ComputeComparison(ReadLoanFigures()))
     SetEditText(box.id, box.text);
+  // The comparison as a document: its boxes computed afresh from the record.
+  OfferPdf(*this, *this, [] {
+    std::string lines;
+    for (const ComparisonBox& box : ComputeComparison(ReadLoanFigures()))
+      lines += std::to_string(box.id) + "\t" + box.text + "\n";
+    return DocumentOf(kComparisonDeclaration,
+                      RecordTexts(LoanAmortXfer(), LoanAmortForm().fields.size()), lines);
+  });
 }
 
 }  // namespace tb

@@ -3,13 +3,10 @@
 #include <dlfcn.h>
 
 #include <QBuffer>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QListWidget>
-#include <QMenu>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
@@ -19,6 +16,7 @@
 #include "output/chart_module.h"
 #include "output/chart_replace_dialog.h"
 #include "output/chart_save_dialog.h"
+#include "platform/context_menu.h"
 #include "platform/resource.h"
 #include "storage/replace_file.h"
 
@@ -59,16 +57,6 @@ const ChartModule* TryLoad(const std::string& path, std::string* why) {
   const ChartModule* module = entry(kChartModuleVersion);
   if (!module) *why = path + " was built for another version of the program";
   return module;
-}
-
-// Opens the menu of `table` at `where` (its own coordinates) and the chart
-// when "Chart…" is chosen; a table without rows has nothing to chart.
-void ShowChartMenu(Dialog& schedule, QWidget& table, QPoint where,
-                   const std::function<ScheduleChart()>& chart) {
-  QMenu menu(&table);
-  QAction* open = menu.addAction(QString::fromUtf8(kChartMenuText));
-  open->setEnabled(!chart().x.empty());
-  if (menu.exec(table.mapToGlobal(where)) == open) OpenChart(schedule, chart);
 }
 
 bool IsText(const ControlTemplate& c) {
@@ -139,52 +127,6 @@ std::vector<std::string> Columns(const std::string& item) {
   return out;
 }
 
-// Catches the table's context-menu requests: the mouse's (on the viewport)
-// and the keyboard's, the Menu key and Shift+F10, which not every platform
-// turns into a context-menu event.
-class ChartMenuFilter : public QObject {
- public:
-  ChartMenuFilter(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart)
-      : QObject(&table), schedule_(schedule), table_(table), chart_(std::move(chart)) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ContextMenu) {
-      auto* e = static_cast<QContextMenuEvent*>(event);
-      QPoint where = e->pos();
-      if (watched != &table_) where = static_cast<QWidget*>(watched)->mapTo(&table_, where);
-      if (e->reason() == QContextMenuEvent::Keyboard) where = KeyboardPoint();
-      ShowChartMenu(schedule_, table_, where, chart_);
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      auto* k = static_cast<QKeyEvent*>(event);
-      const bool menuKey = k->key() == Qt::Key_Menu && k->modifiers() == Qt::NoModifier;
-      const bool shiftF10 = k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier;
-      if (menuKey || shiftF10) {
-        ShowChartMenu(schedule_, table_, KeyboardPoint(), chart_);
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  // Beside the current row, or the table's corner when it has none.
-  QPoint KeyboardPoint() const {
-    if (auto* list = qobject_cast<QListWidget*>(&table_)) {
-      if (QListWidgetItem* item = list->currentItem()) {
-        const QRect r = list->visualItemRect(item);
-        return list->viewport()->mapTo(&table_, r.center());
-      }
-    }
-    return QPoint(table_.width() / 4, table_.height() / 4);
-  }
-
-  Dialog& schedule_;
-  QWidget& table_;
-  std::function<ScheduleChart()> chart_;
-};
-
 }  // namespace
 
 std::string ChartFileName(const std::string& typed, std::string* why) {
@@ -244,13 +186,12 @@ void OpenChart(Dialog& schedule, const std::function<ScheduleChart()>& chart) {
 }
 
 void OfferChart(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart) {
-  auto* filter = new ChartMenuFilter(schedule, table, chart);
-  table.installEventFilter(filter);
-  if (auto* list = qobject_cast<QListWidget*>(&table)) {
-    list->viewport()->installEventFilter(filter);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, filter,
+  // A table without rows has nothing to chart.
+  AddContextMenuEntry(table, {kChartMenuText, [chart] { return !chart().x.empty(); },
+                              [&schedule, chart] { OpenChart(schedule, chart); }});
+  if (auto* list = qobject_cast<QListWidget*>(&table))
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
                      [&schedule, chart](QListWidgetItem*) { OpenChart(schedule, chart); });
-  }
 }
 
 ChartDialog::ChartDialog(QWidget* parent, int resourceId, ScheduleChart chart,

@@ -32,6 +32,8 @@
 
 namespace tb {
 
+struct ScheduleChart;  // output/schedule_chart.h: plain data
+
 // The three reports of a schedule: what its list boxes show, the printout,
 // the saved file.
 enum class ReportKind { Screen, Print, Save };
@@ -92,6 +94,11 @@ struct Calculator {
   // out is calculated).
   CalculatorRun (*run)(const std::vector<std::string>& texts, const std::vector<bool>& given,
                        ReportKind as) = nullptr;
+  // The chart of the schedule of `texts` (as `run` takes them) into `chart`,
+  // from the rows its table shows; false where the check refuses them.
+  // nullptr: the calculator has no chart.
+  bool (*chart)(const std::vector<std::string>& texts, const std::vector<bool>& given,
+                ScheduleChart& chart) = nullptr;
   LauncherEntry input = {};     // the input dialog
   LauncherEntry schedule = {};  // the schedule dialog
 

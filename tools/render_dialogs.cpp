@@ -69,6 +69,7 @@
 #include "output/chart_dialog.h"
 #include "output/chart_replace_dialog.h"
 #include "output/chart_save_dialog.h"
+#include "output/pdf_report_dialogs.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/dialog_classes.h"
@@ -222,6 +223,9 @@ void RenderCharts(const QString& out) {
   Render<tb::SaveChartDial>(41, out + "/chart_save.png", [](tb::SaveChartDial& d) {
     d.SetEditText(tb::SaveChartDial::kNameEdit, "chart.png");
   });
+  Render<tb::SavePdfDial>(
+      tb::SavePdfDial::kResource, out + "/pdf_save.png",
+      [](tb::SavePdfDial& d) { d.SetEditText(tb::SaveDial::kNameEdit, "plan"); });
   {
     tb::ReplaceChartDial d(nullptr, tb::ReplaceChartDial::kResource, "charts/loan.png");
     d.Create();

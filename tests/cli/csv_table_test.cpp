@@ -60,7 +60,9 @@ TEST(CsvTable, EveryCalculatorOffersCsv) {
     EXPECT_TRUE(OffersCsv(*calculator)) << calculator->key;
     for (const char* title : calculator->columns) EXPECT_NE(CsvTitle(title), "") << calculator->key;
     const std::vector<std::string> kinds = OutputNames(*calculator);
-    EXPECT_EQ(kinds.back(), "csv") << calculator->key;
+    ASSERT_GE(kinds.size(), 2u);
+    EXPECT_EQ(kinds[kinds.size() - 2], "csv") << calculator->key;
+    EXPECT_EQ(kinds.back(), "pdf") << calculator->key << ": every report is a document";
   }
 }
 

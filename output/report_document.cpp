@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "output/report_document.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "storage/figures.h"
+
+#ifndef TB_VERSION
+#define TB_VERSION "1.6"
+#endif
+
+namespace tb {
+namespace {
+
+std::vector<std::string> SplitAt(const std::string& text, char at) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t i = text.find(at); i != std::string::npos; i = text.find(at, from)) {
+    parts.push_back(text.substr(from, i - from));
+    from = i + 1;
+  }
+  parts.push_back(text.substr(from));
+  return parts;
+}
+
+// A template's text as one line, without its closing colon: blanks run
+// together, none at either end ("Gain for Year:" names "Gain for Year").
+std::string Titled(const std::string& text) {
+  std::istringstream words(text);
+  std::string out, word;
+  while (words >> word) out += (out.empty() ? "" : " ") + word;
+  while (!out.empty() && out.back() == ':') out.pop_back();
+  return out;
+}
+
+// The form's boxes that are the calculator's inputs, in help order.
+std::vector<std::size_t> InputFields(const Calculator& calculator) {
+  std::vector<std::size_t> fields;
+  const InputForm& form = calculator.form();
+  if (calculator.flagIds.empty()) {
+    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
+  } else {
+    for (int id : calculator.flagIds)
+      if (const int i = form.FieldIndex(id); i >= 0) fields.push_back(static_cast<std::size_t>(i));
+  }
+  return fields;
+}
+
+std::string Escaped(const std::string& field) {
+  std::string out;
+  for (char c : field) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::optional<std::string> Unescaped(const std::string& field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\') {
+      out += field[i];
+      continue;
+    }
+    if (++i == field.size()) return std::nullopt;
+    if (field[i] == '\\')
+      out += '\\';
+    else if (field[i] == 't')
+      out += '\t';
+    else if (field[i] == 'n')
+      out += '\n';
+    else
+      return std::nullopt;
+  }
+  return out;
+}
+
+std::string Line(const std::vector<std::string>& fields) {
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "\t" : "") + Escaped(fields[i]);
+  return out + "\n";
+}
+
+std::string Number(double v) { return Format("%.17g", v); }
+
+std::vector<std::string> Numbers(const char* what, const std::vector<double>& values) {
+  std::vector<std::string> fields{what};
+  for (double v : values) fields.push_back(Number(v));
+  return fields;
+}
+
+std::optional<std::vector<double>> NumbersOf(const std::vector<std::string>& fields) {
+  std::vector<double> values;
+  for (std::size_t i = 1; i < fields.size(); ++i) {
+    char* end = nullptr;
+    values.push_back(std::strtod(fields[i].c_str(), &end));
+    if (fields[i].empty() || *end != '\0') return std::nullopt;
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string DocumentProgram() { return std::string("Tallybrook ") + TB_VERSION; }
+
+ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::string>& texts,
+                          const std::string& screen, const std::vector<std::string>& notices) {
+  ReportDocument document;
+  document.title = calculator.title;
+  document.program = DocumentProgram();
+  const InputForm& form = calculator.form();
+  // A box left empty says nothing to the reader: the loan's many boxes of
+  // additional principal are mostly empty.
+  for (std::size_t i : InputFields(calculator))
+    if (i < texts.size() && !texts[i].empty())
+      document.inputs.emplace_back(Titled(form.fields[i].label), texts[i]);
+
+  DocumentTable table;
+  if (calculator.table == 0) table.columns = {"Result", "Figure"};
+  for (const char* title : calculator.columns)
+    if (calculator.table != 0) table.columns.push_back(Titled(title));
+  std::size_t result = 0;
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    const std::string text = line.substr(tab + 1);
+    if (calculator.table == 0) {
+      const std::string title =
+          result < calculator.columns.size() ? Titled(calculator.columns[result]) : "";
+      ++result;
+      table.rows.push_back({title, text});
+    } else if (std::atoi(line.substr(0, tab).c_str()) == calculator.table) {
+      table.rows.push_back(SplitAt(text, '\t'));
+    }
+  }
+  document.tables.push_back(std::move(table));
+  document.notes = notices;
+  return document;
+}
+
+void NameChartByColumns(ScheduleChart& chart, const Calculator& calculator,
+                        const std::vector<std::pair<std::string, std::string>>& inputs) {
+  chart.title = calculator.title;
+  if (!calculator.columns.empty()) chart.xTitle = Titled(calculator.columns[0]);
+  for (ChartSeries& s : chart.series)
+    if (s.column >= 0 && static_cast<std::size_t>(s.column) < calculator.columns.size())
+      s.name = Titled(calculator.columns[static_cast<std::size_t>(s.column)]);
+  chart.figures.clear();
+  for (const auto& [label, text] : inputs) chart.figures.push_back(label + ": " + text);
+}
+
+std::string DocumentText(const ReportDocument& d) {
+  std::string out =
+      Line({"title", d.title}) + Line({"program", d.program}) + Line({"date", d.date});
+  for (const auto& [label, text] : d.inputs) out += Line({"input", label, text});
+  for (const DocumentTable& t : d.tables) {
+    std::vector<std::string> columns{"table"};
+    columns.insert(columns.end(), t.columns.begin(), t.columns.end());
+    out += Line(columns);
+    for (const std::vector<std::string>& row : t.rows) {
+      std::vector<std::string> cells{"row"};
+      cells.insert(cells.end(), row.begin(), row.end());
+      out += Line(cells);
+    }
+  }
+  for (const std::string& note : d.notes) out += Line({"note", note});
+  if (d.chart) {
+    const ScheduleChart& c = *d.chart;
+    out += Line({"chart", c.title, c.xTitle, c.moneyTitle});
+    out += Line(Numbers("x", c.x));
+    for (const std::string& f : c.figures) out += Line({"figure", f});
+    for (const ChartSeries& s : c.series) {
+      out += Line({"series", s.name, s.kind == ChartSeriesKind::Bars ? "bars" : "line",
+                   std::to_string(s.column)});
+      out += Line(Numbers("values", s.values));
+      out += Line(Numbers("series-x", s.x));
+    }
+  }
+  return out;
+}
+
+std::optional<ReportDocument> ParseDocument(const std::string& text) {
+  ReportDocument d;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    for (const std::string& raw : SplitAt(line, '\t')) {
+      std::optional<std::string> field = Unescaped(raw);
+      if (!field) return std::nullopt;
+      fields.push_back(std::move(*field));
+    }
+    const std::string& what = fields[0];
+    const std::size_t n = fields.size();
+    ChartSeries* series = d.chart && !d.chart->series.empty() ? &d.chart->series.back() : nullptr;
+    if (what == "title" && n == 2) {
+      d.title = fields[1];
+    } else if (what == "program" && n == 2) {
+      d.program = fields[1];
+    } else if (what == "date" && n == 2) {
+      d.date = fields[1];
+    } else if (what == "input" && n == 3) {
+      d.inputs.emplace_back(fields[1], fields[2]);
+    } else if (what == "table") {
+      d.tables.push_back({{fields.begin() + 1, fields.end()}, {}});
+    } else if (what == "row" && !d.tables.empty()) {
+      d.tables.back().rows.emplace_back(fields.begin() + 1, fields.end());
+    } else if (what == "note" && n == 2) {
+      d.notes.push_back(fields[1]);
+    } else if (what == "chart" && n == 4 && !d.chart) {
+      d.chart = ScheduleChart{};
+      d.chart->title = fields[1];
+      d.chart->xTitle = fields[2];
+      d.chart->moneyTitle = fields[3];
+    } else if (what == "figure" && n == 2 && d.chart) {
+      d.chart->figures.push_back(fields[1]);
+    } else if (what == "series" && n == 4 && d.chart) {
+      const ChartSeriesKind kind =
+          fields[2] == "bars" ? ChartSeriesKind::Bars : ChartSeriesKind::Line;
+      d.chart->series.push_back({fields[1], kind, {}, {}, std::atoi(fields[3].c_str())});
+    } else if ((what == "x" || what == "values" || what == "series-x") && d.chart &&
+               (what == "x" || series)) {
+      std::optional<std::vector<double>> values = NumbersOf(fields);
+      if (!values) return std::nullopt;
+      (what == "x" ? d.chart->x : what == "values" ? series->values : series->x) = *values;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return d;
+}
+
+}  // namespace tb

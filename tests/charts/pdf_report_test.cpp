@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+// "Save as PDF…" through the real widgets: chosen from the context menu of a
+// schedule's table and of the qualifier, named in its file-name dialog (43),
+// written whole, and read back with poppler's pdfinfo and pdftotext: the
+// title, the rows as the table shows them, the chart on a landscape page of
+// its own, the page numbers; a name that cannot be written is said.
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <cstdio>
+#include <regex>
+
+#include "accounts/savings.h"
+#include "accounts/savings_schedule_dialog.h"
+#include "gui/test_support.h"
+#include "loans/loan_qual_dialog.h"
+#include "loans/loan_qualifier.h"
+#include "output/chart_dialog.h"
+#include "output/chart_replace_dialog.h"
+#include "output/pdf_report_dialogs.h"
+#include "platform/list_box.h"
+
+namespace tb {
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string OneSpaced(const std::string& text) {
+  return std::regex_replace(text, std::regex("[ \t]+"), " ");
+}
+
+class SaveAsPdf : public test::SeamFixture {
+ protected:
+  void SetUp() override {
+    SeamFixture::SetUp();
+    SetChartModulePath(TB_CHART_MODULE);
+    // A4, whatever the machine's locale.
+    unsetenv("LC_ALL");
+    setenv("LC_PAPER", "C.UTF-8", 1);
+    ScriptModalRuns([this](Dialog& d) {
+      runs.push_back(d.ResourceId());
+      if (d.ResourceId() == SavePdfDial::kResource) {
+        d.SetEditText(SaveDial::kNameEdit, name);
+        d.Command(kIdOk);
+        return d.Result();
+      }
+      return replace ? kIdOk : kIdCancel;
+    });
+  }
+
+  // Opens the context menu of `target` with `open` and chooses "Save as PDF…".
+  void Choose(QWidget& target, const std::function<void()>& open) {
+    offered.clear();
+    test::Later(0, [this] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) offered.push_back(a->text().toStdString());
+      for (QAction* a : menu->actions())
+        if (a->text().toStdString() == kPdfMenuText) menu->setActiveAction(a);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    open();
+    (void)target;
+  }
+
+  std::string name = "plan";
+  bool replace = false;
+  std::vector<int> runs;
+  std::vector<std::string> offered;
+};
+
+TEST_F(SaveAsPdf, TheSavingsScheduleWritesItsTableAndItsChartOnAPageOfItsOwn) {
+  SaveXfer().SetAll({"1000", "5", "100", "", "3"});
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  ListBox& table = *schedule.TableControl(101);
+  table.setFocus();
+  Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
+  EXPECT_EQ(offered, (std::vector<std::string>{"Chart\u2026", "Save as PDF\u2026"}));
+  EXPECT_EQ(runs, std::vector<int>{SavePdfDial::kResource});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  const std::string pdf = test::FileText("plan.pdf");
+  ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u) << "saved as plan.pdf";
+
+  const std::string info = Shell("pdfinfo plan.pdf");
+  EXPECT_NE(info.find("Title:           Savings account\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
+  // The chart's page lies on its side.
+  const std::string chartPage = Shell("pdfinfo -f 2 -l 2 plan.pdf");
+  EXPECT_TRUE(std::regex_search(chartPage, std::regex("Page +2 size: +842 x 595 pts")))
+      << chartPage;
+  const std::string first = OneSpaced(Shell("pdftotext -layout -f 1 -l 1 plan.pdf -"));
+  EXPECT_NE(first.find(" Year Gain for Year Account Balance\n"), std::string::npos) << first;
+  for (int i = 0; i < table.GetCount(); ++i) {
+    std::string row = table.GetString(i);
+    std::replace(row.begin(), row.end(), '\t', ' ');
+    EXPECT_NE(first.find(" " + row + "\n"), std::string::npos) << row << "\n" << first;
+  }
+  EXPECT_NE(first.find("Page 1 of 2"), std::string::npos);
+  const std::string second = OneSpaced(Shell("pdftotext -layout -f 2 -l 2 plan.pdf -"));
+  const std::string pictures = Shell("pdfimages -list -f 2 -l 2 plan.pdf");
+  EXPECT_TRUE(std::regex_search(pictures, std::regex("\n +2 +0 image "))) << "the chart's picture\n"
+                                                                          << pictures;
+  EXPECT_NE(second.find("Page 2 of 2"), std::string::npos);
+
+  // Once more under the same name: replaced only when the user says so.
+  runs.clear();
+  test::WriteFile("plan.pdf", "mine");
+  Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
+  EXPECT_EQ(runs, (std::vector<int>{SavePdfDial::kResource, ReplaceChartDial::kResource}));
+  EXPECT_EQ(test::FileText("plan.pdf"), "mine");
+}
+
+TEST_F(SaveAsPdf, TheQualifierWritesItsBoxesAsTheyStand) {
+  loanqual qualifier(nullptr, 30);
+  qualifier.Create();
+  qualifier.show();
+  for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
+           {101, "60000"}, {102, "300"}, {103, ".36"}, {104, "8"}, {105, "30"}})
+    qualifier.SetEditText(id, text);
+  qualifier.Command(loanqual::kCalculate);
+  const std::vector<std::string> texts = qualifier.EditTexts();
+  name = "qualify.pdf";
+  Choose(qualifier,
+         [&] { QTest::mouseClick(qualifier.windowHandle(), Qt::RightButton, {}, QPoint(5, 5)); });
+  EXPECT_EQ(offered, std::vector<std::string>{"Save as PDF\u2026"});
+  const std::string text = OneSpaced(Shell("pdftotext -layout qualify.pdf -"));
+  EXPECT_NE(text.find("Home loan qualifier"), std::string::npos) << text;
+  for (int id : {106, 107, 108, 109, 110}) {
+    const std::string box = texts.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id)));
+    ASSERT_FALSE(box.empty());
+    EXPECT_NE(text.find(" " + box + "\n"), std::string::npos) << box << "\n" << text;
+  }
+}
+
+TEST_F(SaveAsPdf, ANameThatCannotBeWrittenIsSaidAndLeavesNothing) {
+  SaveXfer().SetAll({"1000", "5", "100", "", "3"});
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  ListBox& table = *schedule.TableControl(101);
+  for (const char* typed : {"reports/", "nofolder/plan"}) {
+    messages.clear();
+    name = typed;
+    Choose(table, [&] { QTest::keyClick(&table, Qt::Key_Menu); });
+    ASSERT_EQ(messages.size(), 1u) << typed;
+    EXPECT_EQ(messages[0].rfind("The report was not saved to the file \"", 0), 0u) << messages[0];
+  }
+  EXPECT_EQ(messages[0].find("nofolder/plan.pdf"), 38u) << messages[0];
+}
+
+}  // namespace
+}  // namespace tb

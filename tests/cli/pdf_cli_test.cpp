@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+// tallybrook-report --as pdf, run as from a shell and read back with
+// poppler's pdfinfo and pdftotext: the title, the pages and their paper, the
+// column titles and "Page N of M" on every page, every row's figures as the
+// screen has them; refused on a terminal, said unavailable without its
+// writer, exit 3 where standard output takes nothing.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "calculators/calculators.h"
+#include "cli/report_runner.h"
+
+namespace {
+
+using tb::test::Args;
+using tb::test::Result;
+using tb::test::With;
+
+const Args kWorkedLoan = {"--amount", "100000",  "--rate", "8",      "--term",
+                          "360",      "--month", "1",      "--year", "1995"};
+
+// The output of a shell command.
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+// Blanks run together, so that a laid-out line compares with a title.
+std::string OneSpaced(const std::string& text) {
+  return std::regex_replace(text, std::regex("[ \t]+"), " ");
+}
+
+class PdfCli : public tb::test::ReportRunner {
+ protected:
+  // Writes `pdf` to a file of the test's own (outside the call's working
+  // directory) and gives its path.
+  std::string Keep(const std::string& pdf) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tb-pdf-" + std::to_string(getpid()) + ".pdf"))
+            .string();
+    std::ofstream(path, std::ios::binary) << pdf;
+    kept_.push_back(path);
+    return path;
+  }
+  std::string Info(const std::string& pdf) { return Shell("pdfinfo '" + Keep(pdf) + "'"); }
+  // The text of each page, laid out.
+  std::vector<std::string> Pages(const std::string& pdf) {
+    const std::string text = Shell("pdftotext -layout '" + Keep(pdf) + "' -");
+    std::vector<std::string> pages;
+    std::stringstream in(text);
+    for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+    if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+      pages.pop_back();
+    return pages;
+  }
+  void TearDown() override {
+    for (const std::string& p : kept_) std::filesystem::remove(p);
+    ReportRunner::TearDown();
+  }
+
+ private:
+  std::vector<std::string> kept_;
+};
+
+std::vector<std::string> Cells(const std::string& item) {
+  std::vector<std::string> cells;
+  std::stringstream in(item);
+  for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
+  return cells;
+}
+
+// The screen's rows of box `table`, each as its cells.
+std::vector<std::vector<std::string>> ScreenRows(const std::string& screen, int table) {
+  std::vector<std::vector<std::string>> rows;
+  std::stringstream in(screen);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t tab = line.find('\t');
+    if (std::stoi(line.substr(0, tab)) == table) rows.push_back(Cells(line.substr(tab + 1)));
+  }
+  return rows;
+}
+
+// The lines of the pages that hold a table's row: its cells, left to right,
+// apart from each other, and nothing else.
+std::vector<std::vector<std::string>> PdfRows(const std::vector<std::string>& pages,
+                                              std::size_t columns) {
+  std::vector<std::vector<std::string>> rows;
+  const std::regex figures("^ *(-?[0-9./]+ +){" + std::to_string(columns - 1) + "}-?[0-9./]+ *$");
+  for (const std::string& page : pages) {
+    std::stringstream in(page);
+    for (std::string line; std::getline(in, line);) {
+      if (!std::regex_match(line, figures)) continue;
+      std::stringstream words(line);
+      std::vector<std::string> row;
+      for (std::string w; words >> w;) row.push_back(w);
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
+
+TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenHasIt) {
+  unsetenv("LC_ALL");
+  setenv("LC_PAPER", "C.UTF-8", 1);
+  const Result pdf = Run(With(With({"amortization"}, kWorkedLoan), {"--as", "pdf"}));
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(pdf.err, "");
+
+  const std::string info = Info(pdf.out);
+  EXPECT_NE(info.find("Title:           Loan amortization\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Creator:         Tallybrook 1.6\n"), std::string::npos) << info;
+  const std::vector<std::string> pages = Pages(pdf.out);
+  ASSERT_GT(pages.size(), 5u) << "360 rows take several pages";
+  EXPECT_NE(info.find("Pages:           " + std::to_string(pages.size()) + "\n"), std::string::npos)
+      << info;
+
+  // The last page is the chart's, a picture on a landscape page.
+  const std::string total = std::to_string(pages.size());
+  const std::string chart =
+      Shell("pdfimages -list -f " + total + " -l " + total + " '" + Keep(pdf.out) + "'");
+  EXPECT_TRUE(std::regex_search(chart, std::regex("\n +" + total + " +0 image "))) << chart;
+  EXPECT_NE(Shell("pdfinfo -f " + total + " -l " + total + " '" + Keep(pdf.out) + "'")
+                .find("size:  842 x 595 pts"),
+            std::string::npos);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string page = OneSpaced(pages[i]);
+    if (i + 1 < pages.size())
+      EXPECT_NE(page.find(" Date Principal Interest Interest YTD Loan Balance Equity"),
+                std::string::npos)
+          << "page " << i + 1 << ":\n"
+          << pages[i];
+    EXPECT_NE(page.find("Page " + std::to_string(i + 1) + " of " + total), std::string::npos)
+        << pages[i];
+    EXPECT_NE(page.find("Tallybrook 1.6"), std::string::npos);
+  }
+
+  const Result screen = Run(With(With({"amortization"}, kWorkedLoan), {"--as", "screen"}));
+  const std::vector<std::vector<std::string>> rows = ScreenRows(screen.out, 101);
+  ASSERT_EQ(rows.size(), 360u);
+  EXPECT_EQ(PdfRows(pages, 6), rows);
+  unsetenv("LC_PAPER");
+}
+
+TEST_F(PdfCli, EveryCalculatorsPdfHoldsItsTableOrResultsAsTheScreenShowsThem) {
+  // A calculator without a table has its result boxes one a row.
+  const Args cases[] = {
+      {"savings", "--balance", "1000", "--rate", "5", "--deposit", "100", "--years", "10"},
+      {"cd", "--balance", "10000", "--rate", "6", "--months", "12"},
+      {"fund", "--balance", "1000", "--deposit", "100", "--rate", "10", "--years", "3"},
+      {"ira", "--balance", "1000", "--contribution", "2000", "--rate", "8", "--years", "3"},
+      {"payout", "--balance", "100000", "--payout", "10000", "--rate", "6", "--inflation", "3"},
+      With({"comparison"}, With(kWorkedLoan, {"--monthly", "100", "--monthly-month", "1",
+                                              "--monthly-year", "1995"})),
+      {"qualifier", "--income", "60000", "--debt", "300", "--ratio", ".36", "--rate", "8", "--term",
+       "30"},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(args[0]);
+    const int table = tb::FindCalculator(args[0])->table;
+    const Result pdf = Run(With(args, {"--as", "pdf"}));
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+    const Result screen = Run(With(args, {"--as", "screen"}));
+    std::stringstream in(screen.out);
+    std::size_t checked = 0;
+    for (std::string line; std::getline(in, line);) {
+      const std::size_t tab = line.find('\t');
+      if (table != 0 && std::stoi(line.substr(0, tab)) != table) continue;
+      std::string cells;
+      for (const std::string& cell : Cells(line.substr(tab + 1)))
+        cells += (cells.empty() ? "" : " ") + cell;
+      EXPECT_NE(text.find(" " + cells + "\n"), std::string::npos) << cells << "\n" << text;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0u);
+  }
+}
+
+TEST_F(PdfCli, ThePaperIsTheLocales) {
+  const struct {
+    const char* lang;
+    const char* paper;  // nullptr: unset
+    const char* size;
+  } cases[] = {
+      {"C.UTF-8", nullptr, "(A4)"},
+      // Where it is not installed, the measurement system of its name decides.
+      {"en_US.UTF-8", nullptr, "(letter)"},
+      {"en_US.UTF-8", "C.UTF-8", "(A4)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + (c.paper ? c.paper : "-"));
+    unsetenv("LC_ALL");
+    setenv("LANG", c.lang, 1);
+    if (c.paper)
+      setenv("LC_PAPER", c.paper, 1);
+    else
+      unsetenv("LC_PAPER");
+    const Result pdf = Run({"savings", "--balance", "1000", "--years", "2", "--as", "pdf"});
+    unsetenv("LC_PAPER");
+    setenv("LANG", "C.UTF-8", 1);
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    const std::string info = Info(pdf.out);
+    EXPECT_NE(info.find(std::string("Page size:       ")), std::string::npos);
+    EXPECT_NE(info.find(c.size), std::string::npos) << info;
+  }
+}
+
+TEST_F(PdfCli, APdfIsRefusedOnATerminalAndSaidUnavailableWithoutItsWriter) {
+  // `script` gives the call a terminal for its standard output.
+  const std::string onTerminal =
+      Shell("script -qec '" + std::string(TB_REPORT_BINARY) +
+            " savings --balance 1000 --years 2 --as pdf; echo status=$?' /dev/null");
+  EXPECT_NE(onTerminal.find("a PDF is not written to a terminal"), std::string::npos) << onTerminal;
+  EXPECT_NE(onTerminal.find("status=2"), std::string::npos) << onTerminal;
+  EXPECT_EQ(onTerminal.find("%PDF"), std::string::npos);
+
+  // The program alone, in a folder without the writer.
+  const std::filesystem::path alone =
+      std::filesystem::temp_directory_path() / ("tb-alone-" + std::to_string(getpid()));
+  std::filesystem::create_directories(alone);
+  std::filesystem::copy_file(TB_REPORT_BINARY, alone / "tallybrook-report",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string binary = (alone / "tallybrook-report").string();
+  const Result r = RunProgram(binary.c_str(), {"savings", "--years", "2", "--as", "pdf"});
+  const Result text = RunProgram(binary.c_str(), {"savings", "--years", "2"});
+  std::filesystem::remove_all(alone);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "tallybrook-report: PDF is not available: tallybrook-pdf is not installed\n");
+  EXPECT_EQ(text.status, 0) << "the text reports need no writer";
+}
+
+TEST_F(PdfCli, APdfThatCannotBeWrittenExitsWith3) {
+  const Result r = Run({"savings", "--years", "2", "--as", "pdf"}, Stdout::Full);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "tallybrook-report: cannot write the report: No space left on device\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The writer itself, given a table of any window: one too wide for portrait
+// turns the pages; one too wide for landscape is drawn smaller, every column whole.
+TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsScaledToTheirWidth) {
+  for (const int columns : {9, 20}) {
+    SCOPED_TRACE(columns);
+    std::string document = "title\tWide\nprogram\tTallybrook 1.6\ndate\t2026-12-24\ntable";
+    std::string row = "row";
+    for (int c = 0; c < columns; ++c) {
+      document += "\tColumn " + std::to_string(c);
+      row += "\t" + std::to_string(1000000 + c) + ".00";
+    }
+    document += "\n" + row + "\n";
+    const std::string input =
+        (std::filesystem::temp_directory_path() / ("tb-wide-" + std::to_string(getpid()) + ".txt"))
+            .string();
+    std::ofstream(input) << document;
+    const std::string pdf = Shell(std::string("env -u LC_ALL LC_PAPER=C.UTF-8 '") + TB_PDF_WRITER +
+                                  "' < '" + input + "'");
+    std::filesystem::remove(input);
+    EXPECT_NE(Info(pdf).find("Page size:       842 x 595 pts (A4)"), std::string::npos)
+        << Info(pdf);
+    const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf) + "' -"));
+    const std::string last = std::to_string(1000000 + columns - 1) + ".00";
+    EXPECT_NE(text.find(" 1000000.00 1000001.00"), std::string::npos) << text;
+    EXPECT_NE(text.find(" " + last + "\n"), std::string::npos) << "the last column whole\n" << text;
+    EXPECT_NE(text.find("Column " + std::to_string(columns - 1)), std::string::npos) << text;
+  }
+}
+
+}  // namespace

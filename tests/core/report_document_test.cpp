@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+// The document that the command line hands to its PDF writer: made from a
+// calculator's screen with the declaration's titles, and carried whole
+// through its text, whatever its cells hold.
+#include "output/report_document.h"
+
+#include <gtest/gtest.h>
+
+#include "calculators/calculators.h"
+
+namespace tb {
+namespace {
+
+TEST(ReportDocument, TheScreensTableAndResultsTakeTheDeclarationsTitles) {
+  const Calculator& savings = *FindCalculator("savings");
+  const ReportDocument table = DocumentOf(savings, {"1000", "5", "", "", "2"},
+                                          "101\t1\t50.00\t1050.00\n101\t2\t52.50\t1102.50\n");
+  EXPECT_EQ(table.title, "Savings account");
+  ASSERT_EQ(table.tables.size(), 1u);
+  EXPECT_EQ(table.tables[0].columns,
+            (std::vector<std::string>{"Year", "Gain for Year", "Account Balance"}));
+  EXPECT_EQ(table.tables[0].rows.size(), 2u);
+  EXPECT_EQ(table.tables[0].rows[1], (std::vector<std::string>{"2", "52.50", "1102.50"}));
+  EXPECT_EQ(table.inputs.size(), 3u) << "the empty boxes left out";
+
+  const Calculator& loan = *FindCalculator("loan");
+  const ReportDocument results =
+      DocumentOf(loan, std::vector<std::string>(16), "104\t100000\n106\t733.76\n");
+  ASSERT_EQ(results.tables.size(), 1u);
+  EXPECT_EQ(results.tables[0].rows, (std::vector<std::vector<std::string>>{
+                                        {"Amount of loan", "100000"}, {"Payment", "733.76"}}));
+}
+
+TEST(ReportDocument, ItsTextCarriesEveryCellAndTheChartWhole) {
+  ReportDocument d;
+  d.title = "A\ttitle \\ with\nbreaks";
+  d.program = "Tallybrook 1.6";
+  d.date = "2026-12-24";
+  d.inputs = {{"Rate", "5"}, {"", ""}};
+  d.tables = {{{"Year", "Balance"}, {{"1", "\\t"}, {"", ""}}}, {{}, {}}};
+  d.notes = {"The balance limit\\n"};
+  ScheduleChart chart = AccountChart(2, 1);
+  AddAccountRow(chart, 1, 1050.0f, 50.0f);
+  chart.series[0].x = {0.25, 1e-300};
+  chart.title = "Chart";
+  chart.figures = {"Rate: 5"};
+  d.chart = chart;
+  const std::optional<ReportDocument> back = ParseDocument(DocumentText(d));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(DocumentText(*back), DocumentText(d));
+  EXPECT_EQ(back->title, d.title);
+  EXPECT_EQ(back->tables[0].rows[0][1], "\\t");
+  ASSERT_TRUE(back->chart);
+  EXPECT_EQ(back->chart->series[0].x, chart.series[0].x);
+  EXPECT_EQ(back->chart->series[1].kind, ChartSeriesKind::Bars);
+
+  for (const char* bad : {"title\tA\tB\n", "row\t1\n", "x\t1\n", "chart\ta\tb\tc\nvalues\tone\n",
+                          "title\tend\\\n", "title\t\\q\n", "what\n"})
+    EXPECT_FALSE(ParseDocument(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace tb
