@@ -1,8 +1,26 @@
 #include "controls/input_form_dialog.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
 #include "controls/placement.h"
+#include "platform/edit.h"
 
 namespace tb {
+namespace {
+
+std::vector<InputMenuEntries>& MenuEntries() {
+  static std::vector<InputMenuEntries> entries;
+  return entries;
+}
+
+}  // namespace
+
+bool RegisterInputMenuEntries(InputMenuEntries entries) {
+  MenuEntries().push_back(entries);
+  return true;
+}
 
 std::vector<std::string> FormBoundChecks(const InputForm& form,
                                          const std::vector<std::string>& texts) {
@@ -24,6 +42,34 @@ void InputFormDialog::SetupWindow() {
   // Boxes without a line in the file keep the record's texts.
   std::vector<std::string> texts = EditTexts();
   if (LoadStoredInputs(form_, texts)) SetEditTexts(texts);
+  for (const FieldSpec& field : form_.fields)
+    if (Edit* box = EditControl(field.id))
+      box->SetMenuEntries([this, id = field.id](QMenu& menu, QAction* first) {
+        for (InputMenuEntries entries : MenuEntries()) entries(*this, menu, first, id);
+      });
+}
+
+void InputFormDialog::OpenMenu(const QPoint& globalPos) {
+  QMenu menu(this);
+  for (InputMenuEntries entries : MenuEntries()) entries(*this, menu, nullptr, 0);
+  if (!menu.isEmpty()) menu.exec(globalPos);
+}
+
+void InputFormDialog::contextMenuEvent(QContextMenuEvent* event) {
+  OpenMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center())
+                                                           : event->globalPos());
+  event->accept();
+}
+
+void InputFormDialog::keyPressEvent(QKeyEvent* event) {
+  const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (menuKey || shiftF10) {
+    OpenMenu(mapToGlobal(rect().center()));
+    event->accept();
+    return;
+  }
+  Dialog::keyPressEvent(event);
 }
 
 bool InputFormDialog::CanClose() {

@@ -16,7 +16,12 @@
 #include "platform/dialog.h"
 #include "storage/input_form.h"
 
+class QAction;
+class QMenu;
+
 namespace tb {
+
+class InputFormDialog;
 
 // A dialog's own check of OK: the messages of the figures it refuses, in
 // order; none means the figures pass.
@@ -36,6 +41,15 @@ struct InputDialogDecl {
   bool cancelButton = true;                      // a Cancel bitmap button (2) beside OK
 };
 
+// Entries that another part of the program adds to every input dialog's
+// context menus, called each time one opens: `box` is the control id of the
+// figure box whose menu it is, its editing entries starting at `before`; for
+// the dialog's own menu (a click beside the boxes) `box` is 0 and `before`
+// nullptr. Registered from a static initializer; returns true so that it can
+// initialize a constant.
+using InputMenuEntries = void (*)(InputFormDialog& dialog, QMenu& menu, QAction* before, int box);
+bool RegisterInputMenuEntries(InputMenuEntries entries);
+
 class InputFormDialog : public Dialog {
  public:
   InputFormDialog(QWidget* parent, int resourceId, const InputDialogDecl& decl);
@@ -50,8 +64,13 @@ class InputFormDialog : public Dialog {
   // file (a refused figure is stored too; a file that cannot be written is
   // skipped). OK closes only when nothing failed.
   bool CanClose() override;
+  // The dialog's own menu of the registered entries (none: no menu).
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void OpenMenu(const QPoint& globalPos);
+
   const InputForm& form_;
   int dy_;
   InputCheck check_;

@@ -1,9 +1,15 @@
 #include "loans/loan_qual_dialog.h"
 
+#include <QMenu>
+#include <memory>
+
+#include "loans/loan_calculators.h"
+#include "loans/loan_input.h"
 #include "loans/loan_qualifier.h"
 #include "loans/max_help_dialog.h"
 #include "output/report_dialogs.h"
 #include "platform/dialog_classes.h"
+#include "storage/figures.h"
 
 namespace tb {
 namespace {
@@ -11,6 +17,20 @@ namespace {
 // The class of the dialog that the declaration names.
 const bool registered =
     RegisterDialogClass(kQualifierDeclaration.input.resource, MakeDialogOf<loanqual>);
+
+// "Open as a loan…" in the qualifier's menus, below any other entry of its
+// own menu and above a box's editing entries.
+void OfferLoan(InputFormDialog& dialog, QMenu& menu, QAction* before, int) {
+  auto* qualifier = dynamic_cast<loanqual*>(&dialog);
+  if (!qualifier) return;
+  auto* open = new QAction(QString::fromUtf8(kOpenAsLoanText), &menu);
+  open->setEnabled(qualifier->FoundLoan().has_value());
+  QObject::connect(open, &QAction::triggered, qualifier, [qualifier] { qualifier->OpenAsLoan(); });
+  menu.insertAction(before, open);
+  if (before) menu.insertSeparator(before);
+}
+
+const bool offered = RegisterInputMenuEntries(OfferLoan);
 
 }  // namespace
 
@@ -37,6 +57,30 @@ void loanqual::Calculate() {
   const QualifierCalculation result = CalculateMaxLoan(EditTexts());
   for (const std::string& message : result.messages) ShowMessage(message);
   for (const auto& [id, text] : result.boxes) SetEditText(id, text);
+  found_.reset();
+  const std::vector<std::string> texts = EditTexts();
+  if (!result.messages.empty() || texts[qual_field::kLoan].empty()) return;
+  // The term as Calculate read it: whole years from the box's first characters.
+  found_ = LoanFigures{texts[qual_field::kLoan], texts[qual_field::kRate],
+                       std::to_string(CheckCount(texts[qual_field::kTerm]) * 12)};
+}
+
+int loanqual::OpenAsLoan() {
+  if (!found_) return kIdCancel;
+  const std::unique_ptr<Dialog> loan = MakeDialog(kLoanDeclaration.input.resource, this);
+  if (!loan) return kIdCancel;
+  // Set up first (the stored file fills the boxes), then the found loan; a
+  // payment of another loan would not fit it.
+  loan->Create();
+  const InputForm& form = LoanAmortForm();
+  const auto set = [&](std::size_t field, const std::string& text) {
+    loan->SetEditText(form.fields[field].id, text);
+  };
+  set(loan_field::kAmount, found_->amount);
+  set(loan_field::kRate, found_->rate);
+  set(loan_field::kTerm, found_->months);
+  set(loan_field::kPayment, "");
+  return loan->Execute();
 }
 
 void loanqual::OpenHelp() {
