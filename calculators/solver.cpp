@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "calculators/solver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "loans/loan_input.h"
+#include "loans/loan_qualifier.h"
+#include "storage/figures.h"
+
+namespace tb {
+namespace {
+
+// The ranges of the boxes whose figures OK checks by a rule of its own
+// rather than by a bound of the form: the loan's Calculate and close check,
+// and the qualifier's Calculate. Each high end is the figure its check still
+// admits; a year is searched over the years a person plans for.
+struct KeyedRange {
+  const InputForm& (*form)();
+  const char* key;
+  FieldRange range;
+};
+
+constexpr KeyedRange kCheckedRanges[] = {
+    {LoanAmortForm, "rate", {0, 20}},
+    {LoanAmortForm, "amount", {0, 10000000}},
+    {LoanAmortForm, "month", {1, 12}},
+    {LoanAmortForm, "term", {1, 360}},
+    {LoanAmortForm, "year", {1900, 2100}},
+    {LoanAmortForm, "days", {0, 366}},
+    {LoanAmortForm, "monthly", {0, 100000}},
+    {LoanAmortForm, "one-time", {0, 1000000}},
+    {LoanAmortForm, "annual", {0, 500000}},
+    {LoanAmortForm, "annual-month", {1, 12}},
+    {LoanAmortForm, "monthly-month", {1, 12}},
+    {LoanAmortForm, "one-time-month", {1, 12}},
+    {LoanAmortForm, "annual-year", {1900, 2100}},
+    {LoanAmortForm, "monthly-year", {1900, 2100}},
+    {LoanAmortForm, "one-time-year", {1900, 2100}},
+    {LoanAmortForm, "payment", {0, 10000000}},
+    {loanqualForm, "income", {0, 750000}},
+    {loanqualForm,
+     "debt",
+     {0, 62500}},  // the whole allowance of the highest income at a ratio of 1
+    {loanqualForm, "ratio", {0, 1}},
+    {loanqualForm, "rate", {0, 20}},
+    {loanqualForm, "term", {10, 30}},
+};
+
+FieldRange KindRange(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Money:
+      return {0, 10000000};
+    case FieldKind::Percent:
+      return {0, 100};
+    case FieldKind::Fraction:
+      return {0, 1};
+    case FieldKind::Count:
+      return {0, 1000};
+    case FieldKind::Month:
+      return {1, 12};
+    case FieldKind::Year:
+      return {1900, 2100};
+  }
+  return {0, 0};
+}
+
+// Grid units of a value: cents for money, whole numbers for counts.
+long long Units(FieldKind kind, double value) { return std::llround(value / GridStep(kind)); }
+
+// "1234567.89" as "1,234,567.89".
+std::string Grouped(const std::string& text) {
+  const std::size_t dot = std::min(text.find('.'), text.size());
+  std::string out;
+  for (std::size_t i = 0; i < dot; ++i) {
+    if (i > 0 && (dot - i) % 3 == 0) out += ',';
+    out += text[i];
+  }
+  return out + text.substr(dot);
+}
+
+// A figure for people: money and percents with two places and grouped,
+// counts whole; a count without end ("50++" in the pay-out's box) as such.
+std::string Shown(FieldKind kind, double value) {
+  if (std::isinf(value)) return "no end";
+  switch (kind) {
+    case FieldKind::Money:
+      return Grouped(Format("%.2f", value));
+    case FieldKind::Percent:
+      return Format("%.2f", value);
+    case FieldKind::Fraction:
+      return Format("%.3f", value);
+    case FieldKind::Count:
+    case FieldKind::Month:
+    case FieldKind::Year:
+      if (value == std::floor(value) && std::fabs(value) < 1e15) return Format("%.0f", value);
+      return Format("%g", value);
+  }
+  return Format("%g", value);
+}
+
+// The box's figure in the user's words, without the hints in brackets:
+// "monthly deposit", "yearly interest rate in percent".
+std::string About(const FieldSpec& field) {
+  std::string about = field.about ? field.about : field.label;
+  if (const std::size_t bracket = about.find(" ("); bracket != std::string::npos)
+    about.erase(bracket);
+  while (!about.empty() && (about.back() == ':' || about.back() == ' ')) about.pop_back();
+  return about;
+}
+
+// "the monthly deposit", "your contribution per pay period".
+std::string TheAbout(const FieldSpec& field) {
+  const std::string about = About(field);
+  if (about.rfind("your ", 0) == 0) return about;
+  return "the " + about;
+}
+
+// "monthly deposit", "contribution per pay period": after "No".
+std::string NoAbout(const FieldSpec& field) {
+  const std::string about = About(field);
+  if (about.rfind("your ", 0) == 0) return about.substr(5);
+  return about;
+}
+
+const char* GoalWords(OutcomeGoal goal) {
+  return goal == OutcomeGoal::AtLeast ? "at least" : "at most";
+}
+
+// "up to 1,000,000.00" from 0, "from 1 to 360" otherwise.
+std::string RangeWords(const FieldSpec& field, FieldRange range) {
+  if (range.low == 0) return "up to " + Shown(field.kind, range.high);
+  return "from " + Shown(field.kind, range.low) + " to " + Shown(field.kind, range.high);
+}
+
+// The outcome of the figures with box `field` at grid point `index`.
+struct Probe {
+  const SolveRequest& request;
+  const FieldSpec& spec;
+  long long lowUnits;
+  std::vector<std::string> texts;
+
+  std::optional<double> At(long long index) {
+    texts[request.field] =
+        FieldText(spec, static_cast<double>(lowUnits + index) * GridStep(spec.kind));
+    return request.outcome->value(texts);
+  }
+  std::string Text(long long index) const {
+    return FieldText(spec, static_cast<double>(lowUnits + index) * GridStep(spec.kind));
+  }
+};
+
+SolveResult Found(Probe& probe, long long index, double value) {
+  const Outcome& outcome = *probe.request.outcome;
+  SolveResult result;
+  result.found = true;
+  result.text = probe.Text(index);
+  result.value = value;
+  std::string sentence =
+      "With " + TheAbout(probe.spec) + " at " +
+      Shown(probe.spec.kind,
+            static_cast<double>(probe.lowUnits + index) * GridStep(probe.spec.kind)) +
+      ", the " + outcome.title + " is " + Shown(outcome.kind, value) + " (" +
+      GoalWords(outcome.goal) + " " + Shown(outcome.kind, probe.request.target) + ").";
+  result.sentence = std::move(sentence);
+  return result;
+}
+
+SolveResult NotFound(std::string sentence) {
+  SolveResult result;
+  result.sentence = std::move(sentence);
+  return result;
+}
+
+}  // namespace
+
+double GridStep(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Money:
+    case FieldKind::Percent:
+      return 0.01;
+    case FieldKind::Fraction:
+      return 0.001;
+    case FieldKind::Count:
+    case FieldKind::Month:
+    case FieldKind::Year:
+      return 1;
+  }
+  return 1;
+}
+
+std::string FieldText(const FieldSpec& field, double value) {
+  const long long units = Units(field.kind, value);
+  switch (field.kind) {
+    case FieldKind::Money:
+    case FieldKind::Percent:
+      return Format("%lld.%02lld", units / 100, units % 100);
+    case FieldKind::Fraction:
+      return Format("%lld.%03lld", units / 1000, units % 1000);
+    case FieldKind::Count:
+    case FieldKind::Month:
+    case FieldKind::Year:
+      return Format("%lld", units);
+  }
+  return {};
+}
+
+bool MeetsTarget(const Outcome& outcome, double value, double target) {
+  return outcome.goal == OutcomeGoal::AtLeast ? value >= target : value <= target;
+}
+
+FieldRange RangeOf(const Calculator& calculator, std::size_t field) {
+  const InputForm& form = calculator.form();
+  const FieldSpec& spec = form.fields.at(field);
+  for (const KeyedRange& keyed : kCheckedRanges)
+    if (&keyed.form() == &form && spec.key && std::strcmp(spec.key, keyed.key) == 0)
+      return keyed.range;
+  FieldRange range = KindRange(spec.kind);
+  if (const BoundCheck* bound = form.BoundOf(field)) range.high = bound->bound;
+  return range;
+}
+
+bool Solvable(const Calculator& calculator, std::size_t field) {
+  const InputForm& form = calculator.form();
+  if (field >= form.fields.size() || !form.fields[field].key) return false;
+  if (calculator.flagIds.empty()) return true;
+  return std::find(calculator.flagIds.begin(), calculator.flagIds.end(), form.fields[field].id) !=
+         calculator.flagIds.end();
+}
+
+SolveResult Solve(const SolveRequest& request) {
+  const Calculator& calculator = *request.calculator;
+  const FieldSpec& spec = calculator.form().fields.at(request.field);
+  const Outcome& outcome = *request.outcome;
+  const FieldRange range = RangeOf(calculator, request.field);
+  Probe probe{request, spec, Units(spec.kind, range.low), request.texts};
+  long long lo = 0;
+  long long hi = Units(spec.kind, range.high) - probe.lowUnits;
+  const std::string target = Shown(outcome.kind, request.target);
+  const std::string goal = std::string(GoalWords(outcome.goal)) + " " + target;
+
+  std::optional<double> flo = probe.At(lo);
+  std::optional<double> fhi = probe.At(hi);
+  // A check that refuses one end of the range (a loan of 15 years or more
+  // under $10,000, a debt above the allowance) leaves the figures it admits
+  // in between: the first or last admitted value is found by halving, with
+  // the other end as the admitted side.
+  if (!flo && !fhi) {
+    const std::optional<double> mid = probe.At((lo + hi) / 2);
+    if (!mid)
+      return NotFound("The figures are refused for every " + NoAbout(spec) + " " +
+                      RangeWords(spec, range) + " that was tried, so none can be found.");
+    // Both ends refused: search each half toward the admitted middle.
+    long long m = (lo + hi) / 2;
+    long long a = lo, b = m;  // a refused, b admitted
+    while (b - a > 1) {
+      const long long c = a + (b - a) / 2;
+      (probe.At(c) ? b : a) = c;
+    }
+    lo = b;
+    a = m, b = hi;  // a admitted, b refused
+    while (b - a > 1) {
+      const long long c = a + (b - a) / 2;
+      (probe.At(c) ? a : b) = c;
+    }
+    hi = a;
+    flo = probe.At(lo);
+    fhi = probe.At(hi);
+  } else if (!flo || !fhi) {
+    long long good = flo ? lo : hi, bad = flo ? hi : lo;
+    while (std::llabs(good - bad) > 1) {
+      const long long c = good + (bad - good) / 2;
+      (probe.At(c) ? good : bad) = c;
+    }
+    (flo ? hi : lo) = good;
+    flo = probe.At(lo);
+    fhi = probe.At(hi);
+  }
+  if (!flo || !fhi)
+    return NotFound("The figures are refused for part of the " + About(spec) + " range " +
+                    RangeWords(spec, range) + ", so no answer can be told.");
+
+  const bool meetsLo = MeetsTarget(outcome, *flo, request.target);
+  const bool meetsHi = MeetsTarget(outcome, *fhi, request.target);
+  if (*flo == *fhi) {
+    // Equal at both ends: the middle tells a figure that plays no part from
+    // one that rises and falls again.
+    const std::optional<double> mid = probe.At((lo + hi) / 2);
+    if (mid && *mid == *flo) {
+      if (meetsLo) return Found(probe, lo, *flo);
+      return NotFound("The " + std::string(outcome.title) + " stays " + Shown(outcome.kind, *flo) +
+                      " with every " + NoAbout(spec) + " " + RangeWords(spec, range) + ", never " +
+                      goal + ".");
+    }
+    return NotFound("The " + std::string(outcome.title) + " does not move in one direction with " +
+                    TheAbout(spec) + " " + RangeWords(spec, range) + ", so no answer can be told.");
+  }
+  if (meetsLo && meetsHi) {
+    // Every value meets the target: the one whose outcome lies nearest to it.
+    const bool loNearer = outcome.goal == OutcomeGoal::AtLeast ? *flo <= *fhi : *flo >= *fhi;
+    return loNearer ? Found(probe, lo, *flo) : Found(probe, hi, *fhi);
+  }
+  if (!meetsLo && !meetsHi)
+    return NotFound("No " + NoAbout(spec) + " " + RangeWords(spec, range) + " makes the " +
+                    outcome.title + " " + goal + ".");
+
+  // Halving between the end that meets the target and the end that does
+  // not; every probe must lie between the values of the two ends it stands
+  // between, or the outcome does not move in one direction.
+  const bool rising = *fhi > *flo;
+  long long yes = meetsLo ? lo : hi, no = meetsLo ? hi : lo;
+  double fyes = meetsLo ? *flo : *fhi, fno = meetsLo ? *fhi : *flo;
+  auto between = [rising](double left, double value, double right) {
+    return rising ? left <= value && value <= right : left >= value && value >= right;
+  };
+  while (std::llabs(yes - no) > 1) {
+    const long long c = yes + (no - yes) / 2;
+    const std::optional<double> fc = probe.At(c);
+    if (!fc)
+      return NotFound("The figures are refused for some " + NoAbout(spec) + " " +
+                      RangeWords(spec, range) + ", so no answer can be told.");
+    const bool inOrder = yes < no ? between(fyes, *fc, fno) : between(fno, *fc, fyes);
+    if (!inOrder)
+      return NotFound("The " + std::string(outcome.title) +
+                      " does not move in one direction with " + TheAbout(spec) + " " +
+                      RangeWords(spec, range) + ", so no answer can be told.");
+    if (MeetsTarget(outcome, *fc, request.target)) {
+      yes = c;
+      fyes = *fc;
+    } else {
+      no = c;
+      fno = *fc;
+    }
+  }
+  return Found(probe, yes, fyes);
+}
+
+std::vector<std::string> GridAxis::Values(const FieldSpec& spec) const {
+  std::vector<std::string> values;
+  const long long first = Units(spec.kind, from), last = Units(spec.kind, to);
+  const long long stride = Units(spec.kind, step);
+  if (stride <= 0 || last < first) return values;
+  for (long long u = first; u <= last; u += stride) {
+    values.push_back(FieldText(spec, static_cast<double>(u) * GridStep(spec.kind)));
+    if (values.size() > kMostGridCells) break;
+  }
+  return values;
+}
+
+Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
+                 const Outcome& outcome, const std::vector<GridAxis>& axes,
+                 GridProgress* progress) {
+  const InputForm& form = calculator.form();
+  Grid grid;
+  if (axes.empty()) return grid;
+  grid.rows = axes[0].Values(form.fields.at(axes[0].field));
+  if (axes.size() > 1)
+    grid.columns = axes[1].Values(form.fields.at(axes[1].field));
+  else
+    grid.columns = {std::string()};
+  const std::size_t columns = grid.columns.size();
+  const std::size_t total = grid.rows.size() * columns;
+  grid.cells.assign(grid.rows.size(), std::vector<GridCell>(columns));
+  if (total == 0 || total > kMostGridCells) return grid;
+
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    std::vector<std::string> cellTexts = texts;
+    for (std::size_t i = next++; i < total; i = next++) {
+      if (progress && progress->cancel.load(std::memory_order_relaxed)) return;
+      const std::size_t r = i / columns, c = i % columns;
+      cellTexts[axes[0].field] = grid.rows[r];
+      if (axes.size() > 1) cellTexts[axes[1].field] = grid.columns[c];
+      grid.cells[r][c].value = outcome.value(cellTexts);
+      if (progress) progress->done.fetch_add(1, std::memory_order_relaxed);
+    }
+  };
+  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                      std::min<std::size_t>(total, 64));
+  std::vector<std::thread> threads;
+  for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  if (progress && progress->cancel.load()) grid.cancelled = true;
+  return grid;
+}
+
+}  // namespace tb
