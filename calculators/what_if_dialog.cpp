@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,9 +13,12 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "calculators/grid_window_dialog.h"
 #include "controls/input_form_dialog.h"
@@ -263,45 +267,37 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
                                             const Outcome& outcome,
                                             const std::vector<GridAxis>& axes) {
   const InputForm& form = calculator.form();
-  const std::vector<std::string> rows = axes[0].Values(form.fields[axes[0].field]);
-  QProgressDialog progress(QObject::tr("Computing the what-if grid\u2026"), QObject::tr("Cancel"),
-                           0, static_cast<int>(rows.size()), parent);
-  progress.setWindowModality(Qt::WindowModal);
-  progress.setMinimumDuration(500);
-  progress.setAutoReset(false);
-  progress.setAutoClose(false);
+  std::size_t cells = 1;
+  for (const GridAxis& axis : axes) cells *= axis.Values(form.fields[axis.field]).size();
+  // The grid on every core away from the window, which shows how far it has
+  // come once it takes longer than half a second.
+  GridProgress state;
+  std::atomic<bool> finished{false};
   Grid grid;
-  grid.rows = rows;
-  // A grid of one box is computed in slices of its values, each one grid
-  // over part of the range; a grid of two, one row at a time.
-  const std::size_t slice = axes.size() == 1 ? 64 : 1;
-  for (std::size_t r = 0; r < rows.size(); r += slice) {
-    progress.setValue(static_cast<int>(r));
-    if (progress.wasCanceled()) return std::nullopt;
-    const std::size_t end = std::min(rows.size(), r + slice);
-    if (axes.size() == 1) {
-      GridAxis part = axes[0];
-      part.from = TextToFigure(rows[r]);
-      part.to = TextToFigure(rows[end - 1]);
-      const Grid piece = ComputeGrid(calculator, texts, outcome, {part});
-      if (piece.rows != std::vector<std::string>(rows.begin() + static_cast<long>(r),
-                                                 rows.begin() + static_cast<long>(end))) {
-        // A range that does not split evenly: the whole grid in one go.
-        return ComputeGrid(calculator, texts, outcome, axes);
-      }
-      grid.columns = piece.columns;
-      grid.cells.insert(grid.cells.end(), piece.cells.begin(), piece.cells.end());
-    } else {
-      std::vector<std::string> at = texts;
-      at[axes[0].field] = rows[r];
-      const Grid line = ComputeGrid(calculator, at, outcome, {axes[1]});
-      grid.columns = line.rows;
-      std::vector<GridCell> cells;
-      for (const std::vector<GridCell>& c : line.cells) cells.push_back(c.at(0));
-      grid.cells.push_back(std::move(cells));
-    }
+  std::thread worker([&] {
+    grid = ComputeGrid(calculator, texts, outcome, axes, &state);
+    finished = true;
+  });
+  {
+    QProgressDialog progress(QObject::tr("Computing the what-if grid\u2026"),
+                             QObject::tr("Cancel"), 0, static_cast<int>(cells), parent);
+    progress.setWindowTitle(QObject::tr("What-if grid"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+      if (progress.wasCanceled()) state.cancel = true;
+      if (finished) return wait.quit();
+      progress.setValue(static_cast<int>(std::min(state.done.load(), cells)));
+    });
+    poll.start(20);
+    if (!finished) wait.exec();
   }
-  progress.setValue(static_cast<int>(rows.size()));
+  worker.join();
+  if (grid.cancelled) return std::nullopt;
   return grid;
 }
 

@@ -3,7 +3,7 @@
 //
 // "What-if grid…" of an input dialog: `WhatIfDialog` asks for the outcome
 // and one or two boxes with their ranges (opened with ranges around each
-// box's present figure), then the grid is computed, row by row with a
+// box's present figure), then the grid is computed on every core, with a
 // progress window that can cancel it once it takes longer than half a
 // second, and shown in the grid window (grid_window_dialog.h). Double-clicking
 // a cell there puts its figures into the input dialog's boxes, as typed.
@@ -67,7 +67,7 @@ class WhatIfDialog : public QDialog {
   QDialogButtonBox* buttons_;
 };
 
-// The grid of `outcome` at `texts` over `axes`, a row at a time; a progress
+// The grid of `outcome` at `texts` over `axes`, off the window's thread; a progress
 // window shows once it takes longer than half a second, and its Cancel gives
 // none.
 std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,

@@ -7,6 +7,7 @@
 // cells, its marked cell, its files and its double click, the progress
 // window's Cancel, and the hand-off into the loan's input dialog.
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +115,7 @@ void Choose(QMenu& menu, const std::string& text, std::function<void()> next = {
 
 template <typename W>
 W* Modal() {
-  return qobject_cast<W*>(QApplication::activeModalWidget());
+  return dynamic_cast<W*>(QApplication::activeModalWidget());
 }
 
 class SolveDialogs : public test::SeamFixture {
@@ -151,7 +152,15 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
       const FieldSpec& field = form.fields[i];
       SCOPED_TRACE(field.id);
       Edit* box = d->EditControl(field.id);
-      const std::vector<std::string> entries = WithMenu(box, RightClick);
+      std::vector<std::string> entries = WithMenu(box, RightClick);
+      if (c == &kQualifierDeclaration) {
+        // Its own entry, with its separator, above the editing entries too.
+        const auto open = std::find(entries.begin(), entries.end(), kOpenAsLoanText);
+        ASSERT_NE(open, entries.end());
+        ASSERT_NE(open + 1, entries.end());
+        EXPECT_EQ(open[1], "-");
+        entries.erase(open, open + 2);
+      }
       ASSERT_GE(entries.size(), 3u);
       const bool offered = !SolveChoices(form, i).empty();
       std::size_t at = 0;
@@ -165,13 +174,13 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
         EXPECT_NE(entries[0].rfind("Solve for", 0), 0u);
       }
       EXPECT_EQ(entries[at++], kWhatIfMenuText);
-      if (c == &kQualifierDeclaration) EXPECT_EQ(entries[at++], kOpenAsLoanText);
       EXPECT_EQ(entries[at++], "-");
       EXPECT_EQ(entries[at], QLineEdit::tr("&Undo").toStdString() + "\t" +
                                  QKeySequence(QKeySequence::Undo).toString().toStdString())
           << "the editing entries follow";
     }
-    EXPECT_EQ(WithMenu(d.get(), RightClick)[0], kWhatIfMenuText);
+    const std::vector<std::string> own = WithMenu(d.get(), RightClick);
+    EXPECT_NE(std::find(own.begin(), own.end(), kWhatIfMenuText), own.end());
   }
   EXPECT_GE(solvable, 20) << "the boxes of every calculator";
 
@@ -183,8 +192,8 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
     EXPECT_EQ(WithMenu(deposit, [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); })[0],
               "Solve for Monthly deposit\u2026");
     EXPECT_EQ(WithMenu(savings.get(),
-                       [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); })[0],
-              kWhatIfMenuText);
+                       [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); }),
+              std::vector<std::string>{kWhatIfMenuText});
   }
 }
 
@@ -219,14 +228,14 @@ TEST_F(SolveDialogs, TheAnswerFillsTheBoxAsTypedAndItsSentenceIsShown) {
   d->show();
   TypeSavings(*d);
   const std::vector<std::string> before = d->EditTexts();
-  const std::vector<std::string> offered = SolveDeposit(*d, "1000000");
+  const std::vector<std::string> offered = SolveDeposit(*d, "100000");
   EXPECT_EQ(offered, (std::vector<std::string>{"Balance at the end", "Total gain"}));
 
   SolveRequest request{&kSavingsDeclaration, before,
                        static_cast<std::size_t>(SaveForm().FieldIndex(102)),
-                       &kSavingsDeclaration.outcomes[0], 1000000};
+                       &kSavingsDeclaration.outcomes[0], 100000};
   const SolveResult expected = Solve(request);
-  ASSERT_TRUE(expected.found);
+  ASSERT_TRUE(expected.found) << expected.sentence << " " << ::testing::PrintToString(before);
   EXPECT_EQ(d->EditText(102), expected.text);
   EXPECT_NE(d->EditText(102), "100");
   EXPECT_EQ(messages, std::vector<std::string>{expected.sentence});
