@@ -86,7 +86,7 @@ std::string Grouped(const std::string& text) {
 // A figure for people: money and percents with two places and grouped,
 // counts whole; a count without end ("50++" in the pay-out's box) as such.
 std::string Shown(FieldKind kind, double value) {
-  if (std::isinf(value)) return "no end";
+  if (std::isinf(value)) return "50++";
   switch (kind) {
     case FieldKind::Money:
       return Grouped(Format("%.2f", value));
@@ -136,6 +136,9 @@ std::string RangeWords(const FieldSpec& field, FieldRange range) {
   if (range.low == 0) return "up to " + Shown(field.kind, range.high);
   return "from " + Shown(field.kind, range.low) + " to " + Shown(field.kind, range.high);
 }
+
+// How many values of the range are tried before the halving.
+constexpr int kSamples = 17;
 
 // The outcome of the figures with box `field` at grid point `index`.
 struct Probe {
@@ -207,6 +210,22 @@ std::string FieldText(const FieldSpec& field, double value) {
       return Format("%lld", units);
   }
   return {};
+}
+
+std::string OutcomeText(const Outcome& outcome, double value) {
+  if (std::isinf(value)) return "50++";
+  switch (outcome.kind) {
+    case FieldKind::Money:
+    case FieldKind::Percent:
+      return Format("%.2f", value);
+    case FieldKind::Fraction:
+      return Format("%.3f", value);
+    case FieldKind::Count:
+    case FieldKind::Month:
+    case FieldKind::Year:
+      return Format("%.0f", value);
+  }
+  return Format("%g", value);
 }
 
 bool MeetsTarget(const Outcome& outcome, double value, double target) {
@@ -284,56 +303,66 @@ SolveResult Solve(const SolveRequest& request) {
     return NotFound("The figures are refused for part of the " + About(spec) + " range " +
                     RangeWords(spec, range) + ", so no answer can be told.");
 
-  const bool meetsLo = MeetsTarget(outcome, *flo, request.target);
-  const bool meetsHi = MeetsTarget(outcome, *fhi, request.target);
-  if (*flo == *fhi) {
-    // Equal at both ends: the middle tells a figure that plays no part from
-    // one that rises and falls again.
-    const std::optional<double> mid = probe.At((lo + hi) / 2);
-    if (mid && *mid == *flo) {
-      if (meetsLo) return Found(probe, lo, *flo);
-      return NotFound("The " + std::string(outcome.title) + " stays " + Shown(outcome.kind, *flo) +
-                      " with every " + NoAbout(spec) + " " + RangeWords(spec, range) + ", never " +
-                      goal + ".");
-    }
-    return NotFound("The " + std::string(outcome.title) + " does not move in one direction with " +
-                    TheAbout(spec) + " " + RangeWords(spec, range) + ", so no answer can be told.");
+  // Samples across the admitted range tell where the target is met: nowhere,
+  // everywhere, or from one point on. An outcome need not move in one
+  // direction for that (a balance limit that ends the table caps the
+  // balance but keeps it above the target); where the samples meet the
+  // target, fail it and meet it again, no one answer can be told.
+  const std::string notOneWay = "The " + std::string(outcome.title) +
+                                " does not move in one direction with " + TheAbout(spec) + " " +
+                                RangeWords(spec, range) + ", so no one answer can be told.";
+  struct Sample {
+    long long index;
+    double value;
+    bool meets;
+  };
+  std::vector<Sample> samples;
+  for (int k = 0; k < kSamples; ++k) {
+    const long long index = lo + (hi - lo) * k / (kSamples - 1);
+    if (!samples.empty() && samples.back().index == index) continue;
+    const std::optional<double> value = index == lo ? flo : index == hi ? fhi : probe.At(index);
+    if (!value) continue;  // a figure refused here and there is passed over
+    samples.push_back({index, *value, MeetsTarget(outcome, *value, request.target)});
   }
-  if (meetsLo && meetsHi) {
-    // Every value meets the target: the one whose outcome lies nearest to it.
+  std::size_t changes = 0, change = 0;
+  for (std::size_t k = 1; k < samples.size(); ++k)
+    if (samples[k].meets != samples[k - 1].meets) ++changes, change = k;
+  if (changes > 1) return NotFound(notOneWay);
+  if (changes == 0) {
+    const bool same = std::all_of(samples.begin(), samples.end(),
+                                  [&](const Sample& x) { return x.value == samples[0].value; });
+    if (!samples[0].meets) {
+      if (same)
+        return NotFound("The " + std::string(outcome.title) + " stays " +
+                        Shown(outcome.kind, samples[0].value) + " with every " + NoAbout(spec) +
+                        " " + RangeWords(spec, range) + ", never " + goal + ".");
+      return NotFound("No " + NoAbout(spec) + " " + RangeWords(spec, range) + " makes the " +
+                      outcome.title + " " + goal + ".");
+    }
+    // Every value meets the target: the end whose outcome lies nearest to it.
     const bool loNearer = outcome.goal == OutcomeGoal::AtLeast ? *flo <= *fhi : *flo >= *fhi;
     return loNearer ? Found(probe, lo, *flo) : Found(probe, hi, *fhi);
   }
-  if (!meetsLo && !meetsHi)
-    return NotFound("No " + NoAbout(spec) + " " + RangeWords(spec, range) + " makes the " +
-                    outcome.title + " " + goal + ".");
 
-  // Halving between the end that meets the target and the end that does
-  // not; every probe must lie between the values of the two ends it stands
-  // between, or the outcome does not move in one direction.
-  const bool rising = *fhi > *flo;
-  long long yes = meetsLo ? lo : hi, no = meetsLo ? hi : lo;
-  double fyes = meetsLo ? *flo : *fhi, fno = meetsLo ? *fhi : *flo;
-  auto between = [rising](double left, double value, double right) {
-    return rising ? left <= value && value <= right : left >= value && value >= right;
-  };
+  // Halving between the two samples on either side of the change: the one
+  // that meets the target and the one that does not close in on each other
+  // until they are one step apart.
+  const Sample& before = samples[change - 1];
+  const Sample& after = samples[change];
+  long long yes = before.meets ? before.index : after.index;
+  long long no = before.meets ? after.index : before.index;
+  double fyes = before.meets ? before.value : after.value;
   while (std::llabs(yes - no) > 1) {
     const long long c = yes + (no - yes) / 2;
     const std::optional<double> fc = probe.At(c);
     if (!fc)
       return NotFound("The figures are refused for some " + NoAbout(spec) + " " +
                       RangeWords(spec, range) + ", so no answer can be told.");
-    const bool inOrder = yes < no ? between(fyes, *fc, fno) : between(fno, *fc, fyes);
-    if (!inOrder)
-      return NotFound("The " + std::string(outcome.title) +
-                      " does not move in one direction with " + TheAbout(spec) + " " +
-                      RangeWords(spec, range) + ", so no answer can be told.");
     if (MeetsTarget(outcome, *fc, request.target)) {
       yes = c;
       fyes = *fc;
     } else {
       no = c;
-      fno = *fc;
     }
   }
   return Found(probe, yes, fyes);

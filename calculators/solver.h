@@ -73,6 +73,14 @@ struct GridAxis {
 
 inline constexpr std::size_t kMostGridCells = 10000;
 
+// An outcome's value as a grid cell or a report writes it: money, percents
+// and fractions with their places, counts whole; a count without end (the
+// pay-out whose balance never falls) as its years box shows it, "50++".
+std::string OutcomeText(const Outcome& outcome, double value);
+
+// The mark of a cell without a value.
+inline constexpr const char* kNoValueMark = "-";
+
 struct GridCell {
   std::optional<double> value;  // none where the check refuses the figures
 };

@@ -8,6 +8,7 @@
 
 #include "cli/csv_table.h"
 #include "cli/shown_text.h"
+#include "cli/solve_options.h"
 #include "storage/char_filter.h"
 
 namespace tb {
@@ -66,6 +67,7 @@ struct Parsed {
   std::vector<CLI::Option*> options;  // one per field; nullptr where it is no flag
   std::string as;
   CLI::Option* asOption = nullptr;
+  SolveOptions solve;  // --solve, --target, --grid, --outcome
 };
 
 // A text that its box would not take: the message naming the flag and the
@@ -83,32 +85,8 @@ std::string TextFault(const FieldSpec& field, const std::string& text) {
   return "";
 }
 
-// A usage fault on standard error, after the program's name. The message
-// may hold what the user typed (a calculator, a flag, a text, an --as), so
-// it is shown escaped: the terminal prints it and obeys none of it.
-int UsageFault(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
-  return kExitUsage;
-}
-
 void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::fprintf(to, "%s\n", line.c_str());
-}
-
-// Writes `bytes` to standard output and flushes them. A write that fails (a
-// full disk, a closed or broken standard output) is said on standard error
-// and gives exit status 3: a script must not take a lost report for a whole
-// one.
-int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
-  errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  int why = errno;
-  if (written && std::fflush(out) != 0) written = false, why = errno;
-  if (written && std::ferror(out)) written = false;
-  if (written) return kExitDone;
-  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
-               why ? std::strerror(why) : "write error");
-  return kExitUnwritten;
 }
 
 // The first usage fault of a calculator's arguments, in the order the user
@@ -119,7 +97,7 @@ int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
 // --help stands among them as a flag.
 std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args, bool& help) {
   auto takesValue = [&p](const std::string& flag) {
-    if (flag == "--as") return true;
+    if (flag == "--as" || IsSolveFlag(flag)) return true;
     for (std::size_t i : p.flagFields)
       if (flag == std::string("--") + p.form->fields[i].key) return true;
     return false;
@@ -148,6 +126,30 @@ std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args,
 std::string Version() { return std::string(kProgram) + " " + kVersion; }
 
 }  // namespace
+
+// A usage fault on standard error, after the program's name. The message
+// may hold what the user typed (a calculator, a flag, a text, an --as), so
+// it is shown escaped: the terminal prints it and obeys none of it.
+int UsageFault(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
+  return kExitUsage;
+}
+
+// Writes `bytes` to standard output and flushes them. A write that fails (a
+// full disk, a closed or broken standard output) is said on standard error
+// and gives exit status 3: a script must not take a lost report for a whole
+// one.
+int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
+  errno = 0;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  int why = errno;
+  if (written && std::fflush(out) != 0) written = false, why = errno;
+  if (written && std::ferror(out)) written = false;
+  if (written) return kExitDone;
+  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
+               why ? std::strerror(why) : "write error");
+  return kExitUnwritten;
+}
 
 std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
   std::vector<FlagUsage> flags;
@@ -222,6 +224,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                          std::string("what to write (without --as: ") + offers.front() + ")")
             ->type_name(CLI::detail::join(offers, "|"))
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    AddSolveOptions(*p->app, *calculator, p->solve,
+                    [](const std::string& text) { return Wrapped(text, kFlagTextWidth); });
     parsed.push_back(std::move(p));
   }
 
@@ -263,8 +267,15 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     if (!fault.empty()) return UsageFault(err, fault);
   }
 
-  // CSV is the screen laid out for spreadsheets.
+  // A grid is a report of its own; a solve writes its answer, or puts it
+  // into its box for the report that --as names.
   const Calculator& calculator = *call.calculator;
+  const SolveCall solved =
+      RunSolveOptions(calculator, call.solve, call.texts,
+                      call.asOption->count() > 0 ? &call.as : nullptr, out, err);
+  if (solved.status) return *solved.status;
+
+  // CSV is the screen laid out for spreadsheets.
   ReportKind as = calculator.offers.front();
   bool csv = false;
   if (call.asOption->count() > 0) {
@@ -280,6 +291,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
 
   std::vector<bool> given;
   for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
+  if (solved.solved) given[*solved.solved] = true;
   const CalculatorRun run = calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
