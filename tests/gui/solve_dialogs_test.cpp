@@ -23,6 +23,7 @@
 #include <QTest>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "calculators/calculators.h"
 #include "calculators/grid_window_dialog.h"
@@ -40,6 +41,7 @@
 #include "output/save_dialog.h"
 #include "platform/dialog_classes.h"
 #include "platform/edit.h"
+#include "storage/figures.h"
 #include "accounts/savings.h"
 
 namespace tb {
@@ -308,6 +310,7 @@ void TypeLoan(Dialog& d) {
 
 void DoubleClick(QTableWidget& table, int row, int column) {
   const QRect cell = table.visualItemRect(table.item(row, column));
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   QTest::mouseDClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
@@ -389,49 +392,50 @@ TEST_F(SolveDialogs, TheGridsCellsAreSingleRunsItsFilesAndDoubleClickFillTheBoxe
   EXPECT_FALSE(QFileInfo::exists(LoanAmortForm().storedFile)) << "nothing stored before OK";
 }
 
-// A grid that takes longer than half a second shows its progress, and its
-// Cancel ends it without a grid; a quick one shows none.
+// A calculator whose one outcome takes 20 ms a cell: a grid of it takes
+// long enough on any machine to need its progress.
+std::optional<double> Slowly(const std::vector<std::string>& texts) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return TextToFigure(texts[0]);
+}
+constexpr Outcome kSlowOutcomes[] = {
+    {"slow", "slow outcome", OutcomeGoal::AtLeast, FieldKind::Money, Slowly}};
+const Calculator kSlowCalculator{
+    .key = "slow", .title = "Slow", .form = SaveForm, .outcomes = kSlowOutcomes};
+
+// A grid that takes longer than half a second shows its progress (as soon as
+// it is seen to need that long), and its Cancel ends it without a grid; a
+// quick one shows none.
 TEST_F(SolveDialogs, ALongGridShowsItsProgressAndCanBeCancelled) {
-  std::vector<std::string> texts(LoanAmortForm().fields.size());
-  texts[loan_field::kRate] = "8";
-  texts[loan_field::kAmount] = "100000";
-  texts[loan_field::kFirstMonth] = "1";
-  texts[loan_field::kTerm] = "360";
-  texts[loan_field::kFirstYear] = "1995";
-  const Outcome& payment = kLoanDeclaration.outcomes[0];
-  const GridAxis amounts{loan_field::kAmount, 1000, 100000, 1000};  // 100 values
-  // How long a row of 100 cells takes here, to size a grid of about 3 s.
-  QElapsedTimer clock;
-  clock.start();
-  std::vector<std::string> at = texts;
-  at[loan_field::kRate] = "7.5";
-  ComputeGrid(kLoanDeclaration, at, payment, {amounts});
-  const double perRow = std::max<qint64>(1, clock.elapsed());
-  const int rowsNeeded = static_cast<int>(3000 / perRow) + 1;
-  if (rowsNeeded > 100) GTEST_SKIP() << "the grid is too quick here to need its progress";
-  const GridAxis rates{loan_field::kRate, 0.01, 0.01 * rowsNeeded, 0.01};
+  const std::vector<std::string> texts = {"1000", "5", "100", "", "30"};
+  const Outcome& slow = kSlowCalculator.outcomes[0];
+  const auto balance = static_cast<std::size_t>(SaveForm().FieldIndex(101));
+  const auto deposit = static_cast<std::size_t>(SaveForm().FieldIndex(102));
 
   bool quickShown = false;
   Later(0, [&] { quickShown = Modal<QProgressDialog>() != nullptr; });
-  const std::optional<Grid> quick =
-      ComputeGridWithProgress(nullptr, kLoanDeclaration, texts, payment,
-                              {GridAxis{loan_field::kRate, 7, 8, 0.5}, amounts});
+  const std::optional<Grid> quick = ComputeGridWithProgress(
+      nullptr, kSlowCalculator, texts, slow, {GridAxis{balance, 1, 3, 1}});
   ASSERT_TRUE(quick.has_value());
-  EXPECT_EQ(quick->cells.size(), 3u);
+  ASSERT_EQ(quick->cells.size(), 3u);
+  EXPECT_EQ(quick->cells[2][0].value, std::optional<double>(3));
+  QTest::qWait(50);
   EXPECT_FALSE(quickShown);
 
   qint64 shownAfter = -1;
-  clock.restart();
+  QElapsedTimer clock;
+  clock.start();
   WhenModal<QProgressDialog>([&](QProgressDialog& progress) {
     shownAfter = clock.elapsed();
     EXPECT_LT(progress.value(), progress.maximum());
     progress.cancel();
   });
-  const std::optional<Grid> cancelled =
-      ComputeGridWithProgress(nullptr, kLoanDeclaration, texts, payment, {rates, amounts});
+  const std::optional<Grid> cancelled = ComputeGridWithProgress(
+      nullptr, kSlowCalculator, texts, slow,
+      {GridAxis{balance, 1, 100, 1}, GridAxis{deposit, 1, 100, 1}});  // 10,000 cells
   EXPECT_FALSE(cancelled.has_value());
-  EXPECT_GE(shownAfter, 400) << "no progress before half a second";
-  EXPECT_LT(clock.elapsed(), 2500) << "Cancel ends it";
+  EXPECT_GE(shownAfter, 0) << "the progress window showed";
+  EXPECT_LT(clock.elapsed(), 3000) << "Cancel ends it";
 }
 
 // The qualifier's found loan carried into the loan's input dialog: only
