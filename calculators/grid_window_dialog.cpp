@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,6 +69,7 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown) : QDialog(parent), show
       }
       table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setMinimumSectionSize(table_->fontMetrics().horizontalAdvance(
                                                         QStringLiteral("0000000.00")) +
@@ -116,10 +118,13 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown) : QDialog(parent), show
   layout->addLayout(buttons);
 
   // As large as the table wants, within 900 by 600 pixels; it scrolls beyond.
-  int width = table_->verticalHeader()->sizeHint().width() + table_->frameWidth() * 2 + 24;
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  int width = table_->verticalHeader()->sizeHint().width() + table_->frameWidth() * 2;
   for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
-  int height = table_->horizontalHeader()->sizeHint().height() + table_->frameWidth() * 2 + 4;
+  int height = table_->horizontalHeader()->sizeHint().height() + table_->frameWidth() * 2;
   for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+  if (width > 900) height += bar;
+  if (height > 600) width += bar;
   table_->setMinimumSize(std::clamp(width, 260, 900), std::clamp(height, 80, 600));
 }
 

@@ -115,6 +115,8 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
                                          QString::fromUtf8(c.calculator->title))
                               : Capitalized(c.outcome->title));
 
+  const int digits = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  outcome_->setMaximumWidth(digits * 60);
   auto* ranges = new QGridLayout;
   ranges->addWidget(new QLabel(tr("Box"), this), 0, 1);
   ranges->addWidget(new QLabel(tr("From"), this), 0, 2);
@@ -124,11 +126,11 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
   ranges->addWidget(new QLabel(tr("&Rows:"), this), 1, 0);
   ranges->addWidget(columnsOn_, 2, 0);
   const auto* figures = new QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*"));
-  const int digits = fontMetrics().horizontalAdvance(QLatin1Char('0'));
   for (int a = 0; a < 2; ++a) {
     AxisRow& row = axes_[a];
     row.box = new QComboBox(this);
     row.box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    row.box->setMaximumWidth(digits * 30);
     ranges->addWidget(row.box, a + 1, 1);
     QLineEdit** edits[] = {&row.from, &row.to, &row.step};
     for (int i = 0; i < 3; ++i) {
