@@ -288,6 +288,7 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
+    progress.setValue(0);  // its half second starts now
     QEventLoop wait;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &wait, [&] {

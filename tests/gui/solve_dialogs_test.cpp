@@ -413,13 +413,17 @@ TEST_F(SolveDialogs, ALongGridShowsItsProgressAndCanBeCancelled) {
   const auto deposit = static_cast<std::size_t>(SaveForm().FieldIndex(102));
 
   bool quickShown = false;
-  Later(0, [&] { quickShown = Modal<QProgressDialog>() != nullptr; });
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (Modal<QProgressDialog>()) quickShown = true;
+  });
+  watch.start(2);
   const std::optional<Grid> quick = ComputeGridWithProgress(
       nullptr, kSlowCalculator, texts, slow, {GridAxis{balance, 1, 3, 1}});
   ASSERT_TRUE(quick.has_value());
   ASSERT_EQ(quick->cells.size(), 3u);
   EXPECT_EQ(quick->cells[2][0].value, std::optional<double>(3));
-  QTest::qWait(50);
+  watch.stop();
   EXPECT_FALSE(quickShown);
 
   qint64 shownAfter = -1;
