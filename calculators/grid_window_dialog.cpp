@@ -35,7 +35,8 @@ std::string Note() {
 
 }  // namespace
 
-GridWindow::GridWindow(QWidget* parent, GridShown shown) : QDialog(parent), shown_(std::move(shown)) {
+GridWindow::GridWindow(QWidget* parent, GridShown shown)
+    : QDialog(parent), shown_(std::move(shown)) {
   setWindowTitle(QString::fromStdString(shown_.title));
   setPalette(GrayPalette(palette()));
   setAutoFillBackground(true);
@@ -71,9 +72,8 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown) : QDialog(parent), show
     }
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->resizeColumnsToContents();
-  table_->horizontalHeader()->setMinimumSectionSize(table_->fontMetrics().horizontalAdvance(
-                                                        QStringLiteral("0000000.00")) +
-                                                    12);
+  table_->horizontalHeader()->setMinimumSectionSize(
+      table_->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12);
   if (shown_.markedRow >= 0)
     table_->setCurrentCell(shown_.markedRow, std::max(0, twoBoxes ? shown_.markedColumn : 0));
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
@@ -82,11 +82,12 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown) : QDialog(parent), show
   });
 
   auto* heading = new QLabel(
-      QString::fromStdString(twoBoxes ? "Rows: " + shown_.rowName + "    Columns: " +
-                                            shown_.columnName
-                                      : "Rows: " + shown_.rowName),
+      QString::fromStdString(twoBoxes
+                                 ? "Rows: " + shown_.rowName + "    Columns: " + shown_.columnName
+                                 : "Rows: " + shown_.rowName),
       this);
-  auto* hint = new QLabel(tr("Double-click a cell to put its figures into the input dialog."), this);
+  auto* hint =
+      new QLabel(tr("Double-click a cell to put its figures into the input dialog."), this);
   auto* note = new QLabel(QString::fromStdString(Note()), this);
   note->setVisible(refused);
 
@@ -94,8 +95,10 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown) : QDialog(parent), show
   save_ = new QPushButton(tr("&Save"), this);
   csv_ = new QPushButton(tr("Save &CSV"), this);
   auto* close = new QPushButton(tr("Close"), this);
-  connect(print_, &QPushButton::clicked, this,
-          [this] { PrintReport(*this, [this] { return TextReport(); }, "grid"); });
+  connect(print_, &QPushButton::clicked, this, [this] {
+    PrintReport(
+        *this, [this] { return TextReport(); }, "grid");
+  });
   connect(save_, &QPushButton::clicked, this,
           [this] { SaveReport(*this, [this] { return TextReport(); }); });
   connect(csv_, &QPushButton::clicked, this,
@@ -169,7 +172,8 @@ std::string GridWindow::TextReport() const {
 std::string GridWindow::CsvReport() const {
   const Grid& grid = shown_.grid;
   const bool twoBoxes = !shown_.columnName.empty();
-  std::string out = CsvField(twoBoxes ? shown_.rowName + " \\ " + shown_.columnName : shown_.rowName);
+  std::string out =
+      CsvField(twoBoxes ? shown_.rowName + " \\ " + shown_.columnName : shown_.rowName);
   for (const std::string& c : grid.columns) out += "," + CsvField(twoBoxes ? c : shown_.title);
   out += "\r\n";
   for (std::size_t r = 0; r < grid.rows.size(); ++r) {

@@ -26,9 +26,9 @@ namespace tb {
 inline constexpr const char* kRefusedCell = "*";
 
 struct GridShown {
-  std::string title;       // "Monthly payment by Interest rate and Amount of loan"
-  std::string rowName;     // the rows' box, "Interest rate"
-  std::string columnName;  // the columns' box; empty for a grid of one box
+  std::string title;                  // "Monthly payment by Interest rate and Amount of loan"
+  std::string rowName;                // the rows' box, "Interest rate"
+  std::string columnName;             // the columns' box; empty for a grid of one box
   FieldKind kind = FieldKind::Money;  // what the cells are
   Grid grid;
   int markedRow = -1, markedColumn = -1;  // the present figures' cell; -1: not in the grid

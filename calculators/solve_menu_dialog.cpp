@@ -25,8 +25,7 @@ void OfferSolving(InputFormDialog& dialog, QMenu& menu, QAction* before, int box
   const int field = box ? form.FieldIndex(box) : -1;
   if (field >= 0 && !SolveChoices(form, static_cast<std::size_t>(field)).empty()) {
     const auto index = static_cast<std::size_t>(field);
-    auto* solve =
-        new QAction(QString::fromStdString(SolveMenuText(form.fields[index])), &menu);
+    auto* solve = new QAction(QString::fromStdString(SolveMenuText(form.fields[index])), &menu);
     QObject::connect(solve, &QAction::triggered, &dialog,
                      [&dialog, index] { SolveForBox(dialog, index); });
     entries.push_back(solve);

@@ -74,9 +74,8 @@ SolveTargetDialog::SolveTargetDialog(QWidget* parent, const std::string& box,
   about->setFixedWidth(form->sizeHint().width() + 40);
 
   connect(outcome_, &QComboBox::currentIndexChanged, this, [this] { ChoiceChanged(); });
-  connect(value_, &QLineEdit::textChanged, this, [this] {
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(Target().has_value());
-  });
+  connect(value_, &QLineEdit::textChanged, this,
+          [this] { buttons_->button(QDialogButtonBox::Ok)->setEnabled(Target().has_value()); });
   ChoiceChanged();
 }
 

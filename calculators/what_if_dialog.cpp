@@ -108,12 +108,13 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
   setFont(DialogQFont(DialogFont::MsSansSerif8));
 
   outcome_ = new QComboBox(this);
-  const bool several = !choices_.empty() && choices_.front().calculator != choices_.back().calculator;
+  const bool several =
+      !choices_.empty() && choices_.front().calculator != choices_.back().calculator;
   for (const OutcomeChoice& c : choices_)
-    outcome_->addItem(several ? QString::fromUtf8("%1 (%2)")
-                                    .arg(Capitalized(c.outcome->title),
-                                         QString::fromUtf8(c.calculator->title))
-                              : Capitalized(c.outcome->title));
+    outcome_->addItem(several
+                          ? QString::fromUtf8("%1 (%2)").arg(Capitalized(c.outcome->title),
+                                                             QString::fromUtf8(c.calculator->title))
+                          : Capitalized(c.outcome->title));
 
   const int digits = fontMetrics().horizontalAdvance(QLatin1Char('0'));
   outcome_->setMaximumWidth(digits * 60);
@@ -173,8 +174,8 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
     Check();
   });
   connect(columnsOn_, &QCheckBox::toggled, this, [this](bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{axes_[1].box, axes_[1].from, axes_[1].to,
-                                                      axes_[1].step})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{axes_[1].box, axes_[1].from, axes_[1].to, axes_[1].step})
       w->setEnabled(on);
     Check();
   });
@@ -212,8 +213,8 @@ void WhatIfDialog::BoxChanged(int a) {
   const GridAxis axis = DefaultAxis(field, index, texts_[index]);
   row.from->setText(Number(field, axis.from));
   row.to->setText(Number(field, axis.to));
-  const FieldSpec stepSpec{0, "", "", kLongLimit, "",
-                           field.kind == FieldKind::Percent ? FieldKind::Money : field.kind};
+  const FieldSpec stepSpec{
+      0, "", "", kLongLimit, "", field.kind == FieldKind::Percent ? FieldKind::Money : field.kind};
   row.step->setText(Number(stepSpec, axis.step));
   Check();
 }
@@ -281,8 +282,8 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
     finished = true;
   });
   {
-    QProgressDialog progress(QObject::tr("Computing the what-if grid\u2026"),
-                             QObject::tr("Cancel"), 0, static_cast<int>(cells), parent);
+    QProgressDialog progress(QObject::tr("Computing the what-if grid\u2026"), QObject::tr("Cancel"),
+                             0, static_cast<int>(cells), parent);
     progress.setWindowTitle(QObject::tr("What-if grid"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);

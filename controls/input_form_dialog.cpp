@@ -57,7 +57,7 @@ void InputFormDialog::OpenMenu(const QPoint& globalPos) {
 
 void InputFormDialog::contextMenuEvent(QContextMenuEvent* event) {
   OpenMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center())
-                                                           : event->globalPos());
+                                                          : event->globalPos());
   event->accept();
 }
 

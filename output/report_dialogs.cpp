@@ -21,7 +21,8 @@ void PrintReport(QWidget& schedule, const std::function<std::string()>& report,
     return;
   }
   printer->Write(report());
-  if (!printer->Close(&why)) ShowMessage(&schedule, "The " + what + " was not printed: " + why + ".");
+  if (!printer->Close(&why))
+    ShowMessage(&schedule, "The " + what + " was not printed: " + why + ".");
 }
 
 void SaveReport(QWidget& schedule, const std::function<std::string()>& report) {

@@ -86,7 +86,7 @@ bool IsPasteAction(const QAction& action) {
 
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
   OpenMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(cursorRect().center())
-                                                           : event->globalPos());
+                                                          : event->globalPos());
   event->accept();
 }
 

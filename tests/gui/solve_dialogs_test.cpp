@@ -7,7 +7,6 @@
 // cells, its marked cell, its files and its double click, the progress
 // window's Cancel, and the hand-off into the loan's input dialog.
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,10 +20,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <thread>
 
+#include "accounts/savings.h"
 #include "calculators/calculators.h"
 #include "calculators/grid_window_dialog.h"
 #include "calculators/solve_menu_dialog.h"
@@ -42,7 +43,6 @@
 #include "platform/dialog_classes.h"
 #include "platform/edit.h"
 #include "storage/figures.h"
-#include "accounts/savings.h"
 
 namespace tb {
 namespace {
@@ -193,9 +193,9 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
   for (auto key : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
     EXPECT_EQ(WithMenu(deposit, [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); })[0],
               "Solve for Monthly deposit\u2026");
-    EXPECT_EQ(WithMenu(savings.get(),
-                       [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); }),
-              std::vector<std::string>{kWhatIfMenuText});
+    EXPECT_EQ(
+        WithMenu(savings.get(), [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); }),
+        std::vector<std::string>{kWhatIfMenuText});
   }
 }
 
@@ -356,14 +356,15 @@ TEST_F(SolveDialogs, TheGridsCellsAreSingleRunsItsFilesAndDoubleClickFillTheBoxe
               ASSERT_TRUE(single.has_value());
               EXPECT_EQ(table.item(r, c)->text().toStdString(),
                         FieldText(LoanAmortForm().fields[loan_field::kPayment], *single))
-                  << rows[static_cast<std::size_t>(r)] << " " << columns[static_cast<std::size_t>(c)];
+                  << rows[static_cast<std::size_t>(r)] << " "
+                  << columns[static_cast<std::size_t>(c)];
             }
           // The figures as they stand: 8 and 100000.
           for (int r = 0; r < table.rowCount(); ++r)
             for (int c = 0; c < table.columnCount(); ++c)
-              EXPECT_EQ(table.item(r, c)->font().bold(), rows[static_cast<std::size_t>(r)] == "8.00" &&
-                                                             columns[static_cast<std::size_t>(c)] ==
-                                                                 "100000.00");
+              EXPECT_EQ(table.item(r, c)->font().bold(),
+                        rows[static_cast<std::size_t>(r)] == "8.00" &&
+                            columns[static_cast<std::size_t>(c)] == "100000.00");
           window.CsvButton()->click();
           csv = FileText("grid.csv");
           window.SaveButton()->click();
@@ -418,8 +419,8 @@ TEST_F(SolveDialogs, ALongGridShowsItsProgressAndCanBeCancelled) {
     if (Modal<QProgressDialog>()) quickShown = true;
   });
   watch.start(2);
-  const std::optional<Grid> quick = ComputeGridWithProgress(
-      nullptr, kSlowCalculator, texts, slow, {GridAxis{balance, 1, 3, 1}});
+  const std::optional<Grid> quick =
+      ComputeGridWithProgress(nullptr, kSlowCalculator, texts, slow, {GridAxis{balance, 1, 3, 1}});
   ASSERT_TRUE(quick.has_value());
   ASSERT_EQ(quick->cells.size(), 3u);
   EXPECT_EQ(quick->cells[2][0].value, std::optional<double>(3));
