@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <cctype>
 #include <sstream>
 
 #include "calculators/calculators.h"
@@ -70,7 +71,14 @@ std::string BoxName(const FieldSpec& field) {
   std::istringstream words(label);
   std::string name, word;
   while (words >> word) name += (name.empty() ? "" : " ") + word;
-  if (name.empty() && field.about) name = field.about;
+  // A label that tells what to press ("Press here to calculate payment:")
+  // names no figure: the box's description does, up to its remark.
+  if ((name.empty() || name.rfind("Press ", 0) == 0) && field.about) {
+    name = field.about;
+    name = name.substr(0, name.find(" ("));
+    if (!name.empty())
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  }
   return name;
 }
 

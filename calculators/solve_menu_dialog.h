@@ -40,7 +40,8 @@ std::vector<OutcomeChoice> GridChoices(const InputForm& form);
 
 // A box's label as a menu names it: up to its colon, blanks run together
 // ("Interest rate: (10 is 10%)" is "Interest rate"); the box's description
-// where it has no label.
+// up to its remark where the label names no figure (none, or what to press:
+// the loan's payment box is "Monthly payment").
 std::string BoxName(const FieldSpec& field);
 // "Solve for Interest rate…".
 std::string SolveMenuText(const FieldSpec& field);

@@ -171,7 +171,8 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
         const std::string name = field.label ? std::string(field.label) : "";
         EXPECT_EQ(entries[at++], "Solve for " + BoxName(field) + "\u2026");
         EXPECT_EQ(BoxName(field).find(':'), std::string::npos);
-        EXPECT_EQ(name.rfind(BoxName(field), 0), 0u) << "the label's own words";
+        if (name.rfind("Press ", 0) != 0)
+          EXPECT_EQ(name.rfind(BoxName(field), 0), 0u) << "the label's own words";
       } else {
         EXPECT_NE(entries[0].rfind("Solve for", 0), 0u);
       }
@@ -185,6 +186,9 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
     EXPECT_NE(std::find(own.begin(), own.end(), kWhatIfMenuText), own.end());
   }
   EXPECT_GE(solvable, 20) << "the boxes of every calculator";
+  EXPECT_EQ(SolveMenuText(LoanAmortForm().fields[loan_field::kPayment]),
+            "Solve for Monthly payment\u2026")
+      << "the payment box's label says what to press";
 
   // The keys that open a menu, on a box and beside the boxes.
   std::unique_ptr<InputFormDialog> savings = InputOf(kSavingsDeclaration);
