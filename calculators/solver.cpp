@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -145,19 +146,79 @@ struct Probe {
   const SolveRequest& request;
   const FieldSpec& spec;
   long long lowUnits;
-  std::vector<std::string> texts;
+  bool parallel = false;  // runs that take long enough to be worth a thread each
 
-  std::optional<double> At(long long index) {
-    texts[request.field] =
-        FieldText(spec, static_cast<double>(lowUnits + index) * GridStep(spec.kind));
-    return request.outcome->value(texts);
-  }
   std::string Text(long long index) const {
     return FieldText(spec, static_cast<double>(lowUnits + index) * GridStep(spec.kind));
   }
+  std::optional<double> At(long long index) const {
+    std::vector<std::string> texts = request.texts;
+    texts[request.field] = Text(index);
+    return request.outcome->value(texts);
+  }
+  // The outcomes at several points at once, one thread each (the first on
+  // the caller's): a run of the loan searches its payment, and a solve
+  // takes a few dozen runs.
+  std::vector<std::optional<double>> At(
+      const std::vector<long long>& indexes,
+      std::chrono::steady_clock::duration* slowest = nullptr) const {
+    std::vector<std::optional<double>> values(indexes.size());
+    std::vector<std::chrono::steady_clock::duration> took(indexes.size());
+    auto run = [&](std::size_t k) {
+      const auto started = std::chrono::steady_clock::now();
+      values[k] = At(indexes[k]);
+      took[k] = std::chrono::steady_clock::now() - started;
+    };
+    if (parallel) {
+      std::vector<std::thread> threads;
+      for (std::size_t k = 1; k < indexes.size(); ++k) threads.emplace_back(run, k);
+      if (!indexes.empty()) run(0);
+      for (std::thread& thread : threads) thread.join();
+    } else {
+      for (std::size_t k = 0; k < indexes.size(); ++k) run(k);
+    }
+    if (slowest)
+      for (const auto& t : took) *slowest = std::max(*slowest, t);
+    return values;
+  }
 };
 
-SolveResult Found(Probe& probe, long long index, double value) {
+// How many points a round of the search tries between its two ends: one
+// (halving) where a run is quick, one for each core where it is not.
+std::size_t PointsPerRound(const Probe& probe) {
+  if (!probe.parallel) return 1;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+}
+
+// A run that takes longer than this is searched on several threads at once.
+constexpr auto kQuickRun = std::chrono::microseconds(100);
+
+// The points strictly between `from` and `to`, evenly spread, in the
+// order from `from` toward `to`; at most `most` of them.
+std::vector<long long> Between(long long from, long long to, std::size_t most) {
+  const long long gap = std::llabs(to - from);
+  const long long count = std::min<long long>(gap - 1, static_cast<long long>(most));
+  std::vector<long long> points;
+  for (long long k = 1; k <= count; ++k) points.push_back(from + (to - from) * k / (count + 1));
+  return points;
+}
+
+// Closes in on the last point from `keep` toward `drop` for which `holds`
+// is true, `keep` holding and `drop` not: each round tries the points
+// between them, keeps the last that holds before the first that does not.
+template <typename Holds>
+void CloseIn(const Probe& probe, long long& keep, long long& drop, Holds holds) {
+  while (std::llabs(keep - drop) > 1) {
+    const std::vector<long long> points = Between(keep, drop, PointsPerRound(probe));
+    const std::vector<std::optional<double>> values = probe.At(points);
+    std::size_t k = 0;
+    while (k < points.size() && holds(values[k])) ++k;
+    if (k > 0) keep = points[k - 1];
+    if (k < points.size()) drop = points[k];
+  }
+}
+
+SolveResult Found(const Probe& probe, long long index, double value) {
   const Outcome& outcome = *probe.request.outcome;
   SolveResult result;
   result.found = true;
@@ -256,74 +317,66 @@ SolveResult Solve(const SolveRequest& request) {
   const FieldSpec& spec = calculator.form().fields.at(request.field);
   const Outcome& outcome = *request.outcome;
   const FieldRange range = RangeOf(calculator, request.field);
-  Probe probe{request, spec, Units(spec.kind, range.low), request.texts};
+  Probe probe{request, spec, Units(spec.kind, range.low)};
   long long lo = 0;
   long long hi = Units(spec.kind, range.high) - probe.lowUnits;
   const std::string target = Shown(outcome.kind, request.target);
   const std::string goal = std::string(GoalWords(outcome.goal)) + " " + target;
+  auto admitted = [](const std::optional<double>& value) { return value.has_value(); };
 
-  std::optional<double> flo = probe.At(lo);
-  std::optional<double> fhi = probe.At(hi);
-  // A check that refuses one end of the range (a loan of 15 years or more
-  // under $10,000, a debt above the allowance) leaves the figures it admits
-  // in between: the first or last admitted value is found by halving, with
-  // the other end as the admitted side.
-  if (!flo && !fhi) {
-    const std::optional<double> mid = probe.At((lo + hi) / 2);
-    if (!mid)
-      return NotFound("The figures are refused for every " + NoAbout(spec) + " " +
-                      RangeWords(spec, range) + " that was tried, so none can be found.");
-    // Both ends refused: search each half toward the admitted middle.
-    long long m = (lo + hi) / 2;
-    long long a = lo, b = m;  // a refused, b admitted
-    while (b - a > 1) {
-      const long long c = a + (b - a) / 2;
-      (probe.At(c) ? b : a) = c;
-    }
-    lo = b;
-    a = m, b = hi;  // a admitted, b refused
-    while (b - a > 1) {
-      const long long c = a + (b - a) / 2;
-      (probe.At(c) ? a : b) = c;
-    }
-    hi = a;
-    flo = probe.At(lo);
-    fhi = probe.At(hi);
-  } else if (!flo || !fhi) {
-    long long good = flo ? lo : hi, bad = flo ? hi : lo;
-    while (std::llabs(good - bad) > 1) {
-      const long long c = good + (bad - good) / 2;
-      (probe.At(c) ? good : bad) = c;
-    }
-    (flo ? hi : lo) = good;
-    flo = probe.At(lo);
-    fhi = probe.At(hi);
-  }
-  if (!flo || !fhi)
-    return NotFound("The figures are refused for part of the " + About(spec) + " range " +
-                    RangeWords(spec, range) + ", so no answer can be told.");
-
-  // Samples across the admitted range tell where the target is met: nowhere,
+  // Samples across the range tell where the target is met: nowhere,
   // everywhere, or from one point on. An outcome need not move in one
   // direction for that (a balance limit that ends the table caps the
   // balance but keeps it above the target); where the samples meet the
   // target, fail it and meet it again, no one answer can be told.
-  const std::string notOneWay = "The " + std::string(outcome.title) +
-                                " does not move in one direction with " + TheAbout(spec) + " " +
-                                RangeWords(spec, range) + ", so no one answer can be told.";
+  std::vector<long long> indexes;
+  for (int k = 0; k < kSamples; ++k) {
+    const long long index = lo + (hi - lo) * k / (kSamples - 1);
+    if (indexes.empty() || indexes.back() != index) indexes.push_back(index);
+  }
+  // The samples run at once, each on its own thread; the slowest tells
+  // whether the closing in is worth a thread for each point.
+  probe.parallel = true;
+  std::chrono::steady_clock::duration slowest{};
+  std::vector<std::optional<double>> values = probe.At(indexes, &slowest);
+  probe.parallel = slowest > kQuickRun;
+
+  // A check that refuses the figures toward an end of the range (a loan of
+  // 15 years or more under $10,000, a debt above the allowance) leaves the
+  // figures it admits in between: the first and last admitted values are
+  // found by closing in from the admitted samples.
+  std::size_t first = 0, last = indexes.size();
+  while (first < indexes.size() && !values[first]) ++first;
+  while (last > first && !values[last - 1]) --last;
+  if (first == last)
+    return NotFound("The figures are refused for every " + NoAbout(spec) + " " +
+                    RangeWords(spec, range) + " that was tried, so none can be found.");
+  if (first > 0) {
+    long long keep = indexes[first], drop = indexes[first - 1];
+    CloseIn(probe, keep, drop, admitted);
+    indexes.insert(indexes.begin() + static_cast<long>(first), keep);
+    values.insert(values.begin() + static_cast<long>(first), probe.At(keep));
+    ++last;
+  }
+  if (last < indexes.size()) {
+    long long keep = indexes[last - 1], drop = indexes[last];
+    CloseIn(probe, keep, drop, admitted);
+    indexes.insert(indexes.begin() + static_cast<long>(last), keep);
+    values.insert(values.begin() + static_cast<long>(last), probe.At(keep));
+  }
+
   struct Sample {
     long long index;
     double value;
     bool meets;
   };
   std::vector<Sample> samples;
-  for (int k = 0; k < kSamples; ++k) {
-    const long long index = lo + (hi - lo) * k / (kSamples - 1);
-    if (!samples.empty() && samples.back().index == index) continue;
-    const std::optional<double> value = index == lo ? flo : index == hi ? fhi : probe.At(index);
-    if (!value) continue;  // a figure refused here and there is passed over
-    samples.push_back({index, *value, MeetsTarget(outcome, *value, request.target)});
-  }
+  for (std::size_t k = 0; k < indexes.size(); ++k)
+    if (values[k])  // a figure refused here and there is passed over
+      samples.push_back({indexes[k], *values[k], MeetsTarget(outcome, *values[k], request.target)});
+  const std::string notOneWay = "The " + std::string(outcome.title) +
+                                " does not move in one direction with " + TheAbout(spec) + " " +
+                                RangeWords(spec, range) + ", so no one answer can be told.";
   std::size_t changes = 0, change = 0;
   for (std::size_t k = 1; k < samples.size(); ++k)
     if (samples[k].meets != samples[k - 1].meets) ++changes, change = k;
@@ -340,32 +393,30 @@ SolveResult Solve(const SolveRequest& request) {
                       outcome.title + " " + goal + ".");
     }
     // Every value meets the target: the end whose outcome lies nearest to it.
-    const bool loNearer = outcome.goal == OutcomeGoal::AtLeast ? *flo <= *fhi : *flo >= *fhi;
-    return loNearer ? Found(probe, lo, *flo) : Found(probe, hi, *fhi);
+    const Sample& low = samples.front();
+    const Sample& high = samples.back();
+    const bool lowNearer =
+        outcome.goal == OutcomeGoal::AtLeast ? low.value <= high.value : low.value >= high.value;
+    return lowNearer ? Found(probe, low.index, low.value) : Found(probe, high.index, high.value);
   }
 
-  // Halving between the two samples on either side of the change: the one
-  // that meets the target and the one that does not close in on each other
-  // until they are one step apart.
+  // Closing in between the two samples on either side of the change: the
+  // one that meets the target and the one that does not, until they are one
+  // step apart. A figure refused in between ends the search.
   const Sample& before = samples[change - 1];
   const Sample& after = samples[change];
   long long yes = before.meets ? before.index : after.index;
   long long no = before.meets ? after.index : before.index;
-  double fyes = before.meets ? before.value : after.value;
-  while (std::llabs(yes - no) > 1) {
-    const long long c = yes + (no - yes) / 2;
-    const std::optional<double> fc = probe.At(c);
-    if (!fc)
-      return NotFound("The figures are refused for some " + NoAbout(spec) + " " +
-                      RangeWords(spec, range) + ", so no answer can be told.");
-    if (MeetsTarget(outcome, *fc, request.target)) {
-      yes = c;
-      fyes = *fc;
-    } else {
-      no = c;
-    }
-  }
-  return Found(probe, yes, fyes);
+  bool refused = false;
+  CloseIn(probe, yes, no, [&](const std::optional<double>& value) {
+    if (!value) refused = true;
+    return value && MeetsTarget(outcome, *value, request.target);
+  });
+  const std::optional<double> answer = probe.At(yes);
+  if (refused || !answer)
+    return NotFound("The figures are refused for some " + NoAbout(spec) + " " +
+                    RangeWords(spec, range) + ", so no answer can be told.");
+  return Found(probe, yes, *answer);
 }
 
 std::vector<std::string> GridAxis::Values(const FieldSpec& spec) const {

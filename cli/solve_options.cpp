@@ -202,6 +202,8 @@ std::string OutcomeList(const Calculator& calculator) {
 }
 
 std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator) {
+  // A calculator that declares no outcome has nothing to solve for or to vary.
+  if (calculator.outcomes.empty()) return {};
   const std::string outcomes = OutcomeList(calculator);
   return {
       {kFlagNames[kSolve], "KEY",
@@ -237,6 +239,7 @@ void AddSolveOptions(CLI::App& app, const Calculator& calculator, SolveOptions& 
 SolveCall RunSolveOptions(const Calculator& calculator, const SolveOptions& options,
                           std::vector<std::string>& texts, const std::string* as, std::FILE* out,
                           std::FILE* err) {
+  if (options.options.empty()) return {};
   auto given = [&](Flag flag) { return options.options.at(flag)->count() > 0; };
   auto last = [&](Flag flag) { return options.options.at(flag)->results().back(); };
   if (!given(kSolve) && !given(kTarget) && !given(kGrid) && !given(kOutcome)) return {};

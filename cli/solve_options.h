@@ -30,7 +30,7 @@ struct SolveFlagUsage {
   std::string text;   // what it does, with the calculator's outcomes where it names one
 };
 
-// The flags, for `calculator`.
+// The flags, for `calculator`; none where it declares no outcome.
 std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator);
 
 // Whether `flag` ("--grid") is one of them: each takes a value.
