@@ -4,7 +4,7 @@
 // The what-if grid's window: the outcome's value in each cell, the first
 // box's figures as the rows' headings and the second's as the columns', the
 // cell of the figures as they stand in the input dialog marked. A cell whose
-// figures the calculator's check refuses shows "*", explained under the
+// figures the calculator's check refuses shows "-", explained under the
 // table. Print, Save (as text) and Save CSV go the schedules' way
 // (PrintReport, SaveReport: the print confirmation and the file-name
 // dialog). Double-clicking a cell ends the window with that cell chosen.
@@ -23,7 +23,7 @@ class QTableWidget;
 
 namespace tb {
 
-inline constexpr const char* kRefusedCell = "*";
+inline constexpr const char* kRefusedCell = "-";
 
 struct GridShown {
   std::string title;                  // "Monthly payment by Interest rate and Amount of loan"

@@ -171,8 +171,9 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
         const std::string name = field.label ? std::string(field.label) : "";
         EXPECT_EQ(entries[at++], "Solve for " + BoxName(field) + "\u2026");
         EXPECT_EQ(BoxName(field).find(':'), std::string::npos);
-        if (name.rfind("Press ", 0) != 0)
+        if (name.rfind("Press ", 0) != 0) {
           EXPECT_EQ(name.rfind(BoxName(field), 0), 0u) << "the label's own words";
+        }
       } else {
         EXPECT_NE(entries[0].rfind("Solve for", 0), 0u);
       }
