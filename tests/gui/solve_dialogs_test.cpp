@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
@@ -396,6 +397,37 @@ TEST_F(SolveDialogs, TheGridsCellsAreSingleRunsItsFilesAndDoubleClickFillTheBoxe
   now[loan_field::kAmount] = typed[loan_field::kAmount];
   EXPECT_EQ(now, typed);
   EXPECT_FALSE(QFileInfo::exists(LoanAmortForm().storedFile)) << "nothing stored before OK";
+}
+
+// A cell whose figures the check refuses (a debt ratio above 1) shows the
+// mark, and the note under the table says what it means, on the screen, in
+// the saved text and as an empty CSV cell.
+TEST_F(SolveDialogs, ACellTheCheckRefusesIsMarkedAndExplained) {
+  const std::vector<std::string> texts = {"300", "", "60000", "8", "30", "", "", "", ".36", ""};
+  const GridAxis ratios{qual_field::kRatio, 0.9, 1.1, 0.1};
+  GridShown shown;
+  shown.title = "Maximum loan by Enter debt ratio";
+  shown.rowName = "Enter debt ratio";
+  shown.grid =
+      ComputeGrid(kQualifierDeclaration, texts, kQualifierDeclaration.outcomes[0], {ratios});
+  ASSERT_EQ(shown.grid.rows, (std::vector<std::string>{"0.900", "1.000", "1.100"}));
+  GridWindow window(nullptr, shown);
+  window.show();
+  EXPECT_NE(window.Table()->item(1, 0)->text(), kRefusedCell);
+  EXPECT_EQ(window.Table()->item(2, 0)->text(), kRefusedCell);
+  bool noted = false;
+  for (QLabel* label : window.findChildren<QLabel*>())
+    noted = noted || (label->isVisible() && label->text().startsWith(kRefusedCell));
+  EXPECT_TRUE(noted) << "the mark explained under the table";
+  const std::string text = window.TextReport();
+  const std::size_t row = text.find("1.100");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = text.substr(row, text.find('\n', row) - row);
+  EXPECT_EQ(line.substr(line.size() - 2), " " + std::string(kRefusedCell)) << text;
+  EXPECT_NE(text.find("\n" + std::string(kRefusedCell) + " the calculator's check refuses"),
+            std::string::npos);
+  const std::string csv = window.CsvReport();
+  EXPECT_NE(csv.find("\r\n1.100,\r\n"), std::string::npos) << csv;
 }
 
 // A calculator whose one outcome takes 20 ms a cell: a grid of it takes
