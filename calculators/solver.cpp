@@ -334,12 +334,18 @@ SolveResult Solve(const SolveRequest& request) {
     const long long index = lo + (hi - lo) * k / (kSamples - 1);
     if (indexes.empty() || indexes.back() != index) indexes.push_back(index);
   }
-  // The samples run at once, each on its own thread; the slowest tells
-  // whether the closing in is worth a thread for each point.
-  probe.parallel = true;
-  std::chrono::steady_clock::duration slowest{};
-  std::vector<std::optional<double>> values = probe.At(indexes, &slowest);
-  probe.parallel = slowest > kQuickRun;
+  // The samples one by one up to the first that the check admits (a
+  // refused figure is quick): how long that run took tells whether the
+  // rest, and the closing in, are worth a thread for each point.
+  std::vector<std::optional<double>> values;
+  while (values.size() < indexes.size() && (values.empty() || !values.back())) {
+    std::chrono::steady_clock::duration took{};
+    values.push_back(probe.At({indexes[values.size()]}, &took).front());
+    probe.parallel = took > kQuickRun;
+  }
+  const std::vector<std::optional<double>> rest = probe.At(
+      std::vector<long long>(indexes.begin() + static_cast<long>(values.size()), indexes.end()));
+  values.insert(values.end(), rest.begin(), rest.end());
 
   // A check that refuses the figures toward an end of the range (a loan of
   // 15 years or more under $10,000, a debt above the allowance) leaves the
