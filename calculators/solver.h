@@ -7,6 +7,7 @@
 // those figures gives. Neither shows a message nor touches a file.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -49,6 +50,16 @@ struct SolveResult {
 // sentence says so.
 SolveResult Solve(const SolveRequest& request);
 
+// The values that the solver searches for box `field`: from `low` to `high`
+// on the box's grid. The high end is the bound of the box's check where it
+// has one (the loan's and the qualifier's rules as their checks state them);
+// without one, a month runs from 1 to 12, a year from 1900 to 2100, a count
+// up to 1000, a percent up to 100, money up to 10 million.
+struct FieldRange {
+  double low = 0, high = 0;
+};
+FieldRange RangeOf(const Calculator& calculator, std::size_t field);
+
 // Whether box `field` of `calculator` can be solved for: a box that is a
 // flag (not a result box) of a kind with a grid.
 bool Solvable(const Calculator& calculator, std::size_t field);
@@ -62,19 +73,38 @@ struct GridAxis {
 
 inline constexpr std::size_t kMostGridCells = 10000;
 
+// An outcome's value as a grid cell or a report writes it: money, percents
+// and fractions with their places, counts whole; a count without end (the
+// pay-out whose balance never falls) as its years box shows it, "50++".
+std::string OutcomeText(const Outcome& outcome, double value);
+
+// The mark of a cell without a value.
+inline constexpr const char* kNoValueMark = "-";
+
 struct GridCell {
   std::optional<double> value;  // none where the check refuses the figures
 };
 
 struct Grid {
+  bool cancelled = false;                    // stopped by GridProgress::cancel
   std::vector<std::string> rows;             // the first axis's values
   std::vector<std::string> columns;          // the second's; one empty column without it
   std::vector<std::vector<GridCell>> cells;  // [row][column]
 };
 
+// How far a grid has come, for a dialog that shows its progress from
+// another thread; setting `cancel` stops it (the cells not reached stay
+// without a value and the grid says it was cancelled).
+struct GridProgress {
+  std::atomic<std::size_t> done{0};
+  std::atomic<bool> cancel{false};
+};
+
 // The grid of `outcome` over one or two axes, every cell computed as a
-// single run would compute it, on every core.
+// single run would compute it, on every core. A grid of more than
+// kMostGridCells cells, or of none, has its headings and no values.
 Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
-                 const Outcome& outcome, const std::vector<GridAxis>& axes);
+                 const Outcome& outcome, const std::vector<GridAxis>& axes,
+                 GridProgress* progress = nullptr);
 
 }  // namespace tb

@@ -12,6 +12,7 @@
 #include "cli/pdf_writer.h"
 #include "cli/scenario_options.h"
 #include "cli/shown_text.h"
+#include "cli/solve_options.h"
 #include "storage/char_filter.h"
 
 namespace tb {
@@ -73,6 +74,7 @@ struct Parsed {
   CLI::Option* asOption = nullptr;
   std::string name, notes;  // what --as scenario writes
   CLI::Option* nameOption = nullptr;
+  SolveOptions solve;  // --solve, --target, --grid, --outcome
 };
 
 // A text that its box would not take: the message naming the flag and the
@@ -90,32 +92,8 @@ std::string TextFault(const FieldSpec& field, const std::string& text) {
   return "";
 }
 
-// A usage fault on standard error, after the program's name. The message
-// may hold what the user typed (a calculator, a flag, a text, an --as), so
-// it is shown escaped: the terminal prints it and obeys none of it.
-int UsageFault(std::FILE* err, const std::string& message) {
-  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
-  return kExitUsage;
-}
-
 void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::fprintf(to, "%s\n", line.c_str());
-}
-
-// Writes `bytes` to standard output and flushes them. A write that fails (a
-// full disk, a closed or broken standard output) is said on standard error
-// and gives exit status 3: a script must not take a lost report for a whole
-// one.
-int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
-  errno = 0;
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  int why = errno;
-  if (written && std::fflush(out) != 0) written = false, why = errno;
-  if (written && std::ferror(out)) written = false;
-  if (written) return kExitDone;
-  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
-               why ? std::strerror(why) : "write error");
-  return kExitUnwritten;
 }
 
 // The first usage fault of a calculator's arguments, in the order the user
@@ -126,7 +104,7 @@ int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
 // --help stands among them as a flag.
 std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args, bool& help) {
   auto takesValue = [&p](const std::string& flag) {
-    if (flag == "--as" || flag == kNameFlag || flag == kNotesFlag) return true;
+    if (flag == "--as" || flag == kNameFlag || flag == kNotesFlag || IsSolveFlag(flag)) return true;
     for (std::size_t i : p.flagFields)
       if (flag == std::string("--") + p.form->fields[i].key) return true;
     return false;
@@ -155,6 +133,30 @@ std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args,
 std::string Version() { return std::string(kProgram) + " " + kVersion; }
 
 }  // namespace
+
+// A usage fault on standard error, after the program's name. The message
+// may hold what the user typed (a calculator, a flag, a text, an --as), so
+// it is shown escaped: the terminal prints it and obeys none of it.
+int UsageFault(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "%s: %s\n", kProgram, Shown(message).c_str());
+  return kExitUsage;
+}
+
+// Writes `bytes` to standard output and flushes them. A write that fails (a
+// full disk, a closed or broken standard output) is said on standard error
+// and gives exit status 3: a script must not take a lost report for a whole
+// one.
+int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
+  errno = 0;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  int why = errno;
+  if (written && std::fflush(out) != 0) written = false, why = errno;
+  if (written && std::ferror(out)) written = false;
+  if (written) return kExitDone;
+  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
+               why ? std::strerror(why) : "write error");
+  return kExitUnwritten;
+}
 
 std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
   std::vector<FlagUsage> flags;
@@ -241,6 +243,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     p->app->add_option(kNotesFlag, p->notes)
         ->group("")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    AddSolveOptions(*p->app, *calculator, p->solve,
+                    [](const std::string& text) { return Wrapped(text, kFlagTextWidth); });
     parsed.push_back(std::move(p));
   }
 
@@ -290,6 +294,12 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     return WriteOutput(out, err,
                        ScenarioOutput(calculator, call.texts, given, call.nameOption->count() > 0,
                                       call.name, call.notes));
+  // A grid is a report of its own; a solve writes its answer, or puts it
+  // into its box for the report that --as names.
+  const SolveCall solved =
+      RunSolveOptions(calculator, call.solve, call.texts,
+                      call.asOption->count() > 0 ? &call.as : nullptr, out, err);
+  if (solved.status) return *solved.status;
 
   // CSV is the screen laid out for spreadsheets.
   ReportKind as = calculator.offers.front();
@@ -312,6 +322,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     return UsageFault(err,
                       "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
 
+  if (solved.solved) given[*solved.solved] = true;
   const CalculatorRun run = calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);

@@ -42,6 +42,14 @@ std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator);
 // The values of --as that `calculator` takes, its default first.
 std::vector<std::string> OutputNames(const Calculator& calculator);
 
+// A usage fault on standard error, after the program's name, shown escaped
+// (cli/shown_text.h): returns kExitUsage.
+int UsageFault(std::FILE* err, const std::string& message);
+
+// Writes `bytes` to standard output and flushes them; a write that fails is
+// said on standard error. Returns kExitDone or kExitUnwritten.
+int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes);
+
 // Runs one call; returns its exit status.
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                    const char* const* argv, std::FILE* out, std::FILE* err);

@@ -1,6 +1,7 @@
 #include "cli/manual_page.h"
 
 #include "cli/command_line.h"
+#include "cli/solve_options.h"
 
 namespace tb {
 namespace {
@@ -47,6 +48,24 @@ constexpr const char* kHead =
     "[\\fB\\-\\-\\fIFIELD TEXT\\fR]...\n"
     ".B \\-\\-as scenario\n"
     "[\\fB\\-\\-name\\fR \\fITEXT\\fR] [\\fB\\-\\-notes\\fR \\fITEXT\\fR]\n"
+    ".br\n"
+    ".B tallybrook\\-report\n"
+    ".I CALCULATOR\n"
+    "[\\fB\\-\\-\\fIFIELD TEXT\\fR]...\n"
+    ".B \\-\\-solve\n"
+    ".I KEY\n"
+    ".B \\-\\-target\n"
+    "\\fIOUTCOME\\fR=\\fIVALUE\\fR\n"
+    "[\\fB\\-\\-as\\fR \\fIKIND\\fR]\n"
+    ".br\n"
+    ".B tallybrook\\-report\n"
+    ".I CALCULATOR\n"
+    "[\\fB\\-\\-\\fIFIELD TEXT\\fR]...\n"
+    ".B \\-\\-grid\n"
+    "\\fIKEY\\fR=\\fIFROM\\fR:\\fITO\\fR:\\fISTEP\\fR\n"
+    "[\\fB\\-\\-grid\\fR \\fIKEY\\fR=\\fIFROM\\fR:\\fITO\\fR:\\fISTEP\\fR]\n"
+    "[\\fB\\-\\-outcome\\fR \\fIOUTCOME\\fR]\n"
+    "[\\fB\\-\\-as\\fR \\fIKIND\\fR]\n"
     ".br\n"
     ".B tallybrook\\-report\n"
     "[\\fICALCULATOR\\fR]\n"
@@ -127,6 +146,31 @@ constexpr const char* kHead =
     "It is drawn by tallybrook\\-pdf, installed beside the program's chart module; without\n"
     "it the call fails with status 2. It is not written to a terminal (status 2).\n"
     ".RE\n"
+    ".TP\n"
+    ".BI \\-\\-solve \" KEY\" \" \\-\\-target \" OUTCOME=VALUE\n"
+    "Find the text that box\n"
+    ".I KEY\n"
+    "(a flag's name, such as deposit) must hold for the outcome to meet\n"
+    "\\fIVALUE\\fR:\n"
+    "at least it for a balance, years or a maximum loan, at most it for a payment, months\n"
+    "or interest. The answer is searched on the box's own steps (a cent, a hundredth of a\n"
+    "percent, a thousandth of a ratio, one month or year) through the calculator's own\n"
+    "computation, within the figures that its check admits, and one step further toward the\n"
+    "other side would not meet the target. The text is printed alone on a line; with\n"
+    "\\-\\-as, the report of the figures with that text in its box instead. Where no\n"
+    "value meets the target, or the outcome does not move in one direction with the box, a\n"
+    "sentence says so on standard error and the exit status is 1. Each calculator's\n"
+    "outcomes are listed with it below.\n"
+    ".TP\n"
+    ".BI \\-\\-grid \" KEY=FROM:TO:STEP\"\n"
+    "A what\\-if table of an outcome (\\-\\-outcome, or the calculator's first): a row for each\n"
+    "value of the first box and, with a second \\-\\-grid, a column for each value of the\n"
+    "second. Each cell is what a single call with those figures gives; a cell whose figures\n"
+    "the check refuses holds \\- and a line under the table says so. With \\-\\-as screen\n"
+    "(the default), save or print a plain table (print ends its page), with \\-\\-as csv the\n"
+    "same cells for spreadsheets. At most 10000 cells; FROM above TO, a STEP of zero, a\n"
+    "figure off the box's steps or with a character that the box does not admit is a usage\n"
+    "error.\n"
     ".SH CALCULATORS\n";
 
 constexpr const char* kTail =
@@ -136,11 +180,14 @@ constexpr const char* kTail =
     "The output was written.\n"
     ".TP\n"
     ".B 1\n"
-    "The check refused a figure; its messages are on standard error.\n"
+    "The check refused a figure; its messages are on standard error. Or \\-\\-solve found\n"
+    "no answer: the sentence that says why is on standard error.\n"
     ".TP\n"
     ".B 2\n"
     "A usage error: an unknown calculator or flag, a flag without its value, a character\n"
-    "that the box does not admit, or an output kind that the calculator does not offer.\n"
+    "that the box does not admit, or an output kind that the calculator does not offer;\n"
+    "an unknown key or outcome, a target that is no number, a bad \\-\\-grid range or a grid\n"
+    "of more than 10000 cells.\n"
     ".TP\n"
     ".B 3\n"
     "The output could not be written (a full disk, a closed or broken standard output):\n"
@@ -159,6 +206,20 @@ constexpr const char* kTail =
     "tallybrook\\-report amortization \\-\\-amount 100000 \\-\\-rate 8 \\-\\-term 360 \\e\n"
     "    \\-\\-month 1 \\-\\-year 1995 \\-\\-as print | lp\n"
     ".EE\n"
+    ".PP\n"
+    "The monthly deposit that saves a million in 30 years at 5%:\n"
+    ".PP\n"
+    ".EX\n"
+    "tallybrook\\-report savings \\-\\-rate 5 \\-\\-years 30 \\-\\-solve deposit \\e\n"
+    "    \\-\\-target balance=1000000\n"
+    ".EE\n"
+    ".PP\n"
+    "The loan's payment for rates from 6% to 9% and terms of 15 to 30 years:\n"
+    ".PP\n"
+    ".EX\n"
+    "tallybrook\\-report loan \\-\\-amount 200000 \\-\\-month 1 \\-\\-year 2027 \\e\n"
+    "    \\-\\-grid rate=6:9:0.5 \\-\\-grid term=180:360:60\n"
+    ".EE\n"
     ".SH SEE ALSO\n"
     ".BR tallybrook (1),\n"
     ".BR lp (1)\n";
@@ -176,6 +237,9 @@ std::string ManualPage(std::span<const Calculator* const> calculators) {
       out += ".TP\n.BI " + Roff(flag.flag) + " \" TEXT\"\n" + Roff(flag.text) + "\n";
     out += ".TP\n.BI \\-\\-as \" " + Roff(Join(kinds, "|")) + "\"\n";
     out += "Without \\-\\-as: " + Roff(kinds.front()) + ".\n";
+    for (const SolveFlagUsage& flag : SolveFlags(*calculator))
+      out += ".TP\n.BI " + Roff(flag.flag) + " \" " + Roff(flag.value) + "\"\n" + Roff(flag.text) +
+             "\n";
   }
   return out + kTail;
 }

@@ -1,9 +1,37 @@
 #include "controls/input_form_dialog.h"
 
+#include <QMenu>
+
 #include "controls/input_dialog_menu.h"
 #include "controls/placement.h"
+#include "platform/edit.h"
 
 namespace tb {
+namespace {
+
+std::vector<BoxMenuEntries>& BoxEntries() {
+  static std::vector<BoxMenuEntries> entries;
+  return entries;
+}
+
+// The registered entries in the input dialog's menu: on a box, above its
+// editing entries; on the dialog, after what the menu holds.
+void AddBoxEntries(InputFormDialog& dialog, QWidget* box, QMenu& menu) {
+  int id = 0;
+  if (box)
+    for (const FieldSpec& field : dialog.Form().fields)
+      if (dialog.EditControl(field.id) == box) id = field.id;
+  QAction* before = box && !menu.actions().isEmpty() ? menu.actions().first() : nullptr;
+  for (BoxMenuEntries entries : BoxEntries()) entries(dialog, menu, before, id);
+}
+
+}  // namespace
+
+bool RegisterInputMenuEntries(BoxMenuEntries entries) {
+  static const bool added = AddInputMenuEntries(AddBoxEntries);
+  BoxEntries().push_back(entries);
+  return added;
+}
 
 std::vector<std::string> FormBoundChecks(const InputForm& form,
                                          const std::vector<std::string>& texts) {

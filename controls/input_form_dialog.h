@@ -16,7 +16,12 @@
 #include "platform/dialog.h"
 #include "storage/input_form.h"
 
+class QAction;
+class QMenu;
+
 namespace tb {
+
+class InputFormDialog;
 
 // A dialog's own check of OK: the messages of the figures it refuses, in
 // order; none means the figures pass.
@@ -26,6 +31,15 @@ using InputCheck = std::vector<std::string> (*)(const InputForm& form,
 // The form's bound checks (CheckBounds), the check of most input dialogs.
 std::vector<std::string> FormBoundChecks(const InputForm& form,
                                          const std::vector<std::string>& texts);
+
+// Entries that another part of the program adds to every input dialog's
+// context menus (input_dialog_menu.h), called each time one opens: `box` is
+// the control id of the figure box whose menu it is, its editing entries
+// starting at `before`; for the dialog's own menu (a click beside the boxes)
+// `box` is 0 and `before` nullptr. Registered from a static initializer;
+// returns true so that it can initialize a constant.
+using BoxMenuEntries = void (*)(InputFormDialog& dialog, QMenu& menu, QAction* before, int box);
+bool RegisterInputMenuEntries(BoxMenuEntries entries);
 
 struct InputDialogDecl {
   const InputForm& form;  // boxes, limits, filters and the stored file

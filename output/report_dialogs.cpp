@@ -3,11 +3,12 @@
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/printer_device.h"
+#include "platform/seams.h"
 #include "storage/input_form.h"
 
 namespace tb {
 
-void PrintReport(Dialog& schedule, const std::function<std::string()>& report,
+void PrintReport(QWidget& schedule, const std::function<std::string()>& report,
                  const std::string& what) {
   {
     print confirmation(&schedule, 27);
@@ -16,14 +17,15 @@ void PrintReport(Dialog& schedule, const std::function<std::string()>& report,
   std::unique_ptr<PrinterDevice> printer = MakePrinterDevice();
   std::string why;
   if (!printer->Open(&why)) {
-    schedule.ShowMessage(kPrinterOffline);
+    ShowMessage(&schedule, kPrinterOffline);
     return;
   }
   printer->Write(report());
-  if (!printer->Close(&why)) schedule.ShowMessage("The " + what + " was not printed: " + why + ".");
+  if (!printer->Close(&why))
+    ShowMessage(&schedule, "The " + what + " was not printed: " + why + ".");
 }
 
-void SaveReport(Dialog& schedule, const std::function<std::string()>& report) {
+void SaveReport(QWidget& schedule, const std::function<std::string()>& report) {
   {
     SaveDial fileName(&schedule, 29);
     if (fileName.Execute() != kIdOk) return;
@@ -32,7 +34,7 @@ void SaveReport(Dialog& schedule, const std::function<std::string()>& report) {
   if (name.empty()) return;
   std::string why;
   if (!ReplaceFile(name, report(), &why))
-    schedule.ShowMessage("The schedule was not saved to the file \"" + name + "\": " + why + ".");
+    ShowMessage(&schedule, "The schedule was not saved to the file \"" + name + "\": " + why + ".");
 }
 
 }  // namespace tb

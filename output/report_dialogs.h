@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-namespace tb {
+class QWidget;
 
-class Dialog;
+namespace tb {
 
 // Print (control 109): the print confirmation (dialog 27); unless it ends
 // with OK nothing is printed. Then the printer device "PRN": when it cannot
@@ -17,7 +17,7 @@ class Dialog;
 // otherwise the report is written and the job sent. A job that fails after
 // the device was opened is reported too. `report` is called only once the
 // printer is open. `what` names the report in that failure's message.
-void PrintReport(Dialog& schedule, const std::function<std::string()>& report,
+void PrintReport(QWidget& schedule, const std::function<std::string()>& report,
                  const std::string& what = "schedule");
 
 // Save: the file-name dialog (dialog 29); unless it ends with OK, or when the
@@ -25,7 +25,7 @@ void PrintReport(Dialog& schedule, const std::function<std::string()>& report,
 // of that name in the working directory, as ReplaceFile does; a name that is
 // a folder or no regular file, a file the user cannot write and a write that
 // fails are reported with what failed and why, and leave what was there.
-void SaveReport(Dialog& schedule, const std::function<std::string()>& report);
+void SaveReport(QWidget& schedule, const std::function<std::string()>& report);
 
 inline constexpr const char* kPrinterOffline = "Printer is not online or unavailable.";
 

@@ -51,6 +51,14 @@ void Edit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Not every platform turns these keys into a context-menu event.
+  const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+  const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+  if (menuKey || shiftF10) {
+    OpenMenu(mapToGlobal(cursorRect().center()));
+    event->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(event);
 }
 
@@ -77,13 +85,23 @@ bool IsPasteAction(const QAction& action) {
 }  // namespace
 
 void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  OpenMenu(event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(cursorRect().center())
+                                                          : event->globalPos());
+  event->accept();
+}
+
+void Edit::OpenMenu(const QPoint& globalPos) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
   for (QAction* action : menu->actions()) {
     if (!IsPasteAction(*action)) continue;
     disconnect(action, &QAction::triggered, nullptr, nullptr);
     connect(action, &QAction::triggered, this, [this] { Paste(); });
   }
-  menu->exec(event->globalPos());
+  if (menuEntries_) {
+    const QList<QAction*> editing = menu->actions();
+    menuEntries_(*menu, editing.isEmpty() ? nullptr : editing.first());
+  }
+  menu->exec(globalPos);
 }
 
 }  // namespace tb

@@ -18,7 +18,11 @@
 // chart_save.png; the savings account's savings.png and savings_schedule.png
 // (30 years); and every dialog that a calculator's declaration names, as its
 // key gives it, declared/KEY_input.png and declared/KEY_schedule.png, over
-// the figures left in its record by the renders before.
+// the figures left in its record by the renders before; and the answers to
+// the questions asked in reverse: solve_target.png (the target of "Solve
+// for Monthly deposit…" at the savings account's worked figures),
+// what_if.png (the what-if grid's ranges over the worked loan's rate and
+// amount) and what_if_grid.png (the grid of its monthly payment).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -57,9 +61,15 @@
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
 #include "calculators/calculators.h"
+#include "calculators/grid_window_dialog.h"
+#include "calculators/solve_menu_dialog.h"
+#include "calculators/solve_target_dialog.h"
+#include "calculators/solver.h"
+#include "calculators/what_if_dialog.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/days_help_dialog.h"
 #include "loans/loan_amort_dialog.h"
+#include "loans/loan_calculators.h"
 #include "loans/loan_input.h"
 #include "loans/loan_qual_dialog.h"
 #include "loans/loan_qualifier.h"
@@ -259,6 +269,41 @@ void RenderCharts(const QString& out) {
   RenderChart<tb::AmortSchedule>(15, out + "/chart_loan_additional.png");
 }
 
+// The target dialog, the grid's ranges and the grid window, over the
+// savings account's and the loan's worked figures.
+void RenderSolving(const QString& out) {
+  using namespace tb;
+  const std::vector<std::string> savings = {"1000", "5", "100", "", "30"};
+  const auto deposit = static_cast<std::size_t>(SaveForm().FieldIndex(102));
+  {
+    SolveTargetDialog d(nullptr, BoxName(SaveForm().fields[deposit]),
+                        SolveChoices(SaveForm(), deposit), savings);
+    Save(d, out + "/solve_target.png");
+  }
+  std::vector<std::string> loan(LoanAmortForm().fields.size());
+  loan[loan_field::kRate] = "8";
+  loan[loan_field::kAmount] = "100000";
+  loan[loan_field::kFirstMonth] = "1";
+  loan[loan_field::kTerm] = "360";
+  loan[loan_field::kFirstYear] = "1995";
+  {
+    WhatIfDialog d(nullptr, LoanAmortForm(), loan, static_cast<int>(loan_field::kRate));
+    Save(d, out + "/what_if.png");
+  }
+  const std::vector<GridAxis> axes = {{loan_field::kRate, 6, 10, 0.5},
+                                      {loan_field::kAmount, 80000, 120000, 10000}};
+  GridShown shown;
+  shown.title = "Monthly payment by Interest rate and Amount of loan";
+  shown.rowName = "Interest rate";
+  shown.columnName = "Amount of loan";
+  shown.kind = FieldKind::Money;
+  shown.grid = ComputeGrid(kLoanDeclaration, loan, kLoanDeclaration.outcomes[0], axes);
+  shown.markedRow = 4;
+  shown.markedColumn = 2;
+  GridWindow window(nullptr, std::move(shown));
+  Save(window, out + "/what_if_grid.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -301,6 +346,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(previous);
   }
   RenderCharts(out);
+  RenderSolving(out);
   tb::SaveXfer().SetAll({"1000", "5", "100", "", "30"});
   Render<tb::Save>(8, out + "/savings.png");
   Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");

@@ -133,7 +133,8 @@ TEST_F(SaveAsPdf, TheQualifierWritesItsBoxesAsTheyStand) {
   name = "qualify.pdf";
   Choose(qualifier,
          [&] { QTest::mouseClick(qualifier.windowHandle(), Qt::RightButton, {}, QPoint(5, 5)); });
-  EXPECT_EQ(offered, std::vector<std::string>{"Save as PDF\u2026"});
+  // The qualifier's own menu holds it among its other entries.
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "Save as PDF\u2026"), offered.end());
   const std::string text = OneSpaced(Shell("pdftotext -layout qualify.pdf -"));
   EXPECT_NE(text.find("Home loan qualifier"), std::string::npos) << text;
   for (int id : {106, 107, 108, 109, 110}) {

@@ -90,7 +90,8 @@ std::map<std::string, Usage> PageCalculators(const std::string& page) {
   return calculators;
 }
 
-// The flags of a calculator's --help: "  --deposit TEXT   monthly deposit",
+// The flags of a calculator's --help: "  --deposit TEXT   monthly deposit"
+// (and "  --solve KEY   ..." for the solver's flags),
 // its text perhaps running on over indented lines, and "  --as kinds   what
 // to write ...".
 Usage HelpFlags(const std::string& help) {
@@ -107,7 +108,8 @@ Usage HelpFlags(const std::string& help) {
     if (words.size() < 2 || !indented || words[0].rfind("--", 0) != 0) continue;
     if (words[0] == "--as") {
       flags.emplace_back(words[0], words[1]);
-    } else if (words[1] == "TEXT") {
+    } else if (words[1] == "TEXT" || words[1] == "KEY" || words[1] == "OUTCOME=VALUE" ||
+               words[1] == "KEY=FROM:TO:STEP" || words[1] == "OUTCOME") {
       const std::size_t text = line.find(words[1]) + words[1].size();
       flags.emplace_back(words[0], line.substr(line.find_first_not_of(' ', text)));
       runsOn = true;

@@ -134,11 +134,12 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
             std::string::npos);
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const std::string page = OneSpaced(pages[i]);
-    if (i + 1 < pages.size())
+    if (i + 1 < pages.size()) {
       EXPECT_NE(page.find(" Date Principal Interest Interest YTD Loan Balance Equity"),
                 std::string::npos)
           << "page " << i + 1 << ":\n"
           << pages[i];
+    }
     EXPECT_NE(page.find("Page " + std::to_string(i + 1) + " of " + total), std::string::npos)
         << pages[i];
     EXPECT_NE(page.find("Tallybrook 1.6"), std::string::npos);

@@ -223,14 +223,17 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
     const std::unique_ptr<QMenu> menu = InputDialogMenu(*input, input);
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    EXPECT_EQ(texts, (QStringList{kOpen, kSave, kRecent}));
+    // The scenario entries stand together among the other parts' entries.
+    EXPECT_EQ(texts.mid(texts.indexOf(kOpen), 3), (QStringList{kOpen, kSave, kRecent}))
+        << texts.join("|").toStdString();
     for (const FieldSpec& field : calc.form.fields) {
       const std::unique_ptr<QMenu> boxMenu = InputDialogMenu(*input, input->EditControl(field.id));
       QStringList boxTexts;
       for (QAction* action : boxMenu->actions()) boxTexts << action->text();
       ASSERT_GE(boxTexts.size(), 4);
       EXPECT_TRUE(boxTexts.join("|").contains("&Copy")) << boxTexts.join("|").toStdString();
-      EXPECT_EQ(boxTexts.mid(boxTexts.size() - 3), (QStringList{kOpen, kSave, kRecent}));
+      EXPECT_EQ(boxTexts.mid(boxTexts.indexOf(kOpen), 3), (QStringList{kOpen, kSave, kRecent}))
+          << boxTexts.join("|").toStdString();
     }
   }
 

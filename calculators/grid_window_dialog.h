@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// The what-if grid's window: the outcome's value in each cell, the first
+// box's figures as the rows' headings and the second's as the columns', the
+// cell of the figures as they stand in the input dialog marked. A cell whose
+// figures the calculator's check refuses shows "-", explained under the
+// table. Print, Save (as text) and Save CSV go the schedules' way
+// (PrintReport, SaveReport: the print confirmation and the file-name
+// dialog). Double-clicking a cell ends the window with that cell chosen.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculators/solver.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace tb {
+
+inline constexpr const char* kRefusedCell = "-";
+
+struct GridShown {
+  std::string title;                  // "Monthly payment by Interest rate and Amount of loan"
+  std::string rowName;                // the rows' box, "Interest rate"
+  std::string columnName;             // the columns' box; empty for a grid of one box
+  FieldKind kind = FieldKind::Money;  // what the cells are
+  Grid grid;
+  int markedRow = -1, markedColumn = -1;  // the present figures' cell; -1: not in the grid
+};
+
+class GridWindow : public QDialog {
+ public:
+  GridWindow(QWidget* parent, GridShown shown);
+
+  QTableWidget* Table() const { return table_; }
+  QPushButton* PrintButton() const { return print_; }
+  QPushButton* SaveButton() const { return save_; }
+  QPushButton* CsvButton() const { return csv_; }
+  // The double-clicked cell, once the window has ended with one.
+  std::optional<std::pair<int, int>> Chosen() const { return chosen_; }
+
+  // What Save writes and Print prints: the title, the headings and the
+  // cells in aligned columns, the mark's note under them.
+  std::string TextReport() const;
+  // What Save CSV writes: a heading line of the columns' figures, then a
+  // line for each row, its figure first; refused cells are empty.
+  std::string CsvReport() const;
+
+ private:
+  std::string CellText(std::size_t row, std::size_t column) const;
+
+  GridShown shown_;
+  QTableWidget* table_;
+  QPushButton* print_;
+  QPushButton* save_;
+  QPushButton* csv_;
+  std::optional<std::pair<int, int>> chosen_;
+};
+
+}  // namespace tb

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// "What-if grid…" of an input dialog: `WhatIfDialog` asks for the outcome
+// and one or two boxes with their ranges (opened with ranges around each
+// box's present figure), then the grid is computed on every core, with a
+// progress window that can cancel it once it takes longer than half a
+// second, and shown in the grid window (grid_window_dialog.h). Double-clicking
+// a cell there puts its figures into the input dialog's boxes, as typed.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculators/solve_menu_dialog.h"
+#include "calculators/solver.h"
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+
+namespace tb {
+
+// The range a grid over box `field` starts from, around `text`, its present
+// figure: a percent 2 either side in steps of 0.5, a fraction 0.1 either side
+// in steps of 0.02, a count (a term) four steps of a sixth of it up to it
+// (10 to 30 by 5 for 30), a calendar month over the year, a calendar year 5
+// either side, money 20 % either side in 10 steps; never below 0.
+GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text);
+
+class WhatIfDialog : public QDialog {
+ public:
+  // `first` is the box whose menu opened it (-1: none), the rows' box.
+  WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<std::string> texts, int first);
+
+  QComboBox* OutcomeBox() const { return outcome_; }
+  struct AxisRow {
+    QComboBox* box = nullptr;
+    QLineEdit *from = nullptr, *to = nullptr, *step = nullptr;
+  };
+  const AxisRow& Rows() const { return axes_[0]; }
+  const AxisRow& Columns() const { return axes_[1]; }
+  QCheckBox* ColumnsOn() const { return columnsOn_; }
+  QDialogButtonBox* Buttons() const { return buttons_; }
+
+  const OutcomeChoice& Choice() const;
+  // The axes as typed, none where a range is not one (FROM above TO, a step
+  // of 0, more than kMostGridCells cells, the same box twice); `why` says why.
+  std::optional<std::vector<GridAxis>> Axes(std::string* why = nullptr) const;
+
+ private:
+  void FillBoxes();
+  void BoxChanged(int axis);
+  void Check();
+
+  const InputForm& form_;
+  std::vector<std::string> texts_;
+  std::vector<OutcomeChoice> choices_;
+  QComboBox* outcome_;
+  AxisRow axes_[2];
+  QCheckBox* columnsOn_;
+  QLabel* cells_;
+  QDialogButtonBox* buttons_;
+};
+
+// The grid of `outcome` at `texts` over `axes`, off the window's thread; a progress
+// window shows once it takes longer than half a second, and its Cancel gives
+// none.
+std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,
+                                            const std::vector<std::string>& texts,
+                                            const Outcome& outcome,
+                                            const std::vector<GridAxis>& axes);
+
+// The whole action: asks, computes, shows the grid, and puts the figures of
+// a double-clicked cell into the boxes. `first`: the box whose menu opened it.
+void OpenWhatIfGrid(InputFormDialog& dialog, int first);
+
+}  // namespace tb

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// The command line's options beyond the dialogs' figures: --solve KEY with
+// --target OUTCOME=VALUE (the text that box KEY must hold for the outcome to
+// meet the value), and --grid KEY=FROM:TO:STEP once or twice with --outcome
+// (a what-if table of the outcome). Both run on the solver of
+// calculators/solver.h; the call's other flags give the other boxes.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "storage/calculator.h"
+
+namespace CLI {
+class App;
+class Option;
+}  // namespace CLI
+
+namespace tb {
+
+// One of these flags as --help and the manual page give it.
+struct SolveFlagUsage {
+  std::string flag;   // "--solve"
+  std::string value;  // "KEY"
+  std::string text;   // what it does, with the calculator's outcomes where it names one
+};
+
+// The flags, for `calculator`; none where it declares no outcome.
+std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator);
+
+// Whether `flag` ("--grid") is one of them: each takes a value.
+bool IsSolveFlag(std::string_view flag);
+
+// The calculator's outcomes as its help lists them: "balance (balance at the
+// end), earned (total gain)".
+std::string OutcomeList(const Calculator& calculator);
+
+// The parser's options of one calculator, in the order of SolveFlags.
+struct SolveOptions {
+  std::vector<CLI::Option*> options;
+};
+
+// Adds the flags to a calculator's parser; `wrap` breaks their texts into
+// the usage's lines.
+void AddSolveOptions(CLI::App& app, const Calculator& calculator, SolveOptions& options,
+                     std::string (*wrap)(const std::string& text));
+
+// What a call with these flags comes to: the exit status where the call
+// ends here (a usage fault, no answer, a grid or an answer written), or
+// the box that the answer was put into, for the report of --as.
+struct SolveCall {
+  std::optional<int> status;
+  std::optional<std::size_t> solved;
+};
+
+// Runs --solve or --grid on `texts` (every box, each within its filter and
+// limit); `as` is the call's --as where it was given. Neither given: nothing.
+SolveCall RunSolveOptions(const Calculator& calculator, const SolveOptions& options,
+                          std::vector<std::string>& texts, const std::string* as, std::FILE* out,
+                          std::FILE* err);
+
+}  // namespace tb
