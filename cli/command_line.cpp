@@ -5,8 +5,13 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <algorithm>
 
+#include "accounts/todays_money.h"
 #include "cli/csv_table.h"
+#include "cli/report_options.h"
+#include "output/report_inputs.h"
 #include "cli/shown_text.h"
 #include "storage/char_filter.h"
 
@@ -147,6 +152,8 @@ std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args,
 
 std::string Version() { return std::string(kProgram) + " " + kVersion; }
 
+static_assert(std::string_view(kVersion) == kProgramVersion, "one version for every report");
+
 }  // namespace
 
 std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
@@ -168,6 +175,18 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
 
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                    const char* const* argv, std::FILE* out, std::FILE* err) {
+  // The report options stand anywhere after the calculator.
+  ReportRequest request;
+  std::vector<std::string> kept(argv + std::min(argc, 2), argv + argc);
+  if (argc >= 2 && argv[1][0] != '-') {
+    const std::string fault = TakeReportOptions(kept, request);
+    if (!fault.empty()) return UsageFault(err, fault);
+  }
+  std::vector<const char*> keptArgv(argv, argv + std::min(argc, 2));
+  for (const std::string& arg : kept) keptArgv.push_back(arg.c_str());
+  argc = static_cast<int>(keptArgv.size());
+  argv = keptArgv.data();
+
   if (argc < 2) return UsageFault(err, "name a calculator (see --help)");
   // Before the calculator only the program's own flags stand; they are
   // answered here, without the parser's exception for help and version.
@@ -278,15 +297,26 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
           err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
   }
 
+  if (request.options.todayAt && !calculator.runWith)
+    return UsageFault(err, std::string("--today-at: ") + calculator.key +
+                               " has no balance to show in today's money");
+  if (request.withInputs && csv)
+    return UsageFault(err, "--with-inputs: a CSV table takes no block of inputs");
+
   std::vector<bool> given;
   for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
-  const CalculatorRun run = calculator.run(call.texts, given, as);
+  const CalculatorRun run = request.options.todayAt
+                                ? calculator.runWith(call.texts, given, as, request.options)
+                                : calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
     return kExitRefused;
   }
-  const int status =
-      WriteOutput(out, err, csv ? CsvFromScreen(calculator, run.output) : run.output);
+  std::vector<std::string> more;
+  if (request.options.todayAt) more.push_back(kTodaysMoneyTitle);
+  std::string output = csv ? CsvFromScreen(calculator, run.output, more) : run.output;
+  if (request.withInputs) output += InputsBlock(calculator, call.texts, request.options);
+  const int status = WriteOutput(out, err, output);
   if (status != kExitDone) return status;
   WriteLines(err, run.notices);
   return kExitDone;

@@ -64,10 +64,12 @@ const ChartModule* TryLoad(const std::string& path, std::string* why) {
 // Opens the menu of `table` at `where` (its own coordinates) and the chart
 // when "Chart…" is chosen; a table without rows has nothing to chart.
 void ShowChartMenu(Dialog& schedule, QWidget& table, QPoint where,
-                   const std::function<ScheduleChart()>& chart) {
+                   const std::function<ScheduleChart()>& chart,
+                   const std::function<void(QMenu&)>& more) {
   QMenu menu(&table);
   QAction* open = menu.addAction(QString::fromUtf8(kChartMenuText));
   open->setEnabled(!chart().x.empty());
+  if (more) more(menu);
   if (menu.exec(table.mapToGlobal(where)) == open) OpenChart(schedule, chart);
 }
 
@@ -144,8 +146,13 @@ std::vector<std::string> Columns(const std::string& item) {
 // turns into a context-menu event.
 class ChartMenuFilter : public QObject {
  public:
-  ChartMenuFilter(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart)
-      : QObject(&table), schedule_(schedule), table_(table), chart_(std::move(chart)) {}
+  ChartMenuFilter(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart,
+                  std::function<void(QMenu&)> more)
+      : QObject(&table),
+        schedule_(schedule),
+        table_(table),
+        chart_(std::move(chart)),
+        more_(std::move(more)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::ContextMenu) {
@@ -153,7 +160,7 @@ class ChartMenuFilter : public QObject {
       QPoint where = e->pos();
       if (watched != &table_) where = static_cast<QWidget*>(watched)->mapTo(&table_, where);
       if (e->reason() == QContextMenuEvent::Keyboard) where = KeyboardPoint();
-      ShowChartMenu(schedule_, table_, where, chart_);
+      ShowChartMenu(schedule_, table_, where, chart_, more_);
       return true;
     }
     if (event->type() == QEvent::KeyPress) {
@@ -161,7 +168,7 @@ class ChartMenuFilter : public QObject {
       const bool menuKey = k->key() == Qt::Key_Menu && k->modifiers() == Qt::NoModifier;
       const bool shiftF10 = k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier;
       if (menuKey || shiftF10) {
-        ShowChartMenu(schedule_, table_, KeyboardPoint(), chart_);
+        ShowChartMenu(schedule_, table_, KeyboardPoint(), chart_, more_);
         return true;
       }
     }
@@ -183,6 +190,7 @@ class ChartMenuFilter : public QObject {
   Dialog& schedule_;
   QWidget& table_;
   std::function<ScheduleChart()> chart_;
+  std::function<void(QMenu&)> more_;
 };
 
 }  // namespace
@@ -243,8 +251,9 @@ void OpenChart(Dialog& schedule, const std::function<ScheduleChart()>& chart) {
   window.Execute();
 }
 
-void OfferChart(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart) {
-  auto* filter = new ChartMenuFilter(schedule, table, chart);
+void OfferChart(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart,
+                std::function<void(QMenu&)> more) {
+  auto* filter = new ChartMenuFilter(schedule, table, chart, std::move(more));
   table.installEventFilter(filter);
   if (auto* list = qobject_cast<QListWidget*>(&table)) {
     list->viewport()->installEventFilter(filter);

@@ -27,6 +27,9 @@
 namespace tb {
 
 class ChartModule;
+}  // namespace tb
+class QMenu;
+namespace tb {
 struct DialogTemplate;
 
 class ChartDialog : public Dialog {
@@ -87,7 +90,10 @@ void SetChartModulePath(std::string path);
 
 // Opens the chart window over `schedule`, or says why charts are not available.
 void OpenChart(Dialog& schedule, const std::function<ScheduleChart()>& chart);
-// Gives `table` of `schedule` its "Chart…" menu and its double click.
-void OfferChart(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart);
+// Gives `table` of `schedule` its "Chart…" menu and its double click;
+// `more` adds the schedule's own entries after "Chart…" each time the menu
+// opens (their actions do their work when triggered).
+void OfferChart(Dialog& schedule, QWidget& table, std::function<ScheduleChart()> chart,
+                std::function<void(QMenu&)> more = {});
 
 }  // namespace tb

@@ -410,7 +410,8 @@ TEST_F(ChartWindow, TheTablesContextMenuOffersTheChartByMouseMenuKeyAndShiftF10)
       QTest::keyClick(menu, Qt::Key_Return);
     });
     t.ask();
-    EXPECT_EQ(offered, std::vector<std::string>{"Chart\u2026"});
+    EXPECT_EQ(offered, (std::vector<std::string>{"Chart\u2026", "Show in today's money\u2026",
+                                                 "Save with inputs\u2026"}));
     EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
   }
 
@@ -447,7 +448,8 @@ TEST_F(ChartWindow, AnEmptyTableOffersNoChart) {
       menu->close();
     });
     RightClick(table, QPoint(20, 20));
-    EXPECT_EQ(offered, std::vector<std::string>{"Chart\u2026"});
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), "Chart\u2026");
     EXPECT_FALSE(enabled) << "nothing to chart";
     EXPECT_TRUE(runs.empty()) << "no chart window";
   }
