@@ -52,6 +52,7 @@
 #include "accounts/savings.h"
 #include "accounts/savings_input_dialog.h"
 #include "accounts/savings_schedule_dialog.h"
+#include "accounts/todays_money_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
@@ -254,6 +255,43 @@ void RenderCharts(const QString& out) {
   RenderChart<tb::AmortSchedule>(15, out + "/chart_loan_additional.png");
 }
 
+// The question of "Show in today's money…", every account schedule shown in
+// today's money at 3 % over the figures its record holds, todays_money.png
+// and todays_money_KEY.png, and the savings account's chart with its dashed
+// line, chart_savings_today.png.
+void RenderTodaysMoney(const QString& out) {
+  {
+    tb::TodaysMoneyDial d(nullptr, "3");
+    d.Create();
+    Save(d, out + "/todays_money.png");
+  }
+  for (const tb::Calculator* c : tb::Calculators()) {
+    if (!c->runWith || c->schedule.resource == 0) continue;
+    std::unique_ptr<tb::Dialog> d = tb::MakeDialog(c->schedule.resource, nullptr);
+    auto* schedule = dynamic_cast<tb::AccountScheduleDialog*>(d.get());
+    if (!schedule) continue;
+    schedule->Create();
+    schedule->ShowWith(tb::ReportOptions{3.0});
+    Save(*schedule, out + "/todays_money_" + c->key + ".png");
+    if (std::string(c->key) != "savings") continue;
+    tb::SetModalRunner([&](tb::Dialog& chart) {
+      chart.Create();
+      if (chart.ResourceId() == tb::ChartDialog::kResource) {
+        chart.show();
+        QApplication::processEvents();
+        chart.grab().save(out + "/chart_savings_today.png");
+      }
+      return 2;
+    });
+    if (tb::ListBox* table = schedule->TableControl(c->table); table && table->count() > 0)
+      emit table->itemDoubleClicked(table->item(0));
+    tb::SetModalRunner([](tb::Dialog& chart) {
+      chart.Create();
+      return 2;
+    });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,6 +336,7 @@ int main(int argc, char** argv) {
   tb::SaveXfer().SetAll({"1000", "5", "100", "", "30"});
   Render<tb::Save>(8, out + "/savings.png");
   Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");
+  RenderTodaysMoney(out);
   QDir(out).mkpath("declared");
   for (const tb::Calculator* c : tb::Calculators()) {
     const std::pair<const tb::LauncherEntry&, const char*> dialogs[] = {{c->input, "_input"},
