@@ -11,6 +11,7 @@
 #include "accounts/todays_money.h"
 #include "cli/csv_table.h"
 #include "cli/report_options.h"
+#include "cli/scenario_options.h"
 #include "output/report_inputs.h"
 #include "cli/shown_text.h"
 #include "storage/char_filter.h"
@@ -71,6 +72,8 @@ struct Parsed {
   std::vector<CLI::Option*> options;  // one per field; nullptr where it is no flag
   std::string as;
   CLI::Option* asOption = nullptr;
+  std::string name, notes;  // what --as scenario writes
+  CLI::Option* nameOption = nullptr;
 };
 
 // A text that its box would not take: the message naming the flag and the
@@ -124,7 +127,7 @@ int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
 // --help stands among them as a flag.
 std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args, bool& help) {
   auto takesValue = [&p](const std::string& flag) {
-    if (flag == "--as") return true;
+    if (flag == "--as" || flag == kNameFlag || flag == kNotesFlag) return true;
     for (std::size_t i : p.flagFields)
       if (flag == std::string("--") + p.form->fields[i].key) return true;
     return false;
@@ -188,6 +191,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   argv = keptArgv.data();
 
   if (argc < 2) return UsageFault(err, "name a calculator (see --help)");
+  if (StartsWithScenario(argc, argv)) return RunScenarioCall(calculators, argc, argv, out, err);
   // Before the calculator only the program's own flags stand; they are
   // answered here, without the parser's exception for help and version.
   const std::string first = argv[1];
@@ -209,6 +213,9 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   app.get_formatter()->label("SUBCOMMAND", "CALCULATOR");
   app.footer(
       "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
+      "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
+      "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
+      "writes one (named by the calculator's title without --name).\n"
       "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
       "3 the output could not be written.\n");
   app.set_version_flag("--version", Version(), "Print the version and exit");
@@ -241,6 +248,13 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                          std::string("what to write (without --as: ") + offers.front() + ")")
             ->type_name(CLI::detail::join(offers, "|"))
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // Every calculator's: said once, in the footer, not beside each one's flags.
+    p->nameOption = p->app->add_option(kNameFlag, p->name)
+                        ->group("")
+                        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    p->app->add_option(kNotesFlag, p->notes)
+        ->group("")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     parsed.push_back(std::move(p));
   }
 
@@ -282,8 +296,16 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     if (!fault.empty()) return UsageFault(err, fault);
   }
 
-  // CSV is the screen laid out for spreadsheets.
   const Calculator& calculator = *call.calculator;
+  std::vector<bool> given;
+  for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
+  // The scenario of the figures as given: a plan is kept whatever its check says.
+  if (call.asOption->count() > 0 && call.as == kScenarioKind)
+    return WriteOutput(out, err,
+                       ScenarioOutput(calculator, call.texts, given, call.nameOption->count() > 0,
+                                      call.name, call.notes));
+
+  // CSV is the screen laid out for spreadsheets.
   ReportKind as = calculator.offers.front();
   bool csv = false;
   if (call.asOption->count() > 0) {
@@ -303,8 +325,6 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   if (request.withInputs && csv)
     return UsageFault(err, "--with-inputs: a CSV table takes no block of inputs");
 
-  std::vector<bool> given;
-  for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
   const CalculatorRun run = request.options.todayAt
                                 ? calculator.runWith(call.texts, given, as, request.options)
                                 : calculator.run(call.texts, given, as);

@@ -1,5 +1,6 @@
 #include "controls/input_form_dialog.h"
 
+#include "controls/input_dialog_menu.h"
 #include "controls/placement.h"
 
 namespace tb {
@@ -21,6 +22,7 @@ InputFormDialog::InputFormDialog(QWidget* parent, int resourceId, const InputDia
 
 void InputFormDialog::SetupWindow() {
   PlaceOnDesktop(*this, 0, dy_);
+  InstallInputDialogMenu(*this);
   // Boxes without a line in the file keep the record's texts.
   std::vector<std::string> texts = EditTexts();
   if (LoadStoredInputs(form_, texts)) SetEditTexts(texts);

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "calculators/scenario.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+
+#include "calculators/calculators.h"
+#include "storage/bounded_read.h"
+#include "storage/char_filter.h"
+
+// The TOML library is compiled into this file alone (header-only), so the
+// static command line needs no shared library; it reports faults as values.
+#define TOML_HEADER_ONLY 1
+#define TOML_EXCEPTIONS 0
+#include <toml++/toml.h>
+
+namespace tb {
+namespace {
+
+// What is wrong, and where.
+struct Fault {
+  std::uint32_t line = 1;
+  std::uint32_t column = 1;
+  std::string what;
+};
+
+Fault At(const toml::source_region& where, std::string what) {
+  return {std::max<std::uint32_t>(where.begin.line, 1),
+          std::max<std::uint32_t>(where.begin.column, 1), std::move(what)};
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// The UTF-8 character at `at` (a lone byte where it starts none).
+std::string CharacterFrom(const std::string& text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return text.substr(at, end - at);
+}
+
+// Why the box would refuse `text`, or "".
+std::string BoxFault(const FieldSpec& field, const std::string& text) {
+  const std::string box = std::string("the box ") + Quoted(field.label) + " (" + field.key + ")";
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!FilterAdmits(field.filter, text[i]))
+      return box + " takes only the characters " + Quoted(field.filter) + ", not " +
+             Quoted(CharacterFrom(text, i));
+  const std::size_t most = static_cast<std::size_t>(field.limit - 1);
+  if (text.size() > most)
+    return box + " takes at most " + std::to_string(most) + " characters, not " +
+           std::to_string(text.size());
+  return "";
+}
+
+// The first calculator whose scenario holds box `key`, nullptr for none.
+const Calculator* CalculatorWithBox(std::string_view key) {
+  for (const Calculator* calculator : Calculators()) {
+    const InputForm& form = calculator->form();
+    for (std::size_t i : ScenarioFields(*calculator))
+      if (key == form.fields[i].key) return calculator;
+  }
+  return nullptr;
+}
+
+// The [inputs] of `calculator` into `scenario`, their faults into `faults`.
+void ReadInputs(const toml::table& inputs, Scenario& scenario, std::vector<Fault>& faults) {
+  const Calculator& calculator = *scenario.calculator;
+  const InputForm& form = calculator.form();
+  const std::vector<std::size_t> fields = ScenarioFields(calculator);
+  for (auto&& [key, node] : inputs) {
+    const std::string name(key.str());
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](std::size_t i) { return name == form.fields[i].key; });
+    if (field == fields.end()) {
+      const Calculator* other = CalculatorWithBox(name);
+      faults.push_back(
+          At(key.source(),
+             other ? Quoted(name) + " is a box of " + other->key + ", not of " + calculator.key
+                   : std::string(calculator.key) + " has no box " + Quoted(name)));
+      continue;
+    }
+    const FieldSpec& spec = form.fields[*field];
+    const std::optional<std::string> text = node.value_exact<std::string>();
+    if (!node.is_string() || !text) {
+      faults.push_back(At(node.source(), "the box " + Quoted(spec.label) + " (" + spec.key +
+                                             ") takes a text in quotes, as it would hold it"));
+      continue;
+    }
+    const std::string fault = BoxFault(spec, *text);
+    if (!fault.empty()) {
+      faults.push_back(At(node.source(), fault));
+      continue;
+    }
+    scenario.texts[*field] = *text;
+    scenario.given[*field] = true;
+  }
+}
+
+ScenarioRead Refused(const std::string& source, const Fault& fault) {
+  ScenarioRead read;
+  read.error = source + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) +
+               ": " + fault.what;
+  return read;
+}
+
+// A TOML text in quotes, every character outside the printable ones escaped.
+std::string TomlString(const std::string& text) {
+  std::ostringstream out;
+  out << toml::toml_formatter(toml::value<std::string>(text),
+                              toml::format_flags::allow_unicode_strings);
+  return out.str();
+}
+
+}  // namespace
+
+std::vector<std::size_t> ScenarioFields(const Calculator& calculator) {
+  std::vector<std::size_t> fields;
+  const InputForm& form = calculator.form();
+  if (calculator.flagIds.empty()) {
+    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
+  } else {
+    for (int id : calculator.flagIds) {
+      const int i = form.FieldIndex(id);
+      if (i >= 0) fields.push_back(static_cast<std::size_t>(i));
+    }
+  }
+  return fields;
+}
+
+ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& source) {
+  if (bytes.size() > kScenarioMostBytes)
+    return Refused(
+        source,
+        {1, 1, "a scenario file holds at most " + std::to_string(kScenarioMostBytes) + " bytes"});
+  toml::parse_result parsed = toml::parse(std::string_view(bytes), std::string_view(source));
+  if (!parsed) {
+    const toml::parse_error& error = parsed.error();
+    return Refused(source,
+                   At(error.source(), "not a TOML file: " + std::string(error.description())));
+  }
+  const toml::table& top = parsed.table();
+
+  Scenario scenario;
+  std::vector<Fault> faults;
+  const toml::table* inputs = nullptr;
+  bool named = false;
+  for (auto&& [key, node] : top) {
+    const std::string name(key.str());
+    const std::optional<std::string> text = node.value_exact<std::string>();
+    const bool isText = node.is_string() && text.has_value();
+    if (name == "calculator") {
+      named = true;
+      if (!isText) {
+        faults.push_back(
+            At(node.source(), "calculator takes a key in quotes: calculator = \"savings\""));
+      } else if (!(scenario.calculator = FindCalculator(*text))) {
+        faults.push_back(At(node.source(), "there is no calculator " + Quoted(*text)));
+      }
+    } else if (name == "name" || name == "notes") {
+      if (!isText)
+        faults.push_back(At(node.source(), name + " takes a text in quotes"));
+      else
+        (name == "name" ? scenario.name : scenario.notes) = *text;
+    } else if (name == "inputs") {
+      inputs = node.as_table();
+      if (!inputs)
+        faults.push_back(At(node.source(), "inputs are a table: [inputs] and a line per box"));
+    } else {
+      faults.push_back(
+          At(key.source(),
+             "a scenario holds calculator, name, notes and [inputs], not " + Quoted(name)));
+    }
+  }
+  if (!named)
+    faults.push_back({1, 1, "the scenario names no calculator (calculator = \"savings\")"});
+  if (scenario.calculator) {
+    const std::size_t boxes = scenario.calculator->form().fields.size();
+    scenario.texts.assign(boxes, std::string());
+    scenario.given.assign(boxes, false);
+    if (inputs) ReadInputs(*inputs, scenario, faults);
+  }
+  if (!faults.empty()) {
+    // The first fault in the file's order: the table's own order is by key.
+    return Refused(
+        source, *std::min_element(faults.begin(), faults.end(), [](const Fault& a, const Fault& b) {
+          return std::tie(a.line, a.column) < std::tie(b.line, b.column);
+        }));
+  }
+  ScenarioRead read;
+  read.ok = true;
+  read.scenario = std::move(scenario);
+  return read;
+}
+
+ScenarioRead ReadScenarioFile(const std::string& path) {
+  std::string bytes;
+  // One byte beyond the bound tells a file that is too long from one that fits.
+  if (!ReadRegularFile(path, kScenarioMostBytes + 1, bytes)) {
+    struct stat st {};
+    const char* why = stat(path.c_str(), &st) != 0 ? "there is no such file"
+                      : S_ISDIR(st.st_mode)        ? "it is a folder"
+                      : !S_ISREG(st.st_mode)       ? "it is not a regular file"
+                                                   : "it cannot be read";
+    ScenarioRead read;
+    read.error = path + ": the scenario cannot be read: " + why;
+    return read;
+  }
+  return ReadScenarioText(bytes, path);
+}
+
+std::string WriteScenario(const Calculator& calculator, const std::string& name,
+                          const std::string& notes, const std::vector<std::string>& texts,
+                          const std::vector<bool>& given) {
+  std::string out = std::string("calculator = ") + TomlString(calculator.key) + "\n";
+  out += "name = " + TomlString(name) + "\n";
+  if (!notes.empty()) out += "notes = " + TomlString(notes) + "\n";
+  out += "[inputs]\n";
+  const InputForm& form = calculator.form();
+  for (std::size_t i : ScenarioFields(calculator))
+    if (i < given.size() && given[i] && i < texts.size())
+      out += std::string(form.fields[i].key) + " = " + TomlString(texts[i]) + "\n";
+  return out;
+}
+
+}  // namespace tb

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// Scenario files: a plan kept as a small TOML file that the dialogs and the
+// command line both read and write. A scenario names its calculator by key,
+// has a name and optional notes, and holds the boxes under the calculator's
+// keys, each value a text in quotes as the box would hold it:
+//
+//   calculator = "savings"
+//   name = "Retire at 60"
+//   notes = "Deposits rise when the loan is paid off."
+//   [inputs]
+//   balance = "25000"
+//   rate = "6.5"
+//
+// A key left out is an empty box that was not given (a payment left out is
+// calculated, as on the command line). Reading is strict: anything the file
+// holds beyond that shape, or a text that its box would refuse, is said with
+// the file's name, line and column, and nothing is taken from the file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "storage/calculator.h"
+
+namespace tb {
+
+// A scenario file is read no further than this; a longer file is refused.
+inline constexpr std::size_t kScenarioMostBytes = 64 * 1024;
+
+struct Scenario {
+  const Calculator* calculator = nullptr;
+  std::string name;
+  std::string notes;
+  std::vector<std::string> texts;  // one per box of the calculator's form
+  std::vector<bool> given;         // box by box: whether [inputs] names it
+};
+
+struct ScenarioRead {
+  bool ok = false;
+  Scenario scenario;  // when ok
+  std::string error;  // otherwise: "FILE:LINE:COLUMN: what is wrong"
+};
+
+// The boxes of `calculator` that a scenario holds, as indexes into its form,
+// in the order of its flags: the order in which a scenario is written.
+std::vector<std::size_t> ScenarioFields(const Calculator& calculator);
+
+// Reads the scenario in `bytes`; `source` names the file in the message.
+ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& source);
+
+// Reads the scenario file `path` as stored files are read: only a regular
+// file, opened without blocking, at most kScenarioMostBytes of it.
+ScenarioRead ReadScenarioFile(const std::string& path);
+
+// The text of the scenario: calculator, name, notes (where there are any),
+// then [inputs] with every given box of the calculator in flag order.
+// `texts` and `given` hold one entry per box of the form.
+std::string WriteScenario(const Calculator& calculator, const std::string& name,
+                          const std::string& notes, const std::vector<std::string>& texts,
+                          const std::vector<bool>& given);
+
+}  // namespace tb

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "calculators/scenario.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "calculators/calculators.h"
+
+namespace tb {
+namespace {
+
+const std::string kSavings = "calculator = \"savings\"\nname = \"Retire at 60\"\n";
+
+struct Refused {
+  const char* what;
+  std::string file;
+  std::string message;  // after "plan.toml:"
+};
+
+TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
+  const std::string longRate(255, '1');
+  const Refused cases[] = {
+      {"no calculator", "name = \"x\"\n[inputs]\nrate = \"5\"\n",
+       "1:1: the scenario names no calculator (calculator = \"savings\")"},
+      {"an unknown calculator", "# a plan\ncalculator = \"savingz\"\n",
+       "2:14: there is no calculator \"savingz\""},
+      {"a calculator that is no text", "calculator = 7\n",
+       "1:14: calculator takes a key in quotes: calculator = \"savings\""},
+      {"a name that is no text", "calculator = \"cd\"\nname = 5\n",
+       "2:8: name takes a text in quotes"},
+      {"notes that are a list", "calculator = \"cd\"\nnotes = [\"a\"]\n",
+       "2:9: notes takes a text in quotes"},
+      {"an unknown key", kSavings + "colour = \"red\"\n",
+       "3:1: a scenario holds calculator, name, notes and [inputs], not \"colour\""},
+      {"inputs that are no table", kSavings + "inputs = \"5\"\n",
+       "3:10: inputs are a table: [inputs] and a line per box"},
+      {"a box that no calculator has", kSavings + "[inputs]\nspeed = \"5\"\n",
+       "4:1: savings has no box \"speed\""},
+      {"a box of another calculator", kSavings + "[inputs]\nmonthly = \"50\"\n",
+       "4:1: \"monthly\" is a box of amortization, not of savings"},
+      {"a box of the loan's dialog that the loan does not take",
+       "calculator = \"loan\"\n[inputs]\nrate = \"8\"\nmonthly = \"50\"\n",
+       "4:1: \"monthly\" is a box of amortization, not of loan"},
+      {"a figure that is no text", kSavings + "[inputs]\nrate = 6.5\n",
+       "4:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes a text in quotes, as it would "
+       "hold it"},
+      {"a character the box does not admit", kSavings + "[inputs]\nrate = \"6,5\"\n",
+       "4:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only the characters \"0-9.\", "
+       "not \",\""},
+      {"a character of two bytes", kSavings + "[inputs]\nyears = \"2½\"\n",
+       "4:9: the box \"Number of years saving:\" (years) takes only the characters \"0-9.\", not "
+       "\"½\""},
+      {"more than the box holds", kSavings + "[inputs]\nrate = \"" + longRate + "\"\n",
+       "4:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes at most 254 characters, not "
+       "255"},
+      {"the first fault in the file, not in the order of the keys",
+       kSavings + "[inputs]\nyears = \"x\"\nbalance = \"y\"\n",
+       "4:9: the box \"Number of years saving:\" (years) takes only the characters \"0-9.\", not "
+       "\"x\""},
+      {"no TOML", "calculator = \"savings\"\nname = \n",
+       "2:8: not a TOML file: Error while parsing key-value pair: expected value, saw '\\n'"},
+      {"a key given twice", kSavings + "[inputs]\nrate = \"5\"\nrate = \"6\"\n",
+       "5:8: not a TOML file: Error while parsing key-value pair: cannot redefine existing "
+       "string 'rate'"},
+      {"bytes that are no UTF-8", kSavings + "notes = \"\xff\"\n",
+       "3:9: not a TOML file: Encountered invalid utf-8 sequence"},
+      {"a file beyond the bound", kSavings + "#" + std::string(kScenarioMostBytes, 'x') + "\n",
+       "1:1: a scenario file holds at most 65536 bytes"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadScenarioText(c.file, "plan.toml");
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "plan.toml:" + c.message);
+  }
+}
+
+TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
+  const Calculator& savings = *FindCalculator("savings");
+  // The boxes in the form's order: balance, rate, deposit, tax, years.
+  const std::vector<std::string> texts = {"25000", "6.5", "500", "28", "25"};
+  EXPECT_EQ(WriteScenario(savings, "Retire at 60", "Deposits rise when the loan is paid off.",
+                          texts, std::vector<bool>(5, true)),
+            "calculator = \"savings\"\n"
+            "name = \"Retire at 60\"\n"
+            "notes = \"Deposits rise when the loan is paid off.\"\n"
+            "[inputs]\n"
+            "balance = \"25000\"\n"
+            "rate = \"6.5\"\n"
+            "deposit = \"500\"\n"
+            "tax = \"28\"\n"
+            "years = \"25\"\n");
+
+  // Every calculator: a name and notes that need escapes, every other box
+  // given (some of them empty), the rest left out.
+  const std::string name = "Plan \"B\" \\ 2027\tfor Zoë";
+  const std::string notes = "First line\nsecond line\x7f";
+  for (const Calculator* calculator : Calculators()) {
+    SCOPED_TRACE(calculator->key);
+    const InputForm& form = calculator->form();
+    std::vector<std::string> written(form.fields.size());
+    std::vector<bool> given(form.fields.size(), false);
+    const std::vector<std::size_t> fields = ScenarioFields(*calculator);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+      if (k % 2) continue;
+      given[fields[k]] = true;
+      written[fields[k]] = k % 4 ? "" : std::to_string(k + 1) + "0";
+    }
+    const std::string text = WriteScenario(*calculator, name, notes, written, given);
+    const ScenarioRead read = ReadScenarioText(text, "plan.toml");
+    ASSERT_TRUE(read.ok) << read.error << "\n" << text;
+    EXPECT_EQ(read.scenario.calculator, calculator);
+    EXPECT_EQ(read.scenario.name, name);
+    EXPECT_EQ(read.scenario.notes, notes);
+    EXPECT_EQ(read.scenario.texts, written);
+    EXPECT_EQ(read.scenario.given, given);
+    EXPECT_EQ(WriteScenario(*calculator, name, notes, read.scenario.texts, read.scenario.given),
+              text);
+  }
+  // Without notes there is no notes line, and a scenario without inputs is
+  // every box empty and left out.
+  const std::string bare = WriteScenario(savings, "", "", texts, std::vector<bool>(5, false));
+  EXPECT_EQ(bare, "calculator = \"savings\"\nname = \"\"\n[inputs]\n");
+  const ScenarioRead read = ReadScenarioText("calculator = 'savings'", "plan.toml");
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.scenario.texts, std::vector<std::string>(5));
+  EXPECT_EQ(read.scenario.given, std::vector<bool>(5, false));
+}
+
+class ScenarioFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tb-scenario-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ScenarioFile, IsReadOnlyWhenItIsARegularFileAndNeverWaits) {
+  std::ofstream(Path("plan.toml")) << kSavings << "[inputs]\nrate = \"5\"\n";
+  const ScenarioRead read = ReadScenarioFile(Path("plan.toml"));
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.scenario.name, "Retire at 60");
+
+  ASSERT_EQ(mkfifo(Path("fifo.toml").c_str(), 0600), 0);
+  std::filesystem::create_directory(Path("folder.toml"));
+  std::filesystem::create_symlink("fifo.toml", Path("link.toml"));
+  const std::pair<const char*, const char*> refused[] = {
+      {"missing.toml", "there is no such file"},
+      {"fifo.toml", "it is not a regular file"},
+      {"link.toml", "it is not a regular file"},
+      {"folder.toml", "it is a folder"},
+  };
+  for (const auto& [name, why] : refused) {
+    const auto start = std::chrono::steady_clock::now();
+    const ScenarioRead bad = ReadScenarioFile(Path(name));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.error, Path(name) + ": the scenario cannot be read: " + why);
+  }
+
+  // A file that grows beyond the bound is refused, not cut at it: a cut
+  // file could read as a shorter plan.
+  std::ofstream(Path("long.toml")) << kSavings << "[inputs]\nrate = \"5\"\n"
+                                   << std::string(kScenarioMostBytes, '\n') << "tax = \"28\"\n";
+  EXPECT_EQ(ReadScenarioFile(Path("long.toml")).error,
+            Path("long.toml") + ":1:1: a scenario file holds at most 65536 bytes");
+}
+
+}  // namespace
+}  // namespace tb

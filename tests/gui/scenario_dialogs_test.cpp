@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// Scenario files in the input dialogs: saved from a dialog, run by the real
+// command line, they give the bytes of the schedule's own Save; opened, they
+// fill the boxes and store nothing before OK; a bad file says where it is
+// bad; the menu is on the dialog and on every box.
+#include "calculators/scenario_dialogs.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "controls/input_dialog_menu.h"
+#include "controls/input_form_dialog.h"
+#include "output/save_dialog.h"
+#include "platform/edit.h"
+#include "tests/gui/every_calculator.h"
+#include "tests/gui/test_support.h"
+
+namespace tb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kOpen = QStringLiteral("Open scenario\u2026");
+const QString kSave = QStringLiteral("Save scenario as\u2026");
+const QString kRecent = QStringLiteral("Recent scenarios");
+
+class ScenarioDialogs : public test::SeamFixture {
+ protected:
+  void SetUp() override {
+    SeamFixture::SetUp();
+    // The recent list is kept in the settings: here, in the test's folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::currentPath());
+    ScriptModalRuns([](Dialog& d) {
+      if (d.ResourceId() != 29) return kIdOk;  // the name of the saved report
+      d.SetEditText(SaveDial::kNameEdit, "report.txt");
+      d.Command(kIdOk);
+      return d.Result();
+    });
+    SetScenarioFileChooser([this](QWidget*, bool save, const QString& folder) {
+      asked.push_back({save, folder});
+      return answer;
+    });
+  }
+  void TearDown() override {
+    SetScenarioFileChooser({});
+    SeamFixture::TearDown();
+  }
+
+  // Chooses `text` in the menu that the dialog shows on `on`.
+  static void Choose(InputFormDialog& dialog, QWidget* on, const QString& text) {
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(dialog, on);
+    for (QAction* action : menu->actions())
+      if (action->text() == text) return action->trigger();
+    ADD_FAILURE() << "no " << text.toStdString() << " in the menu";
+  }
+  static InputFormDialog& Input(const std::unique_ptr<Dialog>& d) {
+    d->Create();
+    return dynamic_cast<InputFormDialog&>(*d);
+  }
+
+  QString answer;
+  std::vector<std::pair<bool, QString>> asked;
+};
+
+TEST_F(ScenarioDialogs, ASavedScenarioRunOnTheCommandLineGivesTheBytesOfTheSchedulesSave) {
+  int n = 0;
+  for (test::Calculator calc : test::Calculators()) {
+    if (!calc.schedule || calc.saveButton == 0) continue;
+    SCOPED_TRACE(calc.name);
+    if (std::string(calc.name) == "loan")  // with additional principal, to the schedule
+      for (auto box : {std::pair{108, "100"},
+                       {111, "1"},
+                       {112, "1995"},
+                       {110, "5000"},
+                       {115, "6"},
+                       {116, "1999"}})
+        calc.typed.push_back(box);
+    const fs::path dir = fs::current_path() / std::to_string(n++);
+    fs::create_directory(dir);
+    fs::current_path(dir);
+
+    std::unique_ptr<Dialog> d = calc.input();
+    InputFormDialog& input = Input(d);
+    for (const FieldSpec& field : calc.form.fields) d->SetEditText(field.id, "");
+    for (const auto& [id, text] : calc.typed) d->SetEditText(id, text);
+    answer = "plan";  // ".toml" is added
+    Choose(input, input.EditControl(calc.form.fields.front().id), kSave);
+    if (calc.calculateButton != 0) d->Command(calc.calculateButton);
+    d->Command(kIdOk);
+    ASSERT_EQ(d->Result(), kIdOk);
+    std::unique_ptr<Dialog> schedule = calc.schedule();
+    schedule->Create();
+    schedule->Command(calc.saveButton);
+    const std::string saved = test::FileText("report.txt");
+    ASSERT_FALSE(saved.empty());
+
+    const std::string call =
+        std::string(TB_REPORT_BINARY) + " --scenario plan.toml --as save >cli.txt 2>cli.err";
+    EXPECT_EQ(std::system(call.c_str()), 0) << test::FileText("cli.err");
+    EXPECT_EQ(test::FileText("cli.txt"), saved) << test::FileText("plan.toml");
+    fs::current_path(dir.parent_path());
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_TRUE(asked.front().first) << "a file to save";
+}
+
+TEST_F(ScenarioDialogs, OpeningFillsTheBoxesAsTypingWouldAndStoresNothingBeforeOk) {
+  const test::Calculator& savings = test::Calculators().front();
+  test::WriteFile("plan.toml",
+                  "calculator = \"savings\"\nname = \"Retire at 60\"\nnotes = \"Later.\"\n"
+                  "[inputs]\nbalance = \"25000\"\nrate = \"6.5\"\nyears = \"25\"\ntax = \"\"\n");
+  answer = QDir::current().filePath("plan.toml");
+  {
+    std::unique_ptr<Dialog> d = savings.input();
+    InputFormDialog& input = Input(d);
+    d->SetEditText(102, "777");  // the deposit, which the scenario leaves out
+    Choose(input, &input, kOpen);
+    EXPECT_EQ(d->EditTexts(), (std::vector<std::string>{"25000", "6.5", "", "", "25"}));
+    d->Command(kIdCancel);
+  }
+  EXPECT_FALSE(fs::exists(savings.form.storedFile)) << "nothing is stored before OK";
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_FALSE(asked[0].first);
+  EXPECT_EQ(asked[0].second, QDir::currentPath()) << "it starts in the working folder";
+
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  Choose(input, input.EditControl(105), kOpen);
+  d->Command(kIdOk);
+  EXPECT_EQ(test::FileText(savings.form.storedFile),
+            StoredFileText(savings.form, {"25000", "6.5", "", "", "25"}));
+  // Saved back to its own file, it keeps its name and notes.
+  Choose(input, &input, kSave);
+  EXPECT_EQ(test::FileText("plan.toml"),
+            "calculator = \"savings\"\nname = \"Retire at 60\"\nnotes = \"Later.\"\n[inputs]\n"
+            "balance = \"25000\"\nrate = \"6.5\"\ndeposit = \"\"\ntax = \"\"\nyears = \"25\"\n");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(ScenarioDialogs, ABadScenarioSaysWhereItIsBadAndLeavesTheBoxes) {
+  const struct {
+    const char* file;  // "" for none
+    std::string message;
+  } cases[] = {
+      {"calculator = \"savings\"\n[inputs]\nrate = \"6,5\"\n",
+       "plan.toml:3:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only the characters "
+       "\"0-9.\", not \",\""},
+      {"calculator = \"savings\"\n[inputs]\nbalance = \"1\"\nspeed = \"2\"\n",
+       "plan.toml:4:1: savings has no box \"speed\""},
+      {"[inputs]\nrate = \"5\"\n",
+       "plan.toml:1:1: the scenario names no calculator (calculator = \"savings\")"},
+      {"calculator = \"cd\"\n[inputs]\nrate = \"5\"\n",
+       "plan.toml: the scenario is of the calculator \"Certificate of deposit\" (cd), not of this "
+       "dialog."},
+      {"", "plan.toml: the scenario cannot be read: there is no such file"},
+  };
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  const std::vector<std::string> typed = {"1000", "5", "100", "", "3"};
+  d->SetEditTexts(typed);
+  answer = "plan.toml";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    fs::remove("plan.toml");
+    if (*c.file) test::WriteFile("plan.toml", c.file);
+    messages.clear();
+    Choose(input, input.EditControl(103), kOpen);
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(d->EditTexts(), typed);
+  }
+}
+
+TEST_F(ScenarioDialogs, ASaveThatFailsIsSaidAndNoStoredFileIsWrittenOver) {
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+
+  fs::create_directory("plan.toml");
+  answer = "plan";
+  Choose(input, &input, kSave);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string said = "The scenario was not saved to the file \"plan.toml\": ";
+  EXPECT_EQ(messages[0].substr(0, said.size()), said);
+  EXPECT_GT(messages[0].size(), said.size() + 1) << "it says why";
+  EXPECT_TRUE(fs::is_directory("plan.toml"));
+
+  // A name without ".toml" gets it: the stored figures stay whole.
+  test::WriteFile(savings.form.storedFile, "stored");
+  answer = savings.form.storedFile;
+  Choose(input, &input, kSave);
+  EXPECT_EQ(test::FileText(savings.form.storedFile), "stored");
+  EXPECT_EQ(test::FileText(std::string(savings.form.storedFile) + ".toml")
+                .rfind("calculator = \"savings\"\nname = \"savedat.dll\"\n", 0),
+            0u);
+  // A dialog cancelled opens nothing and saves nothing.
+  answer.clear();
+  messages.clear();
+  Choose(input, &input, kOpen);
+  Choose(input, &input, kSave);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(d->EditTexts(), (std::vector<std::string>{"1000", "5", "100", "", "3"}));
+}
+
+TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) {
+  for (const test::Calculator& calc : test::Calculators()) {
+    std::unique_ptr<Dialog> d = calc.input();
+    d->Create();
+    auto* input = dynamic_cast<InputFormDialog*>(d.get());
+    if (!input) continue;  // the allocation, opened from the retirement dialogs
+    SCOPED_TRACE(calc.name);
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(*input, input);
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{kOpen, kSave, kRecent}));
+    for (const FieldSpec& field : calc.form.fields) {
+      const std::unique_ptr<QMenu> boxMenu = InputDialogMenu(*input, input->EditControl(field.id));
+      QStringList boxTexts;
+      for (QAction* action : boxMenu->actions()) boxTexts << action->text();
+      ASSERT_GE(boxTexts.size(), 4);
+      EXPECT_TRUE(boxTexts.join("|").contains("&Copy")) << boxTexts.join("|").toStdString();
+      EXPECT_EQ(boxTexts.mid(boxTexts.size() - 3), (QStringList{kOpen, kSave, kRecent}));
+    }
+  }
+
+  // A right-click on a box, the Menu key and Shift+F10 show it.
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  input.show();
+  Edit& box = *input.EditControl(103);
+  box.setFocus();
+  const std::function<void()> asks[] = {
+      [&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&box, &click);
+      },
+      [&] { QTest::keyClick(&box, Qt::Key_Menu); },
+      [&] { QTest::keyClick(&box, Qt::Key_F10, Qt::ShiftModifier); },
+  };
+  for (const auto& ask : asks) {
+    QStringList offered;
+    test::Later(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) offered << a->text();
+      menu->close();
+    });
+    ask();
+    EXPECT_TRUE(offered.contains(kOpen)) << offered.join("|").toStdString();
+  }
+
+  // The recent list: the last five files opened or saved, the last first;
+  // choosing one opens it.
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+  for (int i = 1; i <= 6; ++i) {
+    answer = QString("plan%1.toml").arg(i);
+    Choose(input, &input, kSave);
+  }
+  std::vector<std::string> recent;
+  for (int i = 6; i >= 2; --i)
+    recent.push_back(QFileInfo(QString("plan%1.toml").arg(i)).absoluteFilePath().toStdString());
+  EXPECT_EQ(RecentScenarios(), recent);
+  d->SetEditTexts({"", "", "", "", ""});
+  const std::unique_ptr<QMenu> menu = InputDialogMenu(input, &input);
+  QMenu* sub = menu->actions().last()->menu();
+  ASSERT_TRUE(sub && sub->isEnabled());
+  ASSERT_EQ(sub->actions().size(), 5);
+  EXPECT_EQ(sub->actions()[1]->text(), "plan5.toml");
+  sub->actions()[1]->trigger();
+  EXPECT_EQ(d->EditTexts(), (std::vector<std::string>{"1000", "5", "100", "", "3"}));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+}  // namespace
+}  // namespace tb
