@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "accounts/todays_money.h"
+#include "cli/compare_command.h"
 #include "cli/csv_table.h"
 #include "cli/report_options.h"
 #include "cli/scenario_options.h"
@@ -191,6 +192,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   argv = keptArgv.data();
 
   if (argc < 2) return UsageFault(err, "name a calculator (see --help)");
+  if (std::string(argv[1]) == kCompareCommand)
+    return RunCompareCall(std::vector<std::string>(argv + 2, argv + argc), request, out, err);
   if (StartsWithScenario(argc, argv)) return RunScenarioCall(calculators, argc, argv, out, err);
   // Before the calculator only the program's own flags stand; they are
   // answered here, without the parser's exception for help and version.
