@@ -225,7 +225,7 @@ ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios) {
   ScheduleChart chart;
   chart.title = "Scenarios Side by Side";
   chart.xTitle = "Year";
-  chart.moneyTitle = "Balance ($)";
+  chart.moneyTitle = "Balance";
   for (const Scenario& s : scenarios) {
     const int column = BalanceColumn(*s.calculator);
     if (column < 0) continue;

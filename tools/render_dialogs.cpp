@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <cstdio>
@@ -57,6 +58,7 @@
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
 #include "calculators/calculators.h"
+#include "calculators/compare_dialog.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/days_help_dialog.h"
 #include "loans/loan_amort_dialog.h"
@@ -292,6 +294,34 @@ void RenderTodaysMoney(const QString& out) {
   }
 }
 
+// The window of scenarios side by side over the README's three plans,
+// compare.png: two savings plans that retire at 60 and at 65, and an IRA.
+void RenderCompare(const QString& out) {
+  const QString folder = QDir::tempPath() + "/tallybrook-render-compare";
+  QDir().mkpath(folder);
+  const char* plans[][2] = {
+      {"retire60.toml",
+       "calculator = \"savings\"\nname = \"Retire at 60\"\n[inputs]\nbalance = \"25000\"\n"
+       "rate = \"6.5\"\ndeposit = \"500\"\ntax = \"28\"\nyears = \"25\"\n"},
+      {"retire65.toml",
+       "calculator = \"savings\"\nname = \"Retire at 65\"\n[inputs]\nbalance = \"25000\"\n"
+       "rate = \"6.5\"\ndeposit = \"500\"\ntax = \"28\"\nyears = \"30\"\n"},
+      {"ira.toml",
+       "calculator = \"ira\"\nname = \"IRA instead\"\n[inputs]\ncontribution = \"6000\"\n"
+       "balance = \"25000\"\nrate = \"6.5\"\nyears = \"25\"\n"},
+  };
+  tb::CompareDial window(nullptr);
+  window.Create();
+  for (const auto& plan : plans) {
+    QFile file(folder + "/" + plan[0]);
+    if (file.open(QIODevice::WriteOnly)) file.write(plan[1]);
+    file.close();
+    window.AddScenario((folder + "/" + plan[0]).toStdString());
+  }
+  Save(window, out + "/compare.png");
+  QDir(folder).removeRecursively();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -337,6 +367,7 @@ int main(int argc, char** argv) {
   Render<tb::Save>(8, out + "/savings.png");
   Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");
   RenderTodaysMoney(out);
+  RenderCompare(out);
   QDir(out).mkpath("declared");
   for (const tb::Calculator* c : tb::Calculators()) {
     const std::pair<const tb::LauncherEntry&, const char*> dialogs[] = {{c->input, "_input"},
