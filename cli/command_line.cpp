@@ -219,6 +219,9 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
       "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
       "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
       "writes one (named by the calculator's title without --name).\n"
+      "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
+      "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
+      "side (see compare --help).\n"
       "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
       "3 the output could not be written.\n");
   app.set_version_flag("--version", Version(), "Print the version and exit");
