@@ -72,7 +72,7 @@ void AccountScheduleDialog::Fill(bool messages) {
   // The dialog opens with the rows before the message; showing them again
   // in other money says it no more.
   if (messages)
-      for (const std::string& message : screen.messages) ShowMessage(message);
+    for (const std::string& message : screen.messages) ShowMessage(message);
 }
 
 // Without today's money the window stands as its template made it; with it,
@@ -97,15 +97,13 @@ void AccountScheduleDialog::Lay() {
     }
     if (!t || !parameters) return;
     for (const ControlTemplate& c : Template().controls)
-      if (c.kind == ControlKind::Text && c.y + c.h <= t->y && c.y > parameters->y)
-        headingY = c.y;
+      if (c.kind == ControlKind::Text && c.y + c.h <= t->y && c.y > parameters->y) headingY = c.y;
     title_ = new QLabel(QString::fromUtf8(kTodaysMoneyTitle), this);
-    title_->setGeometry(
-        DialogUnitsToPixels(t->x + t->w - 5, headingY, kTodaysColumnUnits, 10));
+    title_->setGeometry(DialogUnitsToPixels(t->x + t->w - 5, headingY, kTodaysColumnUnits, 10));
     rule_ = new QLabel(this);
     rule_->setObjectName("todays-money-rule");
-    rule_->setGeometry(DialogUnitsToPixels(parameters->x, parameters->y + parameters->h,
-                                           parameters->w, 9));
+    rule_->setGeometry(
+        DialogUnitsToPixels(parameters->x, parameters->y + parameters->h, parameters->w, 9));
     if (QWidget* box = Control(parameters->id)) rule_->setFont(box->font());
     title_->setFont(font());
   }
@@ -114,8 +112,10 @@ void AccountScheduleDialog::Lay() {
   const QRect table0 = places_[rows];
   for (auto& [w, place] : places_) {
     QRect r = place;
-    if (w == rows) r.setWidth(place.width() + extra);
-    else if (place.left() >= table0.right()) r.translate(extra, 0);
+    if (w == rows)
+      r.setWidth(place.width() + extra);
+    else if (place.left() >= table0.right())
+      r.translate(extra, 0);
     w->setGeometry(r);
   }
   setFixedSize(frame_.width() + extra, frame_.height());
@@ -131,8 +131,8 @@ void AccountScheduleDialog::ShowWith(const ReportOptions& options) {
 void AccountScheduleDialog::AddMenuEntries(QMenu& menu) {
   QObject::connect(menu.addAction(QString::fromUtf8(kTodaysMoneyMenuText)), &QAction::triggered,
                    this, [this] { AskTodaysMoney(); });
-  QObject::connect(menu.addAction(QString::fromUtf8(kSaveWithInputsMenuText)),
-                   &QAction::triggered, this, [this] { SaveWithInputs(); });
+  QObject::connect(menu.addAction(QString::fromUtf8(kSaveWithInputsMenuText)), &QAction::triggered,
+                   this, [this] { SaveWithInputs(); });
 }
 
 void AccountScheduleDialog::AskTodaysMoney() {

@@ -97,7 +97,9 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
   const CDRows rows = ComputeCDRows(f);
   screen.chart = AccountChart(3, 1);
   for (const CDRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)), r.month / 12.0, r.balance, options));
+    screen.Box(kTableBox).push_back(
+        TodaysMoneyItem(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)),
+                        r.month / 12.0, r.balance, options));
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
@@ -105,15 +107,16 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
   return screen;
 }
 
-std::string CDReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options) {
+std::string CDReport(const TransferRecord& xfer, ReportKind kind, const ReportOptions& options) {
   const CDFigures f = ReadCDFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, options);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const CDRow& r : ComputeCDRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.month, D(r.gain), D(r.totalGain), D(r.balance)), kTableTitles, r.month / 12.0, r.balance, options);
+    out += TodaysMoneyRow(Format(kRowLine, r.month, D(r.gain), D(r.totalGain), D(r.balance)),
+                          kTableTitles, r.month / 12.0, r.balance, options);
   // The fill follows the term, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.months);
   return out;

@@ -79,7 +79,7 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
 // file: heading block only when one of B0, N, R is not zero, the rows, no
 // fill lines.
 std::string CDReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options = {});
+                     const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& CDCalculator();

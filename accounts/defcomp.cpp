@@ -117,7 +117,9 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
   const DefcompRows rows = ComputeDefcompRows(f);
   screen.chart = AccountChart(3, 2);
   for (const DefcompRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)), r.year, r.balance, options));
+    screen.Box(kTableBox).push_back(
+        TodaysMoneyItem(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)), r.year,
+                        r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
@@ -126,14 +128,16 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
 }
 
 std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options) {
+                          const ReportOptions& options) {
   const DefcompFigures f = ReadDefcompFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind, options);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, kind, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const DefcompRow& r : ComputeDefcompRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.investment), D(r.gain), D(r.balance)), kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.investment), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;

@@ -78,7 +78,7 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
 // The print: heading block always, the rows, 54 - N fill lines. The saved
 // file: its heading block only when a figure is not zero, the rows.
 std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options = {});
+                          const ReportOptions& options = {});
 
 const AccountCalculator& DefcompCalculator();
 

@@ -120,7 +120,9 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
   const FundRows rows = ComputeFundRows(f);
   screen.chart = AccountChart(3, 2);
   for (const FundRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)), r.year, r.balance, options));
+    screen.Box(kTableBox).push_back(
+        TodaysMoneyItem(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)), r.year,
+                        r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
@@ -128,15 +130,16 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
   return screen;
 }
 
-std::string FundReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options) {
+std::string FundReport(const TransferRecord& xfer, ReportKind kind, const ReportOptions& options) {
   const FundFigures f = ReadFundFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind, options);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, kind, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const FundRow& r : ComputeFundRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.invested), D(r.gain), D(r.balance)), kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.invested), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;

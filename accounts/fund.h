@@ -87,7 +87,7 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
 // 54 - N fill lines. The saved file: heading block with its own column titles
 // only when one of the five figures is not zero, the rows, no fill lines.
 std::string FundReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options = {});
+                       const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& FundCalculator();

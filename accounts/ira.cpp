@@ -111,7 +111,9 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
   const IraRows rows = ComputeIraRows(f);
   screen.chart = AccountChart(3, 2);
   for (const IraRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)), r.year, r.balance, options));
+    screen.Box(kTableBox).push_back(
+        TodaysMoneyItem(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)), r.year,
+                        r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
@@ -119,15 +121,16 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
   return screen;
 }
 
-std::string IraReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options) {
+std::string IraReport(const TransferRecord& xfer, ReportKind kind, const ReportOptions& options) {
   const IraFigures f = ReadIraFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, options);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const IraRow& r : ComputeIraRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.deposits), D(r.gain), D(r.balance)), kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.deposits), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;

@@ -84,7 +84,7 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
 // file: heading block only when one of N, A, R, B0 is not zero, the rows, no
 // fill lines.
 std::string IraReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options = {});
+                      const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& IraCalculator();

@@ -46,7 +46,8 @@ std::string HeadingBlock(const PayoutFigures& f, ReportKind kind, const ReportOp
 std::string RowLines(const PayoutRows& rows, const ReportOptions& options) {
   std::string out;
   for (const PayoutRow& r : rows.rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.income), D(r.gain), D(r.balance)), kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.income), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   return out;
 }
 
@@ -127,7 +128,9 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& opt
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
     for (const PayoutRow& r : rows.rows) {
-      screen.Box(kTableBox).push_back(TodaysMoneyItem(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)), r.year, r.balance, options));
+      screen.Box(kTableBox).push_back(
+          TodaysMoneyItem(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)), r.year,
+                          r.balance, options));
       AddAccountRow(screen.chart, r.year, r.balance, r.income);
     }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);

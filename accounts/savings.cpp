@@ -111,7 +111,8 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
   const SavingsRows rows = ComputeSavingsRows(f);
   screen.chart = AccountChart(2, 1);
   for (const SavingsRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(Format(kRowItem, r.year, D(r.gain), D(r.balance)), r.year, r.balance, options));
+    screen.Box(kTableBox).push_back(TodaysMoneyItem(
+        Format(kRowItem, r.year, D(r.gain), D(r.balance)), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
@@ -120,14 +121,16 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
 }
 
 std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options) {
+                          const ReportOptions& options) {
   const SavingsFigures f = ReadSavingsFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyMoneyFigure(f)) out += HeadingBlock(f, options);
+  if (kind == ReportKind::Print || AnyMoneyFigure(f))
+    out += HeadingBlock(f, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const SavingsRow& r : ComputeSavingsRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.gain), D(r.balance)), kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.gain), D(r.balance)), kTableTitles, r.year,
+                          r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;

@@ -86,7 +86,7 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
 // file: heading block only when one of B0, M, R, T is not zero, the rows, no
 // fill lines.
 std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
-                         const ReportOptions& options = {});
+                          const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& SavingsCalculator();

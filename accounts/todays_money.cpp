@@ -56,8 +56,8 @@ std::string TodaysMoneyRow(std::string line, const char* titles, double years, f
   std::size_t width = std::strlen(titles);
   if (width > 0 && titles[width - 1] == '\n') --width;
   if (line.size() < width) line.append(width - line.size(), ' ');
-  line += Format("%*s", kReportColumnWidth,
-                 TodaysMoneyText(balance, years, *options.todayAt).c_str());
+  line +=
+      Format("%*s", kReportColumnWidth, TodaysMoneyText(balance, years, *options.todayAt).c_str());
   if (newline) line += '\n';
   return line;
 }

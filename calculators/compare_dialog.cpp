@@ -34,8 +34,7 @@ CompareDial::CompareDial(QWidget* parent)
       save_(this, 103, 59, 60, 61) {
   OnCommand(109, [this] {
     PrintReport(
-        *this, [this] { return ComparisonReport(CompareScenarios(scenarios_, {})); },
-        "comparison");
+        *this, [this] { return ComparisonReport(CompareScenarios(scenarios_, {})); }, "comparison");
   });
   OnCommand(103, [this] {
     SaveReport(*this, [this] { return ComparisonReport(CompareScenarios(scenarios_, {})); });

@@ -240,7 +240,8 @@ ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios) {
                         : months ? std::atof(rows[r][0].c_str()) / 12
                                  : static_cast<double>(r + 1) / 12;
       line.x.push_back(at);
-      line.values.push_back(std::strtod(rows[r][static_cast<std::size_t>(column)].c_str(), nullptr));
+      line.values.push_back(
+          std::strtod(rows[r][static_cast<std::size_t>(column)].c_str(), nullptr));
     }
     if (!line.values.empty()) chart.series.push_back(std::move(line));
   }

@@ -1,20 +1,20 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <algorithm>
 
 #include "accounts/todays_money.h"
 #include "cli/compare_command.h"
 #include "cli/csv_table.h"
 #include "cli/report_options.h"
 #include "cli/scenario_options.h"
-#include "output/report_inputs.h"
 #include "cli/shown_text.h"
+#include "output/report_inputs.h"
 #include "storage/char_filter.h"
 
 namespace tb {

@@ -22,10 +22,9 @@ std::string InputsBlock(const Calculator& calculator, const std::vector<std::str
   }
   std::string out = "\nInputs:\n";
   for (std::size_t i : fields)
-    out += std::string("  ") + form.fields[i].label + " " + (i < texts.size() ? texts[i] : "") +
-           "\n";
-  if (options.todayAt)
-    out += TodaysMoneyRule(*options.todayAt) + "\n";
+    out +=
+        std::string("  ") + form.fields[i].label + " " + (i < texts.size() ? texts[i] : "") + "\n";
+  if (options.todayAt) out += TodaysMoneyRule(*options.todayAt) + "\n";
   out += std::string("Made by ") + kProgramName + " " + kProgramVersion + ".\n";
   return out;
 }

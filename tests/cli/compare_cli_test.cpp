@@ -113,14 +113,12 @@ TEST_F(Compare, EachColumnsOutcomesAreThoseOfASingleCallOfItsScenario) {
   ASSERT_EQ(differences.size(), 6u);
   EXPECT_EQ(differences[1], "");
   char expected[32];
-  std::snprintf(expected, sizeof expected, "%+.2f",
-                std::stod(balance[2]) - std::stod(balance[1]));
+  std::snprintf(expected, sizeof expected, "%+.2f", std::stod(balance[2]) - std::stod(balance[1]));
   EXPECT_EQ(differences[2], expected);
 
   // Inputs: marked where they differ from the first, empty where a
   // calculator lacks the box.
-  EXPECT_EQ(Row(rows, "years"),
-            (std::vector<std::string>{"years", "25", "30 *", "25", "", ""}));
+  EXPECT_EQ(Row(rows, "years"), (std::vector<std::string>{"years", "25", "30 *", "25", "", ""}));
   EXPECT_EQ(Row(rows, "balance")[2], "25000");
 }
 

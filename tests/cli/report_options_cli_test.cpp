@@ -32,8 +32,8 @@ std::string LastWord(const std::string& line, char by) {
 }
 
 TEST_F(ReportOptions, EveryKindShowsTheSameFiguresInTodaysMoney) {
-  const Args savings = {"savings", "--balance", "1000", "--rate",  "5",
-                        "--deposit", "100",     "--years", "4", "--today-at", "3"};
+  const Args savings = {"savings", "--balance", "1000", "--rate",     "5", "--deposit",
+                        "100",     "--years",   "4",    "--today-at", "3"};
   const test::Result screen = Run(test::With(savings, {"--as", "screen"}));
   const test::Result csv = Run(test::With(savings, {"--as", "csv"}));
   const test::Result print = Run(test::With(savings, {"--as", "print"}));
@@ -54,7 +54,8 @@ TEST_F(ReportOptions, EveryKindShowsTheSameFiguresInTodaysMoney) {
   const std::vector<std::string> rows = LinesOf(csv.out);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], "Year,Gain for Year,Account Balance,Today's money");
-  for (std::size_t i = 0; i < figures.size(); ++i) EXPECT_EQ(LastWord(rows[i + 1], ','), figures[i]);
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    EXPECT_EQ(LastWord(rows[i + 1], ','), figures[i]);
 
   for (const test::Result* report : {&print, &save}) {
     std::vector<std::string> shown;

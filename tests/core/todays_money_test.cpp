@@ -7,6 +7,8 @@
 // schedule changed: the screen's items, the print and the saved file are the
 // nominal ones with the column after them and the rule's line under the
 // parameter row; the chart's dashed line holds the same figures.
+#include "accounts/todays_money.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +26,6 @@
 #include "accounts/ira.h"
 #include "accounts/payout.h"
 #include "accounts/savings.h"
-#include "accounts/todays_money.h"
 
 namespace tb {
 namespace {
@@ -86,12 +87,15 @@ std::vector<std::string> RandomTexts(const InputForm& form, std::mt19937& random
       return std::uniform_int_distribution<int>(low, high)(random);
     };
     switch (field.kind) {
-      case FieldKind::Count: texts.push_back(std::to_string(draw(1, 40))); break;
+      case FieldKind::Count:
+        texts.push_back(std::to_string(draw(1, 40)));
+        break;
       case FieldKind::Percent:
       case FieldKind::Fraction:
         texts.push_back(std::to_string(draw(0, 12)) + "." + std::to_string(draw(0, 99)));
         break;
-      default: texts.push_back(std::to_string(draw(0, 40000)) + "." + std::to_string(draw(0, 99)));
+      default:
+        texts.push_back(std::to_string(draw(0, 40000)) + "." + std::to_string(draw(0, 99)));
     }
   }
   return texts;
@@ -120,7 +124,8 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
 
       // The screen: each table item gains one cell, the parameter box the rule.
       const std::vector<std::string> nominal = Lines(plain.output);
-      const std::vector<std::string> shown = Lines(RunAccount(c, texts, ReportKind::Screen, today).output);
+      const std::vector<std::string> shown =
+          Lines(RunAccount(c, texts, ReportKind::Screen, today).output);
       std::vector<std::string> wanted;
       std::vector<std::string> todays;
       bool ruled = false;
@@ -136,7 +141,8 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
           wanted.push_back(nominal[i]);
         }
         const bool lastOfParameters =
-            box == parameters && (i + 1 == nominal.size() || nominal[i + 1].rfind(cells[0] + "\t", 0) != 0);
+            box == parameters &&
+            (i + 1 == nominal.size() || nominal[i + 1].rfind(cells[0] + "\t", 0) != 0);
         if (lastOfParameters) wanted.push_back(cells[0] + "\t" + rule), ruled = true;
       }
       if (!ruled) wanted.insert(wanted.begin(), std::to_string(parameters) + "\t" + rule);
@@ -176,7 +182,8 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
           if (IsTitles(before[i])) inTable = true;
           if (inTable && IsReportRow(before[i])) {
             const std::vector<std::string> w = Words(before[i]);
-            EXPECT_EQ(Words(added), std::vector<std::string>{Expected(w.back(), years(w[0]), inflation)});
+            EXPECT_EQ(Words(added),
+                      std::vector<std::string>{Expected(w.back(), years(w[0]), inflation)});
           } else if (!added.empty()) {
             EXPECT_EQ(Words(added), (std::vector<std::string>{"Today's", "money:"}));
             titled = true;
@@ -200,12 +207,10 @@ TEST(TodaysMoney, TheRuleRoundsOnceFromTheShownFigure) {
     double nominal, years, inflation;
     const char* shown;
   } cases[] = {
-      {1000.00, 1, 3, "970.87"},       // 970.8737
-      {1030.00, 1, 3, "1000.00"},
-      {1000.00, 0.25, 12, "972.07"},   // a CD's third month: 1.12^0.25
-      {2280.00, 1, 3, "2213.59"},
-      {1000.00, 10, 0, "1000.00"},     // no inflation, no change
-      {1000.00, 2, -2, "1041.23"},     // prices falling: worth more (1041.2328)
+      {1000.00, 1, 3, "970.87"},                                   // 970.8737
+      {1030.00, 1, 3, "1000.00"},  {1000.00, 0.25, 12, "972.07"},  // a CD's third month: 1.12^0.25
+      {2280.00, 1, 3, "2213.59"},  {1000.00, 10, 0, "1000.00"},    // no inflation, no change
+      {1000.00, 2, -2, "1041.23"},  // prices falling: worth more (1041.2328)
   };
   for (const auto& c : cases) {
     char text[32];

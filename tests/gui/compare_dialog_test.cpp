@@ -7,6 +7,8 @@
 // one away, the table is the command line's comparison item by item, and
 // Print, Save and CSV write the bytes that `tallybrook-report compare` writes
 // for the same files.
+#include "calculators/compare_dialog.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -16,7 +18,6 @@
 #include "app/quenlo_app.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
-#include "calculators/compare_dialog.h"
 #include "gui/test_support.h"
 #include "platform/list_box.h"
 
@@ -45,8 +46,8 @@ class CompareWindow : public test::PrintingFixture {
     PrintingFixture::TearDown();
   }
   static std::string Cli(const std::string& as) {
-    const std::string call = std::string(TB_REPORT_BINARY) +
-                             " compare sixty.toml ira.toml --as " + as + " >cli.txt";
+    const std::string call =
+        std::string(TB_REPORT_BINARY) + " compare sixty.toml ira.toml --as " + as + " >cli.txt";
     EXPECT_EQ(std::system(call.c_str()), 0);
     return FileText("cli.txt");
   }
