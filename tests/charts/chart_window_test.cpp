@@ -189,6 +189,34 @@ TEST_F(ChartWindow, TheWorkedSavingsChartHoldsTheTableRowByRow) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ChartWindow, TodaysMoneyIsADashedLineBesideTheBalanceInItsColour) {
+  // 2280.00 / 1.03, 3624.00 / 1.03^2, 5035.20 / 1.03^3, worked by hand.
+  SaveXfer().SetAll({"1000", "5", "100", "", "3"});
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  schedule.ShowWith(ReportOptions{3.0});
+  std::vector<std::string> today;
+  Qt::PenStyle style = Qt::SolidLine, balanceStyle = Qt::DashLine;
+  QColor colour, balanceColour;
+  onChart = [&](ChartDialog&) {
+    QLineSeries* balance = Line(chart, "Account Balance");
+    QLineSeries* line = Line(chart, "Today's money");
+    ASSERT_TRUE(balance && line);
+    for (const QPointF& p : line->points()) today.push_back(Cents(p.y()));
+    style = line->pen().style();
+    colour = line->pen().color();
+    balanceStyle = balance->pen().style();
+    balanceColour = balance->pen().color();
+  };
+  DoubleClickFirstRow(*schedule.TableControl(101));
+  EXPECT_EQ(today, (std::vector<std::string>{"2213.59", "3415.97", "4607.92"}));
+  EXPECT_EQ(style, Qt::DashLine);
+  EXPECT_EQ(balanceStyle, Qt::SolidLine);
+  EXPECT_EQ(colour, balanceColour);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ChartWindow, TheWorked360PaymentLoanShowsBalanceEquityAndInterestPaidByPayment) {
   WorkedLoan();
   AmortSchedule schedule(nullptr, 15);
