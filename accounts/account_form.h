@@ -16,6 +16,9 @@
 //   - `screen`: the items of each list box and the messages shown after them;
 //   - `report`: the whole report bytes for Print and for Save (heading rule,
 //     rows, fill lines: every quirk stays in the calculator's own file);
+//     both take the report options the user asked for (today's money) and
+//     add their pieces through todays_money.h, which leave every byte as
+//     it was when nothing is asked;
 //   - an AccountCalculator tying them together with its dialog numbers, its
 //     placement, its close and save buttons and its list boxes, declared
 //     with designated initializers; a retirement input dialog adds its

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 
 #include "accounts/todays_money.h"
 #include "accounts/todays_money_dialog.h"
