@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -115,6 +116,86 @@ std::string TomlString(const std::string& text) {
   return out.str();
 }
 
+constexpr const char* kNotToml = "not a TOML file: ";
+
+// The place of the first character beyond ASCII that stands anywhere but in
+// a comment or in a text in quotes after "=". TOML takes such a character
+// nowhere else, and the library's parser, meeting some of them where it
+// looks for blanks (after a key, in a quoted key, after a backslash), runs
+// into code that it takes for unreachable; so they are refused before it
+// reads them. Columns count characters, as the parser's do.
+std::optional<Fault> StrayCharacter(const std::string& bytes) {
+  enum class In { Outside, Comment, Text, LongText, Literal, LongLiteral };
+  In in = In::Outside;
+  bool value = false;  // the text in quotes stands after "="
+  char last = '\n';    // the last character outside texts and comments but blanks
+  std::uint32_t line = 1, column = 0;
+  auto run = [&bytes](std::size_t i, char quote) {
+    std::size_t n = 0;
+    while (i + n < bytes.size() && bytes[i + n] == quote) ++n;
+    return n;
+  };
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if ((c & 0xC0) != 0x80) ++column;
+    if (c == '\n') line += 1, column = 0;
+    const bool wide = c >= 0x80;
+    const std::string character = wide ? CharacterFrom(bytes, i) : std::string();
+    const Fault stray{
+        line, column,
+        kNotToml + Quoted(character) +
+            " stands where only a text in quotes after \"=\" or a comment may hold it"};
+    switch (in) {
+      case In::Outside:
+        if (wide) return stray;
+        if (c == '#') {
+          in = In::Comment;
+        } else if (c == '"' || c == '\'') {
+          const bool triple = run(i, static_cast<char>(c)) >= 3;
+          in = c == '"' ? (triple ? In::LongText : In::Text)
+                        : (triple ? In::LongLiteral : In::Literal);
+          value = last == '=';
+          if (triple) i += 2, column += 2;
+        } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
+          last = static_cast<char>(c);
+        }
+        break;
+      case In::Comment:
+        if (c == '\n') in = In::Outside;
+        break;
+      case In::Text:
+      case In::LongText:
+      case In::Literal:
+      case In::LongLiteral: {
+        const bool basic = in == In::Text || in == In::LongText;
+        const bool long_ = in == In::LongText || in == In::LongLiteral;
+        const char quote = basic ? '"' : '\'';
+        if (wide && !value) return stray;
+        if (basic && c == '\\' && i + 1 < bytes.size()) {
+          if (static_cast<unsigned char>(bytes[i + 1]) >= 0x80) {
+            ++i, ++column;
+            return Fault{line, column,
+                         kNotToml + Quoted(CharacterFrom(bytes, i)) + " follows a backslash"};
+          }
+          if (bytes[i + 1] != '\n') ++i, ++column;  // the escaped character
+        } else if (c == static_cast<unsigned char>(quote)) {
+          const std::size_t quotes = long_ ? run(i, quote) : 1;
+          if (!long_ || quotes >= 3) {
+            in = In::Outside;
+            last = quote;
+            if (long_) i += quotes - 1, column += static_cast<std::uint32_t>(quotes - 1);
+          }
+        } else if (c == '\n' && !long_) {
+          in = In::Outside;  // the parser says what is wrong with it
+          last = '\n';
+        }
+        break;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::size_t> ScenarioFields(const Calculator& calculator) {
@@ -136,11 +217,11 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
     return Refused(
         source,
         {1, 1, "a scenario file holds at most " + std::to_string(kScenarioMostBytes) + " bytes"});
+  if (const std::optional<Fault> stray = StrayCharacter(bytes)) return Refused(source, *stray);
   toml::parse_result parsed = toml::parse(std::string_view(bytes), std::string_view(source));
   if (!parsed) {
     const toml::parse_error& error = parsed.error();
-    return Refused(source,
-                   At(error.source(), "not a TOML file: " + std::string(error.description())));
+    return Refused(source, At(error.source(), kNotToml + std::string(error.description())));
   }
   const toml::table& top = parsed.table();
 

@@ -70,6 +70,19 @@ TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
        "string 'rate'"},
       {"bytes that are no UTF-8", kSavings + "notes = \"\xff\"\n",
        "3:9: not a TOML file: Encountered invalid utf-8 sequence"},
+      // Characters beyond ASCII where TOML takes none: refused before the
+      // parser, which runs into code it takes for unreachable on some of them.
+      {"a letter beyond ASCII after a key", kSavings + "na\u03bfme = \"x\"\n",
+       "3:3: not a TOML file: \"\u03bf\" stands where only a text in quotes after \"=\" or a "
+       "comment may hold it"},
+      {"a letter beyond ASCII in a quoted key", kSavings + "[inputs]\n\"r\u00e4te\" = \"5\"\n",
+       "4:3: not a TOML file: \"\u00e4\" stands where only a text in quotes after \"=\" or a "
+       "comment may hold it"},
+      {"a letter beyond ASCII after a text", kSavings + "notes = 'x' \u00e9\n",
+       "3:13: not a TOML file: \"\u00e9\" stands where only a text in quotes after \"=\" or a "
+       "comment may hold it"},
+      {"a letter beyond ASCII after a backslash", kSavings + "notes = \"\"\"a\nb\\\u00fc\"\"\"\n",
+       "4:3: not a TOML file: \"\u00fc\" follows a backslash"},
       {"a file beyond the bound", kSavings + "#" + std::string(kScenarioMostBytes, 'x') + "\n",
        "1:1: a scenario file holds at most 65536 bytes"},
   };
@@ -123,6 +136,19 @@ TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
     EXPECT_EQ(WriteScenario(*calculator, name, notes, read.scenario.texts, read.scenario.given),
               text);
   }
+  // Letters beyond ASCII in texts and comments, in every kind of TOML text.
+  const ScenarioRead greek = ReadScenarioText(
+      "# \u03a3\u03c7\u03ad\u03b4\u03b9\u03bf\ncalculator = \"cd\"  # \u00e9\n"
+      "name = '\u039f\u03b9\u03ba\u03bf\u03b3\u03ad\u03bd\u03b5\u03b9\u03b1 \"A\"'\n"
+      "notes = \"\"\"Zo\u00eb \\\n  \u2014 \u00fc\"\"\"\"\n"
+      "inputs = { rate = \"6\", months = '''12''' }\n",
+      "plan.toml");
+  ASSERT_TRUE(greek.ok) << greek.error;
+  EXPECT_EQ(greek.scenario.name,
+            "\u039f\u03b9\u03ba\u03bf\u03b3\u03ad\u03bd\u03b5\u03b9\u03b1 \"A\"");
+  EXPECT_EQ(greek.scenario.notes, "Zo\u00eb \u2014 \u00fc\"");
+  EXPECT_EQ(greek.scenario.texts, (std::vector<std::string>{"6", "12", ""}));
+
   // Without notes there is no notes line, and a scenario without inputs is
   // every box empty and left out.
   const std::string bare = WriteScenario(savings, "", "", texts, std::vector<bool>(5, false));

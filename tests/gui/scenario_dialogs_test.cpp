@@ -7,6 +7,7 @@
 // bad; the menu is on the dialog and on every box.
 #include "calculators/scenario_dialogs.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -248,6 +249,11 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
       },
       [&] { QTest::keyClick(&box, Qt::Key_Menu); },
       [&] { QTest::keyClick(&box, Qt::Key_F10, Qt::ShiftModifier); },
+      [&] {  // on the dialog, beside its boxes
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                input.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&input, &click);
+      },
   };
   for (const auto& ask : asks) {
     QStringList offered;
@@ -260,6 +266,15 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
     ask();
     EXPECT_TRUE(offered.contains(kOpen)) << offered.join("|").toStdString();
   }
+
+  // The box's own Paste in that menu is still the box's: the blanks around
+  // a pasted figure go, and the filter judges the rest.
+  box.clear();
+  QApplication::clipboard()->setText(" 125 \n");
+  const std::unique_ptr<QMenu> boxMenu = InputDialogMenu(input, &box);
+  for (QAction* a : boxMenu->actions())
+    if (a->text().startsWith(QLineEdit::tr("&Paste"))) a->trigger();
+  EXPECT_EQ(box.Text(), "125");
 
   // The recent list: the last five files opened or saved, the last first;
   // choosing one opens it.
