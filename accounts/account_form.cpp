@@ -32,7 +32,7 @@ int16_t RecordTruncatedCount(const TransferRecord& xfer, std::size_t field) {
 int16_t TruncateToCount(float value) { return SaturatedCount(static_cast<double>(value)); }
 
 CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
-                         ReportKind as) {
+                         ReportKind as, const ReportOptions& options) {
   CalculatorRun run;
   run.refusals = CheckBounds(calculator.form, texts);
   if (!run.refusals.empty()) return run;
@@ -41,13 +41,17 @@ CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<
   TransferRecord record(calculator.form.BufferSizes());
   record.SetAll(texts);
   if (as != ReportKind::Screen) {
-    run.output = calculator.report(record, as);
+    run.output = calculator.report(record, as, options);
     return run;
   }
-  const ScheduleScreen screen = calculator.screen(record);
-  for (const ScheduleListBox& box : calculator.listBoxes)
+  const ScheduleScreen screen = calculator.screen(record, options);
+  for (const ScheduleListBox& box : calculator.listBoxes) {
     for (const std::string& item : screen.Items(box.id))
       run.output += Format("%d\t", box.id) + item + "\n";
+    // The rule stands under the parameter row, the first box.
+    if (&box == &calculator.listBoxes.front() && !screen.rule.empty())
+      run.output += Format("%d\t", box.id) + screen.rule + "\n";
+  }
   run.notices = screen.messages;
   return run;
 }
@@ -57,7 +61,7 @@ bool AccountChart(const AccountCalculator& calculator, const std::vector<std::st
   if (!CheckBounds(calculator.form, texts).empty()) return false;
   TransferRecord record(calculator.form.BufferSizes());
   record.SetAll(texts);
-  chart = calculator.screen(record).chart;
+  chart = calculator.screen(record, {}).chart;
   return true;
 }
 

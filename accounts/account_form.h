@@ -16,6 +16,9 @@
 //   - `screen`: the items of each list box and the messages shown after them;
 //   - `report`: the whole report bytes for Print and for Save (heading rule,
 //     rows, fill lines: every quirk stays in the calculator's own file);
+//     both take the report options the user asked for (today's money) and
+//     add their pieces through todays_money.h, which leave every byte as
+//     it was when nothing is asked;
 //   - an AccountCalculator tying them together with its dialog numbers, its
 //     placement, its close and save buttons and its list boxes, declared
 //     with designated initializers; a retirement input dialog adds its
@@ -56,6 +59,9 @@ struct ScheduleScreen {
   std::vector<ScreenBox> boxes;
   std::vector<std::string> messages;
   ScheduleChart chart;
+  // The line under the parameter row that states a rule the user asked for
+  // (today's money); empty otherwise.
+  std::string rule;
 
   // The items of box `id`, to fill; the box is added where it has none yet.
   std::vector<std::string>& Box(int id);
@@ -93,10 +99,16 @@ struct AccountCalculator {
   int closeButton = 1;                     // the schedule's close button: 1 (OK) or 2 (Cancel)
   int saveButton = 0;                      // the schedule's save button: 103 or 104
   std::vector<ScheduleListBox> listBoxes;  // in the order the dialog creates them
-  ScheduleScreen (*screen)(const TransferRecord& xfer) = nullptr;
-  std::string (*report)(const TransferRecord& xfer, ReportKind kind) = nullptr;
+  ScheduleScreen (*screen)(const TransferRecord& xfer, const ReportOptions& options) = nullptr;
+  std::string (*report)(const TransferRecord& xfer, ReportKind kind,
+                        const ReportOptions& options) = nullptr;
   AccountTotals (*totals)(const TransferRecord& xfer) = nullptr;
   std::optional<AllocationButtons> allocation{};  // the retirement input dialogs'
+  // The record's text that "Show in today's money…" offers first (the
+  // pay-out's own inflation), by its place in the form; -1: none.
+  int inflationField = -1;
+  // Whether the table's rows are months (the CD) rather than years.
+  bool monthly = false;
 };
 
 // The reports every account offers, the saved file first.
@@ -106,9 +118,10 @@ inline constexpr ReportKind kAccountReports[] = {ReportKind::Save, ReportKind::P
 // The close check of the account's input dialog on `texts`, then its report
 // of them as an accepted OK would leave them in the record: the saved file,
 // the print, or the list boxes' items ("<id>\t<item>" a line, in the order of
-// `listBoxes`) with the set-up's messages as notices. Pure.
+// `listBoxes`, the rule line after the parameter box's items) with the
+// set-up's messages as notices. Pure.
 CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
-                         ReportKind as);
+                         ReportKind as, const ReportOptions& options = {});
 
 // The chart of the schedule of `texts` as an accepted OK would show it;
 // false when the close check refuses them.
@@ -132,6 +145,12 @@ template <const AccountCalculator& (*Get)()>
 CalculatorRun RunAccountOf(const std::vector<std::string>& texts, const std::vector<bool>&,
                            ReportKind as) {
   return RunAccount(Get(), texts, as);
+}
+
+template <const AccountCalculator& (*Get)()>
+CalculatorRun RunAccountWithOf(const std::vector<std::string>& texts, const std::vector<bool>&,
+                               ReportKind as, const ReportOptions& options) {
+  return RunAccount(Get(), texts, as, options);
 }
 
 template <const AccountCalculator& (*Get)()>

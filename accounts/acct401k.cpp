@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -38,13 +39,14 @@ bool AnyFigure(const Acct401kFigures& f) {
          f.rate != 0 || f.balance != 0 || f.payPeriods != 0;
 }
 
-std::string HeadingBlock(const Acct401kFigures& f, ReportKind kind) {
+std::string HeadingBlock(const Acct401kFigures& f, ReportKind kind, const ReportOptions& options) {
   const bool print = kind == ReportKind::Print;
   std::string out = print ? kPrintHeading : kSaveHeading;
   out += print ? kPrintColumnTitles : kSaveColumnTitles;
   out += Format(kParameterLine, f.years, D(f.contribution), D(f.matchPercent), D(f.matchLimit),
                 D(f.rate), D(f.balance));
-  out += print ? kPrintTableTitles : kSaveTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(print ? kPrintTableTitles : kSaveTableTitles, options);
   return out;
 }
 
@@ -126,7 +128,7 @@ Acct401kRows ComputeAcct401kRows(const Acct401kFigures& f) {
   return out;
 }
 
-ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
+ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const Acct401kFigures f = ReadAcct401kFigures(xfer);
   ScheduleScreen screen;
   if (AnyFigure(f))
@@ -136,20 +138,29 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer) {
   const Acct401kRows rows = ComputeAcct401kRows(f);
   screen.chart = AccountChart(4, 3);
   for (const Acct401kRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(
-        Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(TodaysMoneyItem(
+        Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)),
+        r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
+  AddTodaysMoney(screen, false, options);
   return screen;
 }
 
-std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind) {
+std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind,
+                           const ReportOptions& options) {
   const Acct401kFigures f = ReadAcct401kFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, kind, options);
+  else
+    out += TodaysMoneyRuleLines(options);
   for (const Acct401kRow& r : ComputeAcct401kRows(f).rows)
-    out += Format(kRowLine, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance));
+    out += TodaysMoneyRow(
+        Format(kRowLine, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)),
+        kind == ReportKind::Print ? kPrintTableTitles : kSaveTableTitles, r.year, r.balance,
+        options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -203,6 +214,7 @@ constinit const Calculator kAcct401kDeclaration{
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,
     .chart = AccountChartOf<Acct401kCalculator>,
+    .runWith = RunAccountWithOf<Acct401kCalculator>,
     .input = {116, 23},
     .schedule = {118, 24},
 };

@@ -96,11 +96,12 @@ float EmployerMatch(const Acct401kFigures& figures);
 // The yearly table; pure, run anew by the set-up, the print and the save.
 Acct401kRows ComputeAcct401kRows(const Acct401kFigures& figures);
 
-ScheduleScreen Acct401kScreen(const TransferRecord& xfer);
+ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: its heading block always, the rows, 54 - N fill lines. The saved
 // file: its own heading block only when a figure is not zero, the rows.
-std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind);
+std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind,
+                           const ReportOptions& options = {});
 
 const AccountCalculator& Acct401kCalculator();
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -26,11 +27,12 @@ double D(float v) { return static_cast<double>(v); }
 
 bool AnyFigure(const CDFigures& f) { return f.balance != 0 || f.months != 0 || f.rate != 0; }
 
-std::string HeadingBlock(const CDFigures& f) {
+std::string HeadingBlock(const CDFigures& f, const ReportOptions& options) {
   std::string out = kHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), f.months, D(f.rate));
-  out += kTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(kTableTitles, options);
   return out;
 }
 
@@ -87,7 +89,7 @@ CDRows ComputeCDRows(const CDFigures& f) {
   return out;
 }
 
-ScheduleScreen CDScreen(const TransferRecord& xfer) {
+ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const CDFigures f = ReadCDFigures(xfer);
   ScheduleScreen screen;
   if (AnyFigure(f))
@@ -96,19 +98,25 @@ ScheduleScreen CDScreen(const TransferRecord& xfer) {
   screen.chart = AccountChart(3, 1);
   for (const CDRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)));
+        TodaysMoneyItem(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)),
+                        r.month / 12.0, r.balance, options));
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
+  AddTodaysMoney(screen, true, options);
   return screen;
 }
 
-std::string CDReport(const TransferRecord& xfer, ReportKind kind) {
+std::string CDReport(const TransferRecord& xfer, ReportKind kind, const ReportOptions& options) {
   const CDFigures f = ReadCDFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, options);
+  else
+    out += TodaysMoneyRuleLines(options);
   for (const CDRow& r : ComputeCDRows(f).rows)
-    out += Format(kRowLine, r.month, D(r.gain), D(r.totalGain), D(r.balance));
+    out += TodaysMoneyRow(Format(kRowLine, r.month, D(r.gain), D(r.totalGain), D(r.balance)),
+                          kTableTitles, r.month / 12.0, r.balance, options);
   // The fill follows the term, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.months);
   return out;
@@ -137,6 +145,7 @@ const AccountCalculator& CDCalculator() {
       .screen = CDScreen,
       .report = CDReport,
       .totals = CDTotals,
+      .monthly = true,
   };
   return calculator;
 }
@@ -157,6 +166,7 @@ constinit const Calculator kCDDeclaration{
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,
     .chart = AccountChartOf<CDCalculator>,
+    .runWith = RunAccountWithOf<CDCalculator>,
     .input = {110, 10},
     .schedule = {109, 11},
 };

@@ -73,12 +73,13 @@ CDRows ComputeCDRows(const CDFigures& figures);
 
 // The schedule's list boxes: the parameter row (none when B0, N and R are all
 // zero), the table rows, and the limit message after them.
-ScheduleScreen CDScreen(const TransferRecord& xfer);
+ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: heading block always, the rows, 54 - N fill lines. The saved
 // file: heading block only when one of B0, N, R is not zero, the rows, no
 // fill lines.
-std::string CDReport(const TransferRecord& xfer, ReportKind kind);
+std::string CDReport(const TransferRecord& xfer, ReportKind kind,
+                     const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& CDCalculator();

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -33,13 +34,14 @@ bool AnyFigure(const DefcompFigures& f) {
   return f.years != 0 || f.deferral != 0 || f.payPeriods != 0 || f.rate != 0 || f.balance != 0;
 }
 
-std::string HeadingBlock(const DefcompFigures& f, ReportKind kind) {
+std::string HeadingBlock(const DefcompFigures& f, ReportKind kind, const ReportOptions& options) {
   std::string out = kind == ReportKind::Print ? kPrintHeading : kSaveHeading;
   out += kColumnTitles;
   out += "\n";
   out += Format(kParameterLine, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance));
   out += "\n";
-  out += kTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(kTableTitles, options);
   return out;
 }
 
@@ -105,7 +107,7 @@ DefcompRows ComputeDefcompRows(const DefcompFigures& f) {
   return out;
 }
 
-ScheduleScreen DefcompScreen(const TransferRecord& xfer) {
+ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const DefcompFigures f = ReadDefcompFigures(xfer);
   ScheduleScreen screen;
   if (AnyFigure(f))
@@ -116,19 +118,26 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer) {
   screen.chart = AccountChart(3, 2);
   for (const DefcompRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)));
+        TodaysMoneyItem(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)), r.year,
+                        r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
+  AddTodaysMoney(screen, false, options);
   return screen;
 }
 
-std::string DefcompReport(const TransferRecord& xfer, ReportKind kind) {
+std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
+                          const ReportOptions& options) {
   const DefcompFigures f = ReadDefcompFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, kind, options);
+  else
+    out += TodaysMoneyRuleLines(options);
   for (const DefcompRow& r : ComputeDefcompRows(f).rows)
-    out += Format(kRowLine, r.year, D(r.investment), D(r.gain), D(r.balance));
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.investment), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -180,6 +189,7 @@ constinit const Calculator kDefcompDeclaration{
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,
     .chart = AccountChartOf<DefcompCalculator>,
+    .runWith = RunAccountWithOf<DefcompCalculator>,
     .input = {101, 1},
     .schedule = {102, 2},
 };

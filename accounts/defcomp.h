@@ -73,11 +73,12 @@ struct DefcompRows {
 
 DefcompRows ComputeDefcompRows(const DefcompFigures& figures);
 
-ScheduleScreen DefcompScreen(const TransferRecord& xfer);
+ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: heading block always, the rows, 54 - N fill lines. The saved
 // file: its heading block only when a figure is not zero, the rows.
-std::string DefcompReport(const TransferRecord& xfer, ReportKind kind);
+std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
+                          const ReportOptions& options = {});
 
 const AccountCalculator& DefcompCalculator();
 

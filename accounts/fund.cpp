@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -34,11 +35,12 @@ bool AnyFigure(const FundFigures& f) {
   return f.years != 0 || f.deposit != 0 || f.rate != 0 || f.tax != 0 || f.balance != 0;
 }
 
-std::string HeadingBlock(const FundFigures& f, ReportKind kind) {
+std::string HeadingBlock(const FundFigures& f, ReportKind kind, const ReportOptions& options) {
   std::string out = kHeading;
   out += kind == ReportKind::Print ? kPrintColumnTitles : kSaveColumnTitles;
   out += Format(kParameterLine, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance));
-  out += kTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(kTableTitles, options);
   return out;
 }
 
@@ -108,7 +110,7 @@ FundRows ComputeFundRows(const FundFigures& f) {
   return out;
 }
 
-ScheduleScreen FundScreen(const TransferRecord& xfer) {
+ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const FundFigures f = ReadFundFigures(xfer);
   ScheduleScreen screen;
   if (AnyFigure(f))
@@ -119,19 +121,25 @@ ScheduleScreen FundScreen(const TransferRecord& xfer) {
   screen.chart = AccountChart(3, 2);
   for (const FundRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)));
+        TodaysMoneyItem(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)), r.year,
+                        r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
+  AddTodaysMoney(screen, false, options);
   return screen;
 }
 
-std::string FundReport(const TransferRecord& xfer, ReportKind kind) {
+std::string FundReport(const TransferRecord& xfer, ReportKind kind, const ReportOptions& options) {
   const FundFigures f = ReadFundFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f, kind);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, kind, options);
+  else
+    out += TodaysMoneyRuleLines(options);
   for (const FundRow& r : ComputeFundRows(f).rows)
-    out += Format(kRowLine, r.year, D(r.invested), D(r.gain), D(r.balance));
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.invested), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -183,6 +191,7 @@ constinit const Calculator kFundDeclaration{
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,
     .chart = AccountChartOf<FundCalculator>,
+    .runWith = RunAccountWithOf<FundCalculator>,
     .input = {105, 5},
     .schedule = {106, 6},
 };

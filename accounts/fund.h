@@ -81,12 +81,13 @@ FundRows ComputeFundRows(const FundFigures& figures);
 
 // The schedule's list boxes: the parameter row (none when N, M, R, T and B0
 // are all zero), the table rows, and the limit message after them.
-ScheduleScreen FundScreen(const TransferRecord& xfer);
+ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: heading block with the print's column titles always, the rows,
 // 54 - N fill lines. The saved file: heading block with its own column titles
 // only when one of the five figures is not zero, the rows, no fill lines.
-std::string FundReport(const TransferRecord& xfer, ReportKind kind);
+std::string FundReport(const TransferRecord& xfer, ReportKind kind,
+                       const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& FundCalculator();

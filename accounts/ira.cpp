@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -31,11 +32,12 @@ bool AnyFigure(const IraFigures& f) {
   return f.years != 0 || f.contribution != 0 || f.rate != 0 || f.balance != 0;
 }
 
-std::string HeadingBlock(const IraFigures& f) {
+std::string HeadingBlock(const IraFigures& f, const ReportOptions& options) {
   std::string out = kHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, f.years, D(f.contribution), D(f.rate), D(f.balance));
-  out += kTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(kTableTitles, options);
   return out;
 }
 
@@ -100,7 +102,7 @@ IraRows ComputeIraRows(const IraFigures& f) {
   return out;
 }
 
-ScheduleScreen IraScreen(const TransferRecord& xfer) {
+ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const IraFigures f = ReadIraFigures(xfer);
   ScheduleScreen screen;
   if (AnyFigure(f))
@@ -110,19 +112,25 @@ ScheduleScreen IraScreen(const TransferRecord& xfer) {
   screen.chart = AccountChart(3, 2);
   for (const IraRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)));
+        TodaysMoneyItem(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)), r.year,
+                        r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
+  AddTodaysMoney(screen, false, options);
   return screen;
 }
 
-std::string IraReport(const TransferRecord& xfer, ReportKind kind) {
+std::string IraReport(const TransferRecord& xfer, ReportKind kind, const ReportOptions& options) {
   const IraFigures f = ReadIraFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyFigure(f)) out += HeadingBlock(f);
+  if (kind == ReportKind::Print || AnyFigure(f))
+    out += HeadingBlock(f, options);
+  else
+    out += TodaysMoneyRuleLines(options);
   for (const IraRow& r : ComputeIraRows(f).rows)
-    out += Format(kRowLine, r.year, D(r.deposits), D(r.gain), D(r.balance));
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.deposits), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -173,6 +181,7 @@ constinit const Calculator kIraDeclaration{
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,
     .chart = AccountChartOf<IraCalculator>,
+    .runWith = RunAccountWithOf<IraCalculator>,
     .input = {114, 21},
     .schedule = {115, 22},
 };

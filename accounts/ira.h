@@ -78,12 +78,13 @@ IraRows ComputeIraRows(const IraFigures& figures);
 
 // The schedule's list boxes: the parameter row (none when N, A, R and B0 are
 // all zero), the table rows, and the limit message after them.
-ScheduleScreen IraScreen(const TransferRecord& xfer);
+ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: heading block always, the rows, 54 - N fill lines. The saved
 // file: heading block only when one of N, A, R, B0 is not zero, the rows, no
 // fill lines.
-std::string IraReport(const TransferRecord& xfer, ReportKind kind);
+std::string IraReport(const TransferRecord& xfer, ReportKind kind,
+                      const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& IraCalculator();

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <limits>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -33,18 +34,20 @@ bool AnyFigure(const PayoutFigures& f) {
   return f.balance != 0 || f.inflation != 0 || f.rate != 0 || f.payout != 0;
 }
 
-std::string HeadingBlock(const PayoutFigures& f, ReportKind kind) {
+std::string HeadingBlock(const PayoutFigures& f, ReportKind kind, const ReportOptions& options) {
   std::string out = kind == ReportKind::Print ? kPrintHeading : kSaveHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), D(f.payout), D(f.rate), D(f.inflation));
-  out += kTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(kTableTitles, options);
   return out;
 }
 
-std::string RowLines(const PayoutRows& rows) {
+std::string RowLines(const PayoutRows& rows, const ReportOptions& options) {
   std::string out;
   for (const PayoutRow& r : rows.rows)
-    out += Format(kRowLine, r.year, D(r.income), D(r.gain), D(r.balance));
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.income), D(r.gain), D(r.balance)),
+                          kTableTitles, r.year, r.balance, options);
   return out;
 }
 
@@ -116,7 +119,7 @@ std::string YearsToZeroText(float balance, float finalBalance, int stopYear) {
   return Format("%d", stopYear - 1);
 }
 
-ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
+ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const PayoutFigures f = ReadPayoutFigures(xfer);
   ScheduleScreen screen;
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
@@ -126,28 +129,31 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer) {
         .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
     for (const PayoutRow& r : rows.rows) {
       screen.Box(kTableBox).push_back(
-          Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)));
+          TodaysMoneyItem(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)), r.year,
+                          r.balance, options));
       AddAccountRow(screen.chart, r.year, r.balance, r.income);
     }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
   screen.Box(kYearsBox).push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
+  AddTodaysMoney(screen, false, options);
   return screen;
 }
 
-std::string PayoutReport(const TransferRecord& xfer, ReportKind kind) {
+std::string PayoutReport(const TransferRecord& xfer, ReportKind kind,
+                         const ReportOptions& options) {
   const PayoutFigures f = ReadPayoutFigures(xfer);
   std::string out;
   if (kind == ReportKind::Print) {
     const PayoutRows rows = ComputePayoutRows(f, kPayoutPrintYears);
-    out += HeadingBlock(f, kind);
-    out += RowLines(rows);  // a row of zeros too, when every figure is zero
+    out += HeadingBlock(f, kind, options);
+    out += RowLines(rows, options);  // a row of zeros too, when every figure is zero
     // The fill follows the year at which the table stopped.
     out += PageFillLines(rows.stopYear);
     return out;
   }
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
-  if (AnyFigure(f)) out += HeadingBlock(f, kind) + RowLines(rows);
+  if (AnyFigure(f)) out += HeadingBlock(f, kind, options) + RowLines(rows, options);
   out += "\n";
   out += kYearsLine;
   out += YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear);
@@ -187,6 +193,7 @@ const AccountCalculator& PayoutCalculator() {
       .report = PayoutReport,
       .totals = PayoutTotals,
       .allocation = AllocationButtons{.openButton = 104, .getRateButton = 108, .rateEdit = 101},
+      .inflationField = static_cast<int>(payout_field::kInflation),
   };
   return calculator;
 }
@@ -226,6 +233,7 @@ constinit const Calculator kPayoutDeclaration{
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,
     .chart = AccountChartOf<PayoutCalculator>,
+    .runWith = RunAccountWithOf<PayoutCalculator>,
     .input = {117, 25},
     .schedule = {119, 26},
 };

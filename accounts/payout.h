@@ -82,12 +82,13 @@ PayoutRows ComputePayoutRows(const PayoutFigures& figures, int yearLimit);
 std::string YearsToZeroText(float balance, float finalBalance, int stopYear);
 
 // The parameter list box, the table and the years box.
-ScheduleScreen PayoutScreen(const TransferRecord& xfer);
+ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: heading block always, every row up to 100 years (zeros too),
 // 54 - k fill lines. The saved file: heading block and rows only when a
 // figure is not zero, then the years line without a line end.
-std::string PayoutReport(const TransferRecord& xfer, ReportKind kind);
+std::string PayoutReport(const TransferRecord& xfer, ReportKind kind,
+                         const ReportOptions& options = {});
 
 const AccountCalculator& PayoutCalculator();
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "accounts/todays_money.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -29,11 +30,12 @@ bool AnyMoneyFigure(const SavingsFigures& f) {
   return f.balance != 0 || f.deposit != 0 || f.rate != 0 || f.tax != 0;
 }
 
-std::string HeadingBlock(const SavingsFigures& f) {
+std::string HeadingBlock(const SavingsFigures& f, const ReportOptions& options) {
   std::string out = kHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), D(f.deposit), D(f.rate), D(f.tax));
-  out += kTableTitles;
+  out += TodaysMoneyRuleLines(options);
+  out += TodaysMoneyTitles(kTableTitles, options);
   return out;
 }
 
@@ -100,7 +102,7 @@ SavingsRows ComputeSavingsRows(const SavingsFigures& f) {
   return out;
 }
 
-ScheduleScreen SavingsScreen(const TransferRecord& xfer) {
+ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& options) {
   const SavingsFigures f = ReadSavingsFigures(xfer);
   ScheduleScreen screen;
   if (AnyMoneyFigure(f))
@@ -109,19 +111,26 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer) {
   const SavingsRows rows = ComputeSavingsRows(f);
   screen.chart = AccountChart(2, 1);
   for (const SavingsRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(Format(kRowItem, r.year, D(r.gain), D(r.balance)));
+    screen.Box(kTableBox).push_back(TodaysMoneyItem(
+        Format(kRowItem, r.year, D(r.gain), D(r.balance)), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
+  AddTodaysMoney(screen, false, options);
   return screen;
 }
 
-std::string SavingsReport(const TransferRecord& xfer, ReportKind kind) {
+std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
+                          const ReportOptions& options) {
   const SavingsFigures f = ReadSavingsFigures(xfer);
   std::string out;
-  if (kind == ReportKind::Print || AnyMoneyFigure(f)) out += HeadingBlock(f);
+  if (kind == ReportKind::Print || AnyMoneyFigure(f))
+    out += HeadingBlock(f, options);
+  else
+    out += TodaysMoneyRuleLines(options);
   for (const SavingsRow& r : ComputeSavingsRows(f).rows)
-    out += Format(kRowLine, r.year, D(r.gain), D(r.balance));
+    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.gain), D(r.balance)), kTableTitles, r.year,
+                          r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -172,6 +181,7 @@ constinit const Calculator kSavingsDeclaration{
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,
     .chart = AccountChartOf<SavingsCalculator>,
+    .runWith = RunAccountWithOf<SavingsCalculator>,
     .input = {107, 8},
     .schedule = {108, 9},
 };

@@ -80,12 +80,13 @@ SavingsRows ComputeSavingsRows(const SavingsFigures& figures);
 
 // The schedule's list boxes: the parameter row (none when B0, M, R and T are
 // all zero), the table rows, and the limit message after them.
-ScheduleScreen SavingsScreen(const TransferRecord& xfer);
+ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& options = {});
 
 // The print: heading block always, the rows, 54 - N fill lines. The saved
 // file: heading block only when one of B0, M, R, T is not zero, the rows, no
 // fill lines.
-std::string SavingsReport(const TransferRecord& xfer, ReportKind kind);
+std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
+                          const ReportOptions& options = {});
 
 // The declaration that the dialogs and the command line build from.
 const AccountCalculator& SavingsCalculator();

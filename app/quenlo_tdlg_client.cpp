@@ -6,6 +6,7 @@
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
 #include "app/splash.h"
+#include "calculators/compare_dialog.h"
 #include "platform/accessible_names.h"
 #include "platform/list_box.h"
 #include "platform/seams.h"
@@ -68,6 +69,8 @@ void QuenloTDLGClient::SetupWindow() {
   // Inside the frame the launcher shows no caption of its own; a screen
   // reader calls it by it all the same.
   setAccessibleName(QString::fromStdString(Template().caption));
+  // Its context menu: scenarios side by side.
+  OfferCompare(*this);
   if (!splashRun_) RunSplash();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();

@@ -234,8 +234,11 @@ class QtChartModule final : public ChartModule {
       const std::vector<double>& xs = s.x.empty() ? data.x : s.x;
       auto* series = new QLineSeries;
       series->setName(Text(s.name));
-      QPen pen(kLineColours[lines++ % std::size(kLineColours)]);
+      // A dashed line is drawn in the colour of the line it follows.
+      const std::size_t colour = s.dashed && lines > 0 ? lines - 1 : lines++;
+      QPen pen(kLineColours[colour % std::size(kLineColours)]);
       pen.setWidth(2);
+      if (s.dashed) pen.setStyle(Qt::DashLine);
       series->setPen(pen);
       // A line of one point draws nothing: a single row shows as a marker.
       if (s.values.size() == 1) {

@@ -3,16 +3,22 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "accounts/todays_money.h"
+#include "cli/compare_command.h"
 #include "cli/csv_table.h"
 #include "cli/pdf_writer.h"
+#include "cli/report_options.h"
 #include "cli/scenario_options.h"
 #include "cli/shown_text.h"
 #include "cli/solve_options.h"
+#include "output/report_inputs.h"
 #include "storage/char_filter.h"
 
 namespace tb {
@@ -132,6 +138,8 @@ std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args,
 
 std::string Version() { return std::string(kProgram) + " " + kVersion; }
 
+static_assert(std::string_view(kVersion) == kProgramVersion, "one version for every report");
+
 }  // namespace
 
 // A usage fault on standard error, after the program's name. The message
@@ -178,7 +186,21 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
 
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                    const char* const* argv, std::FILE* out, std::FILE* err) {
+  // The report options stand anywhere after the calculator.
+  ReportRequest request;
+  std::vector<std::string> kept(argv + std::min(argc, 2), argv + argc);
+  if (argc >= 2 && argv[1][0] != '-') {
+    const std::string fault = TakeReportOptions(kept, request);
+    if (!fault.empty()) return UsageFault(err, fault);
+  }
+  std::vector<const char*> keptArgv(argv, argv + std::min(argc, 2));
+  for (const std::string& arg : kept) keptArgv.push_back(arg.c_str());
+  argc = static_cast<int>(keptArgv.size());
+  argv = keptArgv.data();
+
   if (argc < 2) return UsageFault(err, "name a calculator (see --help)");
+  if (std::string(argv[1]) == kCompareCommand)
+    return RunCompareCall(std::vector<std::string>(argv + 2, argv + argc), request, out, err);
   if (StartsWithScenario(argc, argv)) return RunScenarioCall(calculators, argc, argv, out, err);
   // Before the calculator only the program's own flags stand; they are
   // answered here, without the parser's exception for help and version.
@@ -204,6 +226,9 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
       "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
       "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
       "writes one (named by the calculator's title without --name).\n"
+      "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
+      "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
+      "side (see compare --help).\n"
       "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
       "3 the output could not be written.\n");
   app.set_version_flag("--version", Version(), "Print the version and exit");
@@ -321,15 +346,24 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   if (pdf && isatty(fileno(out)))
     return UsageFault(err,
                       "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
+  if (request.options.todayAt && !calculator.runWith)
+    return UsageFault(err, std::string("--today-at: ") + calculator.key +
+                               " has no balance to show in today's money");
+  if (request.withInputs && csv)
+    return UsageFault(err, "--with-inputs: a CSV table takes no block of inputs");
 
   if (solved.solved) given[*solved.solved] = true;
-  const CalculatorRun run = calculator.run(call.texts, given, as);
+  const CalculatorRun run = request.options.todayAt
+                                ? calculator.runWith(call.texts, given, as, request.options)
+                                : calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
     return kExitRefused;
   }
+  std::vector<std::string> more;
+  if (request.options.todayAt) more.push_back(kTodaysMoneyTitle);
   std::string output = run.output;
-  if (csv) output = CsvFromScreen(calculator, run.output);
+  if (csv) output = CsvFromScreen(calculator, run.output, more);
   if (pdf) {
     ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices);
     document.date = TodaysDate();
@@ -343,6 +377,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     if (!bytes) return UsageFault(err, "PDF is not available: " + why);
     output = std::move(*bytes);
   }
+  if (request.withInputs) output += InputsBlock(calculator, call.texts, request.options);
   const int status = WriteOutput(out, err, output);
   if (status != kExitDone) return status;
   WriteLines(err, run.notices);

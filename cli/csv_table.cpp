@@ -48,9 +48,11 @@ std::string CsvTitle(const std::string& title) {
   return title;
 }
 
-std::string CsvFromScreen(const Calculator& calculator, const std::string& screen) {
+std::string CsvFromScreen(const Calculator& calculator, const std::string& screen,
+                          const std::vector<std::string>& more) {
   std::vector<std::string> header;
   for (const char* title : calculator.columns) header.push_back(CsvTitle(title));
+  for (const std::string& title : more) header.push_back(CsvTitle(title));
   std::string out = CsvRecord(header);
 
   std::vector<std::string> results;  // the result boxes' texts, for a calculator without a table

@@ -23,6 +23,9 @@ std::string CsvTitle(const std::string& title);
 // per item): the rows of its table under its column titles, or, for a
 // calculator without a table, one row of its result boxes under their
 // labels. A table with no items gives the header alone.
-std::string CsvFromScreen(const Calculator& calculator, const std::string& screen);
+// `more` are titles of columns that the table shows after its own (today's
+// money).
+std::string CsvFromScreen(const Calculator& calculator, const std::string& screen,
+                          const std::vector<std::string>& more = {});
 
 }  // namespace tb

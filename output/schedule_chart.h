@@ -23,6 +23,7 @@ struct ChartSeries {
   std::vector<double> values;  // one per row, in dollars
   std::vector<double> x{};     // its own x values; empty: the chart's
   int column = kNoColumn;      // the table's column it draws
+  bool dashed = false;         // a line drawn dashed beside the one it follows
 };
 
 // The schedule's dialog names the chart in its own words (output/chart_dialog.h):

@@ -41,6 +41,14 @@ enum class ReportKind { Screen, Print, Save };
 // "screen", "print", "save".
 const char* ReportKindName(ReportKind kind);
 
+// What a user asks a report to carry beyond the schedule's own bytes; the
+// default asks for nothing, and the report's bytes stay as they are.
+struct ReportOptions {
+  // The yearly inflation in percent at which the account schedules add
+  // their "Today's money" column and the line that states the rule.
+  std::optional<double> todayAt{};
+};
+
 // What one run of a calculator gives: the messages of the check that refused
 // its figures (nothing else then), or the report bytes and the messages that
 // the dialog shows while it sets up (the balance limit).
@@ -99,6 +107,10 @@ struct Calculator {
   // nullptr: the calculator has no chart.
   bool (*chart)(const std::vector<std::string>& texts, const std::vector<bool>& given,
                 ScheduleChart& chart) = nullptr;
+  // The same run with `options`, for the calculators that take them (the
+  // accounts); nullptr where a calculator takes none.
+  CalculatorRun (*runWith)(const std::vector<std::string>& texts, const std::vector<bool>& given,
+                           ReportKind as, const ReportOptions& options) = nullptr;
   LauncherEntry input = {};     // the input dialog
   LauncherEntry schedule = {};  // the schedule dialog
 

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <clocale>
@@ -57,10 +58,12 @@
 #include "accounts/savings.h"
 #include "accounts/savings_input_dialog.h"
 #include "accounts/savings_schedule_dialog.h"
+#include "accounts/todays_money_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
 #include "calculators/calculators.h"
+#include "calculators/compare_dialog.h"
 #include "calculators/grid_window_dialog.h"
 #include "calculators/solve_menu_dialog.h"
 #include "calculators/solve_target_dialog.h"
@@ -304,6 +307,71 @@ void RenderSolving(const QString& out) {
   Save(window, out + "/what_if_grid.png");
 }
 
+// The question of "Show in today's money…", every account schedule shown in
+// today's money at 3 % over the figures its record holds, todays_money.png
+// and todays_money_KEY.png, and the savings account's chart with its dashed
+// line, chart_savings_today.png.
+void RenderTodaysMoney(const QString& out) {
+  {
+    tb::TodaysMoneyDial d(nullptr, "3");
+    d.Create();
+    Save(d, out + "/todays_money.png");
+  }
+  for (const tb::Calculator* c : tb::Calculators()) {
+    if (!c->runWith || c->schedule.resource == 0) continue;
+    std::unique_ptr<tb::Dialog> d = tb::MakeDialog(c->schedule.resource, nullptr);
+    auto* schedule = dynamic_cast<tb::AccountScheduleDialog*>(d.get());
+    if (!schedule) continue;
+    schedule->Create();
+    schedule->ShowWith(tb::ReportOptions{3.0});
+    Save(*schedule, out + "/todays_money_" + c->key + ".png");
+    if (std::string(c->key) != "savings") continue;
+    tb::SetModalRunner([&](tb::Dialog& chart) {
+      chart.Create();
+      if (chart.ResourceId() == tb::ChartDialog::kResource) {
+        chart.show();
+        QApplication::processEvents();
+        chart.grab().save(out + "/chart_savings_today.png");
+      }
+      return 2;
+    });
+    if (tb::ListBox* table = schedule->TableControl(c->table); table && table->count() > 0)
+      emit table->itemDoubleClicked(table->item(0));
+    tb::SetModalRunner([](tb::Dialog& chart) {
+      chart.Create();
+      return 2;
+    });
+  }
+}
+
+// The window of scenarios side by side over the README's three plans,
+// compare.png: two savings plans that retire at 60 and at 65, and an IRA.
+void RenderCompare(const QString& out) {
+  const QString folder = QDir::tempPath() + "/tallybrook-render-compare";
+  QDir().mkpath(folder);
+  const char* plans[][2] = {
+      {"retire60.toml",
+       "calculator = \"savings\"\nname = \"Retire at 60\"\n[inputs]\nbalance = \"25000\"\n"
+       "rate = \"6.5\"\ndeposit = \"500\"\ntax = \"28\"\nyears = \"25\"\n"},
+      {"retire65.toml",
+       "calculator = \"savings\"\nname = \"Retire at 65\"\n[inputs]\nbalance = \"25000\"\n"
+       "rate = \"6.5\"\ndeposit = \"500\"\ntax = \"28\"\nyears = \"30\"\n"},
+      {"ira.toml",
+       "calculator = \"ira\"\nname = \"IRA instead\"\n[inputs]\ncontribution = \"6000\"\n"
+       "balance = \"25000\"\nrate = \"6.5\"\nyears = \"25\"\n"},
+  };
+  tb::CompareDial window(nullptr);
+  window.Create();
+  for (const auto& plan : plans) {
+    QFile file(folder + "/" + plan[0]);
+    if (file.open(QIODevice::WriteOnly)) file.write(plan[1]);
+    file.close();
+    window.AddScenario((folder + "/" + plan[0]).toStdString());
+  }
+  Save(window, out + "/compare.png");
+  QDir(folder).removeRecursively();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -350,6 +418,8 @@ int main(int argc, char** argv) {
   tb::SaveXfer().SetAll({"1000", "5", "100", "", "30"});
   Render<tb::Save>(8, out + "/savings.png");
   Render<tb::SaveSchedule>(9, out + "/savings_schedule.png");
+  RenderTodaysMoney(out);
+  RenderCompare(out);
   QDir(out).mkpath("declared");
   for (const tb::Calculator* c : tb::Calculators()) {
     const std::pair<const tb::LauncherEntry&, const char*> dialogs[] = {{c->input, "_input"},

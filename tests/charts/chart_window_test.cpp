@@ -189,6 +189,34 @@ TEST_F(ChartWindow, TheWorkedSavingsChartHoldsTheTableRowByRow) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ChartWindow, TodaysMoneyIsADashedLineBesideTheBalanceInItsColour) {
+  // 2280.00 / 1.03, 3624.00 / 1.03^2, 5035.20 / 1.03^3, worked by hand.
+  SaveXfer().SetAll({"1000", "5", "100", "", "3"});
+  SaveSchedule schedule(nullptr, 9);
+  schedule.Create();
+  schedule.show();
+  schedule.ShowWith(ReportOptions{3.0});
+  std::vector<std::string> today;
+  Qt::PenStyle style = Qt::SolidLine, balanceStyle = Qt::DashLine;
+  QColor colour, balanceColour;
+  onChart = [&](ChartDialog&) {
+    QLineSeries* balance = Line(chart, "Account Balance");
+    QLineSeries* line = Line(chart, "Today's money");
+    ASSERT_TRUE(balance && line);
+    for (const QPointF& p : line->points()) today.push_back(Cents(p.y()));
+    style = line->pen().style();
+    colour = line->pen().color();
+    balanceStyle = balance->pen().style();
+    balanceColour = balance->pen().color();
+  };
+  DoubleClickFirstRow(*schedule.TableControl(101));
+  EXPECT_EQ(today, (std::vector<std::string>{"2213.59", "3415.97", "4607.92"}));
+  EXPECT_EQ(style, Qt::DashLine);
+  EXPECT_EQ(balanceStyle, Qt::SolidLine);
+  EXPECT_EQ(colour, balanceColour);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ChartWindow, TheWorked360PaymentLoanShowsBalanceEquityAndInterestPaidByPayment) {
   WorkedLoan();
   AmortSchedule schedule(nullptr, 15);
@@ -410,7 +438,10 @@ TEST_F(ChartWindow, TheTablesContextMenuOffersTheChartByMouseMenuKeyAndShiftF10)
       QTest::keyClick(menu, Qt::Key_Return);
     });
     t.ask();
-    EXPECT_EQ(offered, (std::vector<std::string>{"Chart\u2026", "Save as PDF\u2026"}));
+    // "Chart…" first, then the other parts' entries, "Save as PDF…" among them.
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), "Chart\u2026");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Save as PDF\u2026"), offered.end());
     EXPECT_EQ(runs, std::vector<int>{ChartDialog::kResource});
   }
 
@@ -447,7 +478,8 @@ TEST_F(ChartWindow, AnEmptyTableOffersNoChart) {
       menu->close();
     });
     RightClick(table, QPoint(20, 20));
-    EXPECT_EQ(offered, (std::vector<std::string>{"Chart\u2026", "Save as PDF\u2026"}));
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), "Chart\u2026");
     EXPECT_FALSE(enabled) << "nothing to chart";
     EXPECT_TRUE(runs.empty()) << "no chart window";
   }

@@ -86,7 +86,10 @@ TEST_F(SaveAsPdf, TheSavingsScheduleWritesItsTableAndItsChartOnAPageOfItsOwn) {
   ListBox& table = *schedule.TableControl(101);
   table.setFocus();
   Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
-  EXPECT_EQ(offered, (std::vector<std::string>{"Chart\u2026", "Save as PDF\u2026"}));
+  // "Chart…", then "Save as PDF…", then the schedule's other entries.
+  ASSERT_GE(offered.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 2),
+            (std::vector<std::string>{"Chart\u2026", "Save as PDF\u2026"}));
   EXPECT_EQ(runs, std::vector<int>{SavePdfDial::kResource});
   EXPECT_TRUE(messages.empty()) << messages.front();
   const std::string pdf = test::FileText("plan.pdf");

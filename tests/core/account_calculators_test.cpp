@@ -107,12 +107,12 @@ TEST(AccountCalculators, AnEmptyRecordShowsNoParameterRowAndNoTable) {
   for (const Declared& d : Calculators()) {
     SCOPED_TRACE(d.name);
     TransferRecord empty(d.calculator.form.BufferSizes());
-    const ScheduleScreen screen = d.calculator.screen(empty);
+    const ScheduleScreen screen = d.calculator.screen(empty, {});
     EXPECT_TRUE(screen.Items(d.calculator.listBoxes[0].id).empty());
     EXPECT_TRUE(screen.Items(d.calculator.declaration.table).empty());
     EXPECT_TRUE(screen.messages.empty());
     // The print always has its heading block.
-    EXPECT_NE(d.calculator.report(empty, ReportKind::Print).find("Schedule\n\n"),
+    EXPECT_NE(d.calculator.report(empty, ReportKind::Print, {}).find("Schedule\n\n"),
               std::string::npos);
   }
 }
@@ -137,7 +137,7 @@ TEST(AccountCalculators, TheRecordKeepsTheWholeTextThatTheCheckReadsNineCharacte
     EXPECT_TRUE(CheckBounds(c.calculator.form, texts).empty());
     TransferRecord record(c.calculator.form.BufferSizes());
     record.SetAll(texts);
-    EXPECT_EQ(c.calculator.screen(record).Items(c.calculator.declaration.table).size(), 51u);
+    EXPECT_EQ(c.calculator.screen(record, {}).Items(c.calculator.declaration.table).size(), 51u);
   }
 }
 

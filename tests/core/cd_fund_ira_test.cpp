@@ -252,7 +252,7 @@ std::vector<ScreenCase> ScreenCases() {
 TEST(AccountScreens, ParameterRowTableAndLimitMessage) {
   for (const ScreenCase& c : ScreenCases()) {
     SCOPED_TRACE(c.name);
-    const ScheduleScreen s = c.calculator.screen(Record(c.calculator, c.texts));
+    const ScheduleScreen s = c.calculator.screen(Record(c.calculator, c.texts), {});
     const int table = c.calculator.declaration.table;
     EXPECT_EQ(s.Items(c.calculator.listBoxes[0].id), c.parameters);
     if (c.rowCount == 0) {
@@ -271,8 +271,8 @@ TEST(AccountReports, ZeroFiguresSaveNothingAndPrintTheHeadingAndAFullPageOfFill)
   for (const AccountCalculator* c : {&CDCalculator(), &FundCalculator(), &IraCalculator()}) {
     SCOPED_TRACE(c->form.storedFile);
     const TransferRecord empty = Record(*c, Texts(c->form.fields.size()));
-    EXPECT_EQ(c->report(empty, ReportKind::Save), "");
-    const std::string print = c->report(empty, ReportKind::Print);
+    EXPECT_EQ(c->report(empty, ReportKind::Save, {}), "");
+    const std::string print = c->report(empty, ReportKind::Print, {});
     // Heading, empty line, column titles, parameter line, empty line, table titles.
     ASSERT_EQ(std::count(print.begin(), print.end(), '\n'), 6 + 54);
     EXPECT_EQ(print.substr(print.size() - 54), std::string(54, '\n'));
@@ -302,8 +302,8 @@ TEST(AccountReports, PrintFillFollowsTheTermNotTheRowsWritten) {
   for (const FillCase& c : cases) {
     SCOPED_TRACE(std::string(c.calculator.form.storedFile) + " " + Join(c.texts));
     const TransferRecord record = Record(c.calculator, c.texts);
-    const std::string print = c.calculator.report(record, ReportKind::Print);
-    const std::string save = c.calculator.report(record, ReportKind::Save);
+    const std::string print = c.calculator.report(record, ReportKind::Print, {});
+    const std::string save = c.calculator.report(record, ReportKind::Save, {});
     const std::size_t lastText = print.find_last_not_of('\n');
     ASSERT_NE(lastText, std::string::npos);
     EXPECT_EQ(print.substr(lastText + 2), std::string(c.fill, '\n'));

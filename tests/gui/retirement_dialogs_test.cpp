@@ -370,7 +370,7 @@ TEST_F(RetirementDialogs, PrintAndSaveWriteEachSchedulesOwnReport) {
     int launcher;
     std::function<void()> fill;
     int saveButton;
-    std::string (*report)(const TransferRecord&, ReportKind);
+    std::string (*report)(const TransferRecord&, ReportKind, const ReportOptions&);
     TransferRecord& xfer;
   } cases[] = {
       {"401k", 118,
@@ -400,7 +400,7 @@ TEST_F(RetirementDialogs, PrintAndSaveWriteEachSchedulesOwnReport) {
       return kIdOk;
     });
     schedule->Command(109);
-    EXPECT_EQ(printed, c.report(c.xfer, ReportKind::Print));
+    EXPECT_EQ(printed, c.report(c.xfer, ReportKind::Print, {}));
     EXPECT_NE(printed.find("Schedule\n\n"), std::string::npos);
     ScriptModalRuns([&](Dialog& d) {
       EXPECT_EQ(d.ResourceId(), 29);
@@ -409,7 +409,7 @@ TEST_F(RetirementDialogs, PrintAndSaveWriteEachSchedulesOwnReport) {
       return d.Result();
     });
     schedule->Command(c.saveButton);
-    EXPECT_EQ(FileText(std::string(c.name) + ".txt"), c.report(c.xfer, ReportKind::Save));
+    EXPECT_EQ(FileText(std::string(c.name) + ".txt"), c.report(c.xfer, ReportKind::Save, {}));
     EXPECT_NE(FileText(std::string(c.name) + ".txt"), printed);
   }
   EXPECT_TRUE(messages.empty());

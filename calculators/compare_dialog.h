@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// The window of scenarios side by side (dialog 62), opened by "Compare
+// scenarios…" in the launcher's context menu: the comparison's table
+// (calculators/scenario_compare.h) in its list box, a chart with one balance
+// line per scenario by year under it (drawn by the chart module, or a line
+// saying why charts are not available), Print (109) and Save (103) of the
+// comparison's report, CSV… (104) of its CSV, Add… (105) of a scenario file
+// and Remove… (106) of one. A file that is refused is said with its line and
+// column and not added. It computes nothing itself.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculators/scenario.h"
+#include "controls/help_but.h"
+#include "platform/dialog.h"
+
+namespace tb {
+
+class CompareDial : public Dialog {
+ public:
+  static constexpr int kResource = 62;
+  static constexpr int kTable = 101;
+  static constexpr int kChartArea = 102;
+  static constexpr int kCsv = 104;
+  static constexpr int kAdd = 105;
+  static constexpr int kRemove = 106;
+
+  explicit CompareDial(QWidget* parent);
+
+  // Adds the scenario file `path`; false, with its message shown, when it
+  // cannot be read or is refused.
+  bool AddScenario(const std::string& path);
+  void RemoveScenario(std::size_t index);
+  const std::vector<Scenario>& Scenarios() const { return scenarios_; }
+  // The chart's view, once there are lines to draw and the module loaded.
+  QWidget* ChartView() const { return view_; }
+
+ protected:
+  void SetupWindow() override;
+
+ private:
+  void Refresh();
+  void Add();
+  void Remove();
+
+  std::vector<Scenario> scenarios_;
+  QWidget* view_ = nullptr;
+  HelpBut close_, print_, save_;
+};
+
+// Asks for the scenario file that Add… takes, starting in `folder`; an empty
+// text when the user cancels. Tests install their own; an empty function
+// restores the file dialog.
+using CompareFileChooser = std::function<QString(QWidget* parent, const QString& folder)>;
+void SetCompareFileChooser(CompareFileChooser chooser);
+
+inline constexpr const char* kCompareMenuText = "Compare scenarios\u2026";
+
+// Gives the launcher its context menu (right click, the Menu key,
+// Shift+F10) with "Compare scenarios…".
+void OfferCompare(Dialog& launcher);
+
+}  // namespace tb

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// Scenarios side by side: one column per scenario, headed by its name; a row
+// per input key (marked where it differs from the first scenario's), a row
+// per outcome that any of their calculators declares (a calculator that
+// lacks it leaves its cell empty), then each outcome's difference from the
+// first scenario. Every cell of an outcome is what a single call of its
+// scenario gives: the calculator's own outcome, never a second formula. The
+// chart holds one balance line per scenario by year, from the rows its
+// schedule shows. It reads no file and shows nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calculators/scenario.h"
+#include "output/schedule_chart.h"
+#include "storage/calculator.h"
+
+namespace tb {
+
+// The mark after a cell that differs from the first scenario's.
+inline constexpr const char* kDiffersMark = " *";
+
+struct CompareRow {
+  std::string label;               // the key, "balance"; an outcome its title
+  std::vector<std::string> cells;  // one per scenario; "" where it has none
+};
+
+struct ScenarioComparison {
+  std::vector<std::string> names;  // the columns' headings
+  std::string rule;                // the today's-money rule, when asked
+  std::vector<CompareRow> inputs;
+  std::vector<CompareRow> outcomes;
+  std::vector<CompareRow> differences;  // the first scenario's cells are empty
+};
+
+// The comparison of `scenarios` (at least one), with `options` (today's
+// money adds the row of the balance at the end in today's money).
+ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,
+                                    const ReportOptions& options);
+
+// The comparison as the window's list shows it, one item a line: a heading
+// item ("\t" and the names), then "label\tcell\tcell...", a section title
+// ("Inputs", "Outcomes", "Differences from the first") before each part and
+// the rule after the heading.
+std::vector<std::string> ComparisonItems(const ScenarioComparison& comparison);
+// The report of the comparison for print and save: the items laid out in
+// columns of blanks.
+std::string ComparisonReport(const ScenarioComparison& comparison);
+// The comparison as CSV (RFC 4180, CRLF): the heading row, then every row.
+std::string ComparisonCsv(const ScenarioComparison& comparison);
+
+// One balance line per scenario by year (a month's row at month/12), named by
+// the scenario; none for a scenario whose schedule shows no balance.
+ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios);
+
+}  // namespace tb

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "cli/compare_command.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "calculators/scenario.h"
+#include "calculators/scenario_compare.h"
+#include "cli/command_line.h"
+#include "cli/shown_text.h"
+#include "output/report_inputs.h"
+
+namespace tb {
+namespace {
+
+int Fault(std::FILE* err, const std::string& message) {
+  std::fprintf(err, "tallybrook-report: %s\n", Shown(message).c_str());
+  return kExitUsage;
+}
+
+}  // namespace
+
+std::string CompareUsage() {
+  return "Usage: tallybrook-report compare FILE FILE [FILE...] [--as screen|csv|print|save]\n"
+         "                         [--today-at RATE] [--with-inputs]\n"
+         "Scenario files side by side: a column per scenario, a row per input (\"*\" where it\n"
+         "differs from the first), a row per outcome, then the differences from the first.\n";
+}
+
+int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& request,
+                   std::FILE* out, std::FILE* err) {
+  std::vector<std::string> files;
+  std::string as = "screen";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      const std::string usage = CompareUsage();
+      std::fwrite(usage.data(), 1, usage.size(), out);
+      return std::fflush(out) == 0 ? kExitDone : kExitUnwritten;
+    }
+    if (arg == "--as") {
+      if (i + 1 == args.size()) return Fault(err, "--as lacks its value");
+      as = args[++i];
+    } else if (arg.rfind("--as=", 0) == 0) {
+      as = arg.substr(5);
+    } else if (arg.rfind("--", 0) == 0) {
+      return Fault(err, "compare has no flag " + arg.substr(0, arg.find('=')));
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (as != "screen" && as != "csv" && as != "print" && as != "save")
+    return Fault(err, "--as: compare does not offer \"" + as + "\"");
+  if (files.size() < 2) return Fault(err, "compare takes two scenario files or more");
+  if (request.withInputs && as == "csv")
+    return Fault(err, "--with-inputs: a CSV table takes no block of inputs");
+
+  std::vector<Scenario> scenarios;
+  for (const std::string& file : files) {
+    const ScenarioRead read = ReadScenarioFile(file);
+    if (!read.ok) return Fault(err, read.error);
+    scenarios.push_back(read.scenario);
+  }
+  const ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
+  std::string bytes;
+  if (as == "csv") {
+    bytes = ComparisonCsv(comparison);
+  } else if (as == "screen") {
+    for (const std::string& item : ComparisonItems(comparison)) bytes += item + "\n";
+  } else {
+    bytes = ComparisonReport(comparison);
+  }
+  if (request.withInputs)
+    for (const Scenario& s : scenarios)
+      bytes += "\n" + s.name + InputsBlock(*s.calculator, s.texts, request.options);
+
+  errno = 0;
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  written = written && std::fflush(out) == 0 && !std::ferror(out);
+  if (written) return kExitDone;
+  std::fprintf(err, "tallybrook-report: cannot write the report: %s\n",
+               errno ? std::strerror(errno) : "write error");
+  return kExitUnwritten;
+}
+
+}  // namespace tb

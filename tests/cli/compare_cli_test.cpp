@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// `compare` as a user types it: each column's outcomes are what a single call
+// of its scenario shows (the last balance of its table, in today's money
+// too; the months of a loan's schedule), the differences are taken from the
+// first scenario's figures, inputs are marked where they differ, and a bad
+// file or too few files are usage errors that name the file.
+#include <sstream>
+
+#include "tests/cli/report_runner.h"
+
+namespace tb {
+namespace {
+
+using test::Args;
+using test::Result;
+
+class Compare : public test::ReportRunner {
+ protected:
+  void SetUp() override {
+    ReportRunner::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("tb-compare-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    ReportRunner::TearDown();
+  }
+  // The scenario that `--as scenario` writes for `call`, kept as a file.
+  std::string Kept(const Args& call, const std::string& name) {
+    const Result written = Run(test::With(call, {"--as", "scenario", "--name", name}));
+    EXPECT_EQ(written.status, 0) << written.err;
+    const std::string path = (dir_ / (name + ".toml")).string();
+    std::ofstream(path, std::ios::binary) << written.out;
+    return path;
+  }
+  std::filesystem::path dir_;
+};
+
+std::vector<std::vector<std::string>> Csv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> cells;
+    std::istringstream cellsIn(line);
+    for (std::string cell; std::getline(cellsIn, cell, ',');) cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// The row of `rows` labelled `label`.
+std::vector<std::string> Row(const std::vector<std::vector<std::string>>& rows,
+                             const std::string& label) {
+  for (const auto& row : rows)
+    if (!row.empty() && row[0] == label) return row;
+  ADD_FAILURE() << "no row " << label;
+  return {};
+}
+
+TEST_F(Compare, EachColumnsOutcomesAreThoseOfASingleCallOfItsScenario) {
+  const std::vector<Args> calls = {
+      {"savings", "--balance", "25000", "--rate", "6.5", "--deposit", "500", "--tax", "28",
+       "--years", "25"},
+      {"savings", "--balance", "25000", "--rate", "6.5", "--deposit", "500", "--tax", "28",
+       "--years", "30"},
+      {"ira", "--balance", "25000", "--rate", "6.5", "--contribution", "6000", "--years", "25"},
+      {"cd", "--balance", "25000", "--rate", "5", "--months", "30"},
+      {"amortization", "--rate", "8", "--amount", "100000", "--month", "1", "--term", "360",
+       "--year", "1995"},
+  };
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    files.push_back(Kept(calls[i], "plan" + std::to_string(i)));
+  Args compare = {"compare"};
+  compare.insert(compare.end(), files.begin(), files.end());
+  const Result table = Run(test::With(compare, {"--as", "csv", "--today-at", "2.5"}));
+  ASSERT_EQ(table.status, 0) << table.err;
+  const auto rows = Csv(table.out);
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"", "plan0", "plan1", "plan2", "plan3", "plan4"}));
+
+  const std::vector<std::string> balance = Row(rows, "balance at the end");
+  const std::vector<std::string> today = Row(rows, "balance in today's money");
+  const std::vector<std::string> months = Row(rows, "months until it is paid off");
+  ASSERT_EQ(balance.size(), 6u);
+  ASSERT_EQ(today.size(), 6u);
+  ASSERT_EQ(months.size(), 6u);
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    SCOPED_TRACE(calls[i][0]);
+    // The single call of the same scenario file, as CSV.
+    const Result single = Run({"--scenario", files[i], "--as", "csv"});
+    const Result singleToday = Run({"--scenario", files[i], "--as", "csv", "--today-at", "2.5"});
+    ASSERT_EQ(single.status, 0) << single.err;
+    const auto own = Csv(single.out);
+    const auto ownToday = Csv(singleToday.out);
+    if (calls[i][0] == "amortization") {
+      EXPECT_EQ(months[i + 1], std::to_string(own.size() - 1));
+      EXPECT_EQ(balance[i + 1], "") << "a loan has no balance at the end of an account";
+      EXPECT_EQ(today[i + 1], "");
+      continue;
+    }
+    // Savings: balance is the third column; the others' the fourth.
+    const std::size_t column = own[0].size() - 1;
+    EXPECT_EQ(balance[i + 1], own.back()[column]);
+    EXPECT_EQ(today[i + 1], ownToday.back().back());
+    EXPECT_EQ(months[i + 1], "");
+  }
+  // The differences are those of the figures shown.
+  const std::vector<std::string> differences = Row(rows, "difference: balance at the end");
+  ASSERT_EQ(differences.size(), 6u);
+  EXPECT_EQ(differences[1], "");
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%+.2f", std::stod(balance[2]) - std::stod(balance[1]));
+  EXPECT_EQ(differences[2], expected);
+
+  // Inputs: marked where they differ from the first, empty where a
+  // calculator lacks the box.
+  EXPECT_EQ(Row(rows, "years"), (std::vector<std::string>{"years", "25", "30 *", "25", "", ""}));
+  EXPECT_EQ(Row(rows, "balance")[2], "25000");
+}
+
+TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {
+  const std::string good = Kept({"savings", "--years", "3"}, "good");
+  const std::string bad = (dir_ / "bad.toml").string();
+  std::ofstream(bad, std::ios::binary) << "calculator = \"savings\"\nname = \"x\"\nfoo = 1\n";
+  const struct {
+    Args args;
+    const char* says;
+  } cases[] = {
+      {{"compare", good}, "two scenario files"},
+      {{"compare", good, bad}, "bad.toml:3:"},
+      {{"compare", good, (dir_ / "missing.toml").string()}, "missing.toml"},
+      {{"compare", good, good, "--as", "pdf"}, "does not offer"},
+      {{"compare", good, good, "--years", "3"}, "no flag --years"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace tb

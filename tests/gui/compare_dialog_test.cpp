@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// Scenarios side by side in the program: "Compare scenarios…" in the
+// launcher's context menu opens the window; Add takes scenario files (a
+// refused one is said with its line and column and not added), Remove takes
+// one away, the table is the command line's comparison item by item, and
+// Print, Save and CSV write the bytes that `tallybrook-report compare` writes
+// for the same files.
+#include "calculators/compare_dialog.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/quenlo_app.h"
+#include "app/quenlo_tdlg_client.h"
+#include "app/sdi_dec_frame.h"
+#include "gui/test_support.h"
+#include "platform/list_box.h"
+
+namespace tb {
+namespace {
+
+using test::FileText;
+
+class CompareWindow : public test::PrintingFixture {
+ protected:
+  void SetUp() override {
+    PrintingFixture::SetUp();
+    std::ofstream("sixty.toml") << "calculator = \"savings\"\nname = \"Retire at 60\"\n[inputs]\n"
+                                   "balance = \"25000\"\nrate = \"6.5\"\ndeposit = \"500\"\n"
+                                   "years = \"25\"\n";
+    std::ofstream("ira.toml") << "calculator = \"ira\"\nname = \"IRA\"\n[inputs]\n"
+                                 "balance = \"25000\"\nrate = \"6.5\"\ncontribution = \"6000\"\n"
+                                 "years = \"25\"\n";
+    std::ofstream("bad.toml") << "calculator = \"savings\"\nname = \"Bad\"\n[inputs]\n"
+                                 "years = \"x5\"\n";
+  }
+  void TearDown() override {
+    SetCompareFileChooser({});
+    for (const char* f : {"sixty.toml", "ira.toml", "bad.toml", "cli.txt", "cmp.txt", "cmp.csv"})
+      std::remove(f);
+    PrintingFixture::TearDown();
+  }
+  static std::string Cli(const std::string& as) {
+    const std::string call =
+        std::string(TB_REPORT_BINARY) + " compare sixty.toml ira.toml --as " + as + " >cli.txt";
+    EXPECT_EQ(std::system(call.c_str()), 0);
+    return FileText("cli.txt");
+  }
+};
+
+TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheCommandLineWrites) {
+  // The splash is passed over; the launcher is built a moment after it.
+  SetModalRunner([](Dialog&) { return kIdCancel; });
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  for (int i = 0; i < 50 && !app.MainWindow()->Client().Control(QuenloTDLGClient::kClockList); ++i)
+    QTest::qWait(20);
+  QuenloTDLGClient& launcher = app.MainWindow()->Client();
+  app.MainWindow()->show();
+  QApplication::setActiveWindow(app.MainWindow());
+
+  std::vector<std::string> offered;
+  std::string screen, saved, csv;
+  std::vector<std::string> chosen = {"sixty.toml", "bad.toml", "ira.toml"};
+  SetCompareFileChooser([&](QWidget*, const QString&) {
+    const std::string next = chosen.empty() ? "" : chosen.front();
+    if (!chosen.empty()) chosen.erase(chosen.begin());
+    return QString::fromStdString(next);
+  });
+  bool opened = false;
+  // One script for every nested run: the window, then the print confirmation
+  // and the file-name dialogs that its buttons open.
+  SetModalRunner([&](Dialog& d) {
+    d.Create();
+    if (d.ResourceId() == 29) {
+      d.SetEditText(101, saved.empty() ? "cmp.txt" : "cmp.csv");
+      d.Command(kIdOk);
+      return d.Result();
+    }
+    if (d.ResourceId() != CompareDial::kResource) return kIdOk;
+    opened = true;
+    auto& window = static_cast<CompareDial&>(d);
+    EXPECT_FALSE(window.Control(109)->isEnabled()) << "nothing to print yet";
+    for (int i = 0; i < 3; ++i) window.Command(CompareDial::kAdd);
+    EXPECT_EQ(window.Scenarios().size(), 2u) << "the refused file is not added";
+    for (const std::string& item : window.ListBoxControl(CompareDial::kTable)->Items())
+      screen += item + "\n";
+    window.Command(109);
+    window.Command(103);
+    saved = FileText("cmp.txt");
+    window.Command(CompareDial::kCsv);
+    csv = FileText("cmp.csv");
+    window.RemoveScenario(0);
+    EXPECT_EQ(window.Scenarios().size(), 1u);
+    EXPECT_EQ(window.Scenarios()[0].name, "IRA");
+    return kIdOk;
+  });
+  test::Later(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* a : menu->actions()) offered.push_back(a->text().toStdString());
+    menu->setActiveAction(menu->actions().value(0));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  QTest::keyClick(&launcher, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(offered, std::vector<std::string>{kCompareMenuText});
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("bad.toml:4:"), std::string::npos) << messages[0];
+  EXPECT_EQ(screen, Cli("screen"));
+  EXPECT_EQ(printed, Cli("print"));
+  EXPECT_EQ(saved, Cli("save"));
+  EXPECT_EQ(csv, Cli("csv"));
+  EXPECT_NE(csv.find("balance at the end"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tb
