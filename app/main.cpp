@@ -1,4 +1,5 @@
-// Tallybrook: a personal-finance calculator. The program takes no arguments.
+// Tallybrook: a personal-finance calculator. The program takes no arguments
+// of its own beyond --version; Qt's own (-style, -platform, ...) are Qt's.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 #include "app/quenlo_app.h"
 #include "app/working_folder.h"
+#include "platform/look.h"
 
 namespace {
 
@@ -22,7 +24,11 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   // --version alone is answered, before any display is needed.
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-    return std::fputs("tallybrook 1.6\n", stdout) < 0 || std::fflush(stdout) != 0;
+    return std::fputs("tallybrook 1.6\n"
+                      "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                      "<https://gnu.org/licenses/gpl.html>\n",
+                      stdout) < 0 ||
+           std::fflush(stdout) != 0;
   if (!HasDisplay()) {
     std::fputs(
         "Tallybrook is a desktop program and needs a graphical display, but none was found\n"
@@ -31,10 +37,12 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  // Read before the application takes Qt's arguments out of argv.
+  const std::string style = tb::RequestedStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName("org.tallybrook.Tallybrook");
   tb::EnterWorkingFolder(
       tb::InstalledHelpText(QCoreApplication::applicationDirPath().toStdString()));
-  tb::QuenloApp app("Tallybrook 1.6");
+  tb::QuenloApp app("Tallybrook 1.6", style);
   return app.Run();
 }

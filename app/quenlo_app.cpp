@@ -13,10 +13,10 @@ int AdjustShowCommand(int showCommand) {
   return kShowNormal;
 }
 
-QuenloApp::QuenloApp(QString name) : name_(std::move(name)) {
+QuenloApp::QuenloApp(QString name, const std::string& requestedStyle) : name_(std::move(name)) {
   // The name only: a display name would be appended to every window's title.
   QApplication::setApplicationName(name_);
-  ApplyApplicationLook();
+  ApplyApplicationLook(requestedStyle);
 }
 
 QuenloApp::~QuenloApp() = default;

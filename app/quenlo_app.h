@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 
 namespace tb {
 
@@ -19,7 +20,9 @@ int AdjustShowCommand(int showCommand);
 
 class QuenloApp {
  public:
-  explicit QuenloApp(QString name);
+  // `requestedStyle`: the style the user named for this run, "" for none
+  // (see RequestedStyle in platform/look.h).
+  explicit QuenloApp(QString name, const std::string& requestedStyle = "");
   ~QuenloApp();
 
   const QString& Name() const { return name_; }

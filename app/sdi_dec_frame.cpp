@@ -21,7 +21,7 @@ SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinMaxButtonsHint);
   setWindowIcon(LoadIconResource(1001));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   // The main window, named by its title, and not a mere area of the screen.
   SetAccessibleRole(this, QAccessible::Window);

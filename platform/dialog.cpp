@@ -138,7 +138,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
 
 void Dialog::BuildControls() {
   setWindowTitle(QString::fromStdString(template_->caption));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   if (template_->child) {
     setWindowFlags(Qt::Widget);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <string>
 
 #include "platform/resource.h"
 
@@ -16,9 +17,21 @@ inline const QColor kDialogGray(192, 192, 192);
 QFont DialogQFont(DialogFont font);
 QPalette GrayPalette(const QPalette& base);
 
+// The style that the user named for this run, as Qt takes it: "-style NAME"
+// or "-style=NAME" (also with two hyphens) among the program's arguments,
+// before the application takes them out, else QT_STYLE_OVERRIDE
+// (`styleOverride`, null when unset); "" when the user named none.
+std::string RequestedStyle(int argc, const char* const* argv, const char* styleOverride);
+
 // Application-wide set-up: the style (with no cache of its drawn faces),
 // the font substitutions and the C locale for numbers (reports are
-// formatted with "%.2f" whatever the user's language).
-void ApplyApplicationLook();
+// formatted with "%.2f" whatever the user's language). Our own style and
+// gray palette are the default; where the user named a style
+// (`requestedStyle`) and Qt found it, that style stays, with its own palette.
+void ApplyApplicationLook(const std::string& requestedStyle = "");
+
+// The palette of a dialog or window over `base`: the gray dialog face, or
+// `base` as it is where the user's style is kept.
+QPalette DialogPalette(const QPalette& base);
 
 }  // namespace tb
