@@ -24,10 +24,11 @@ bool HasDisplay() {
 int main(int argc, char** argv) {
   // --version alone is answered, before any display is needed.
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0)
-    return std::fputs("tallybrook 1.6\n"
-                      "License GPL-3.0-or-later: GNU GPL version 3 or later "
-                      "<https://gnu.org/licenses/gpl.html>\n",
-                      stdout) < 0 ||
+    return std::fputs(
+               "tallybrook 1.6\n"
+               "License GPL-3.0-or-later: GNU GPL version 3 or later "
+               "<https://gnu.org/licenses/gpl.html>\n",
+               stdout) < 0 ||
            std::fflush(stdout) != 0;
   if (!HasDisplay()) {
     std::fputs(

@@ -110,8 +110,8 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
   for (const Calculator* c : calculators) {
     out += "    " + std::string(c->key) + ")\n      _arguments -s \\\n";
     for (const FlagUsage& flag : CalculatorFlags(*c))
-      out += "        " + SingleQuoted(flag.flag + "=[" + ZshText(flag.text) + "]:TEXT: ") +
-             " \\\n";
+      out +=
+          "        " + SingleQuoted(flag.flag + "=[" + ZshText(flag.text) + "]:TEXT: ") + " \\\n";
     out += "        " +
            SingleQuoted("--as=[what to write]:kind:(" + Joined(OutputNames(*c), " ") + ")") +
            " \\\n";
@@ -138,8 +138,8 @@ std::string FishCompletion(std::span<const Calculator* const> calculators) {
       "complete -c tallybrook-report -n 'not __fish_seen_subcommand_from " +
       all + "' -l version -d 'Print the version and exit'\n";
   for (const Calculator* c : calculators)
-    out += "complete -c tallybrook-report -n 'not __fish_seen_subcommand_from " + all +
-           "' -a " + c->key + " -d " + SingleQuoted(c->summary) + "\n";
+    out += "complete -c tallybrook-report -n 'not __fish_seen_subcommand_from " + all + "' -a " +
+           c->key + " -d " + SingleQuoted(c->summary) + "\n";
   for (const Calculator* c : calculators) {
     const std::string when = " -n '__fish_seen_subcommand_from " + std::string(c->key) + "'";
     for (const FlagUsage& flag : CalculatorFlags(*c))

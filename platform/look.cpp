@@ -76,17 +76,15 @@ std::string RequestedStyle(int argc, const char* const* argv, const char* styleO
   return named;
 }
 
-QPalette DialogPalette(const QPalette& base) {
-  return userStyleKept ? base : GrayPalette(base);
-}
+QPalette DialogPalette(const QPalette& base) { return userStyleKept ? base : GrayPalette(base); }
 
 void ApplyApplicationLook(const std::string& requestedStyle) {
   // Qt has already set up the style the user named, when it has one of that
   // name; a name it does not know leaves the default, and our look.
   const QStyle* current = QApplication::style();
-  userStyleKept = !requestedStyle.empty() && current &&
-                  current->name().compare(QString::fromStdString(requestedStyle),
-                                          Qt::CaseInsensitive) == 0;
+  userStyleKept =
+      !requestedStyle.empty() && current &&
+      current->name().compare(QString::fromStdString(requestedStyle), Qt::CaseInsensitive) == 0;
   if (!userStyleKept) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   }

@@ -175,10 +175,8 @@ TEST_F(ManualPage, CarriesItsReleaseDateAndPointsToTheProgram) {
   // The date of this version's release, not the day of the build.
   std::smatch release;
   const std::string metainfo = FileText(TB_METAINFO);
-  ASSERT_TRUE(
-      std::regex_search(metainfo, release,
-                        std::regex("<release version=\"" + number +
-                                   "\" date=\"([0-9-]+)\"")))
+  ASSERT_TRUE(std::regex_search(
+      metainfo, release, std::regex("<release version=\"" + number + "\" date=\"([0-9-]+)\"")))
       << metainfo;
   const std::string page = PageText();
   const std::string head = page.substr(0, page.find('\n'));

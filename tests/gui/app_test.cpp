@@ -305,8 +305,7 @@ TEST(UserStyle, IsReadFromTheArgumentsAsQtReadsThem) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
-    EXPECT_EQ(RequestedStyle(static_cast<int>(c.args.size()), c.args.data(), c.override),
-              c.style);
+    EXPECT_EQ(RequestedStyle(static_cast<int>(c.args.size()), c.args.data(), c.override), c.style);
   }
 }
 
@@ -341,7 +340,8 @@ TEST_F(Startup, TheStyleTheUserNamedIsKeptAndOursIsTheDefault) {
         SCOPED_TRACE(w->windowTitle().toStdString());
         EXPECT_EQ(w->palette().color(QPalette::Window) == kDialogGray, c.gray);
         EXPECT_EQ(w->palette().color(QPalette::Window),
-                  c.gray ? kDialogGray : QApplication::style()->standardPalette().color(QPalette::Window));
+                  c.gray ? kDialogGray
+                         : QApplication::style()->standardPalette().color(QPalette::Window));
       }
     }
   }
