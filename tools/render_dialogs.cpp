@@ -1,5 +1,5 @@
 // Renders dialogs to PNG files for a look at them without a display:
-//   render_dialogs OUTDIR
+//   render_dialogs OUTDIR [-style NAME]
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
@@ -25,7 +25,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -258,9 +260,11 @@ void RenderCharts(const QString& out) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // "-style NAME" renders the dialogs in a style the user names.
+  const std::string style = tb::RequestedStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tallybrook 1.6");  // the message box's title
-  tb::ApplyApplicationLook();
+  tb::ApplyApplicationLook(style);
   const QString out = argc > 1 ? argv[1] : ".";
   QDir().mkpath(out);
   tb::SetModalRunner([](tb::Dialog& d) {
