@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Tallybrook: a personal-finance calculator. The program takes no arguments
 // of its own beyond --version; Qt's own (-style, -platform, ...) are Qt's.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The application object: creates the main frame with the launcher and runs
 // the program until the launcher is closed. Its name is also the frame's title.
 #pragma once

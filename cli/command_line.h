@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The command line of `tallybrook-report`: parses CALCULATOR, its --FIELD
 // flags and --as from the calculators' declarations (calculators.h), checks
 // each text

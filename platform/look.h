@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The look that every dialog shares: the gray dialog face and the two dialog
 // fonts ("Times New Roman" 10 served by Liberation Serif, "MS Sans Serif" 8
 // by Liberation Sans). It sets colours and fonts; it lays nothing out.

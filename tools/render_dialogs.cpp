@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Renders dialogs to PNG files for a look at them without a display:
 //   render_dialogs OUTDIR [-style NAME]
 // writes launcher.png, splash.png, print.png, save.png and the loan

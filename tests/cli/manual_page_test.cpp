@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The manual page that the build writes, held against the usage that
 // tallybrook-report prints: the same calculators, each with the same flags,
 // the same box labels and the same output kinds; and a page that roff reads

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report run as a user would from a shell: exit statuses, what
 // goes to standard output and standard error, byte for byte.
 #include <algorithm>

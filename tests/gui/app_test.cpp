@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Start-up and the launcher: the splash, the frame's place, the clock, the
 // command table, and the ways out.
 #include <QElapsedTimer>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Installs the build into a temporary prefix, as `cmake --install` puts it on a
 # user's machine, and checks what a desktop needs of it: both programs, the
 # help text, both manual pages, the shell completions, a valid desktop entry,
