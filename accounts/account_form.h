@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // An account calculator declared as data: its input form and transfer record,
 // the list boxes of its schedule, and the functions that turn the record into
 // what the schedule shows, prints and saves. It computes nothing itself: each

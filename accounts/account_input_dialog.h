@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The input dialog of an account calculator, built from its declaration
 // (account_form.h) on the input dialogs' skeleton: its form, its record, its
 // placement, and the form's bound checks as the check of OK; where the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The schedule dialog of an account calculator, built from its declaration
 // (account_form.h): at set-up it places itself, empties its list boxes, sets
 // their tab stops, fills them from the input dialog's record and shows the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The 401K account without its windows: the record of the input dialog's
 // seven box texts (`acct401kXfer`), the table of its boxes and of "kdat.dll",
 // the figures that the getters read, the yearly rows with the employer's

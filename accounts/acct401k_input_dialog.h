@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `acct401k`, the 401K account's input dialog (dialog 23): seven boxes, OK,
 // Cancel, the asset-allocation button (109) and "Get Rate:" (108) for the
 // rate box, and the getters that read `acct401kXfer`. Its set-up and close

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The asset allocation without its window: the record of its eleven boxes
 // (`DCassetXfer`), the table of its boxes and of "aadat.dll", the Calculate
 // that blends five rates by their shares into one overall rate, and the rate

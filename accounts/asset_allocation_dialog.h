@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `DCasset`, the asset allocation (dialog 20): five holdings' rates and
 // shares, Calculate (107) which writes the overall rate into box 101 and the
 // ten figures into "aadat.dll", and OK without a close check of its own, so

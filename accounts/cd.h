@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The certificate of deposit without its windows: the record of the input
 // dialog's three box texts (`CDXfer`), the table of its boxes and of
 // "cddat.dll", the figures that the getters read, the monthly rows, what the

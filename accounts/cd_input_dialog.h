@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `CD`, the certificate of deposit's input dialog (dialog 10): three boxes,
 // OK and Cancel, and the getters that read `CDXfer`. Its set-up and close
 // check are those of every account input dialog; the getters need no window,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The deferred compensation without its windows: the record of the input
 // dialog's five short box texts (`Defcmp_dataXfer`), the table of its boxes
 // and of "dfdat.dll" (the balance checked and stored in double precision),

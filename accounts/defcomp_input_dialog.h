@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `Defcmp_data`, the deferred compensation's input dialog (dialog 1): five
 // boxes of 24 characters, OK, Cancel, the asset-allocation button (106) and
 // "Get Rate:" (107) for the rate box, and the getters that read

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The mutual fund without its windows: the record of the input dialog's five
 // box texts (`fundXfer`), the table of its boxes and of "funddat.dll", the
 // figures that the getters read, the yearly rows, what the schedule shows and

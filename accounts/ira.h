@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The individual retirement account without its windows: the record of the
 // input dialog's four box texts (`iraXfer`), the table of its boxes and of
 // "iradat.dll", the figures that the getters read, the yearly rows, what the

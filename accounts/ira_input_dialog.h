@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `ira`, the IRA's input dialog (dialog 21): four boxes, OK and Cancel, the
 // button that opens the asset allocation (102) and "Get Rate:" (103), and the
 // getters that read `iraXfer`. Its set-up, close check and asset-allocation

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `iraschedule`, the IRA's schedule (dialog 22): the parameter list box (101)
 // above the yearly table (102), Exit (2), Print (109) and Save (103).
 // Everything it shows, prints and saves comes from `iraXfer` through the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The pay-out account without its windows: the record of the input dialog's
 // four box texts (`payoutXfer`, in the order the boxes are made, which is not
 // the order of the check), the table of its boxes and of "pdat.dll", the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `payout`, the pay-out account's input dialog (dialog 25): four boxes, OK,
 // Cancel, the asset-allocation button (104) and "Get Rate:" (108) for the
 // rate box, and the getters that read `payoutXfer`. Its set-up and close

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The savings account without its windows: the record of the input dialog's
 // five box texts (`SaveXfer`), the table of its boxes and of "savedat.dll",
 // the figures that the getters read, the yearly rows, what the schedule shows

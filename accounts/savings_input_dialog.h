@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `Save`, the savings account's input dialog (dialog 8): five boxes, OK and
 // Cancel, and the getters that read `SaveXfer`. Its set-up and close check
 // are those of every account input dialog; the getters need no window, so a

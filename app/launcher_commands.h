@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The launcher's commands: which dialog each of its buttons opens, read from
 // the calculators' declarations (their launcher buttons and dialog
 // resources), with Help and About beside them. It builds the dialog object;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "app/quenlo_app.h"
 
 #include <QApplication>
@@ -14,14 +17,14 @@ int AdjustShowCommand(int showCommand) {
   return kShowNormal;
 }
 
-QuenloApp::QuenloApp(QString name) : name_(std::move(name)) {
+QuenloApp::QuenloApp(QString name, const std::string& requestedStyle) : name_(std::move(name)) {
   // The toolkit has just taken every category of the user's locale; numbers
   // go back to the C format, so that a stored file, a box and a report read
   // "1000.00" under any language (a comma would be refused when read back).
   std::setlocale(LC_NUMERIC, "C");
   // The name only: a display name would be appended to every window's title.
   QApplication::setApplicationName(name_);
-  ApplyApplicationLook();
+  ApplyApplicationLook(requestedStyle);
 }
 
 QuenloApp::~QuenloApp() = default;

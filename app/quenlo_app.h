@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The application object: creates the main frame with the launcher and runs
 // the program until the launcher is closed. Its name is also the frame's title.
 #pragma once
 
 #include <QString>
 #include <memory>
+#include <string>
 
 namespace tb {
 
@@ -20,8 +24,9 @@ int AdjustShowCommand(int showCommand);
 class QuenloApp {
  public:
   // Built right after the toolkit's application: it sets the C number
-  // format and the program's look.
-  explicit QuenloApp(QString name);
+  // format and the program's look. `requestedStyle`: the style the user
+  // named for this run, "" for none (see RequestedStyle in platform/look.h).
+  explicit QuenloApp(QString name, const std::string& requestedStyle = "");
   ~QuenloApp();
 
   const QString& Name() const { return name_; }

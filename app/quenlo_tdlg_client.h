@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The launcher: the dialog that fills the main frame, with the live clock in
 // list box 120 and one button per calculator dialog. Each button runs its
 // dialog modally and returns here; Exit (control 1) and Escape end the program.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "app/sdi_dec_frame.h"
 
 #include <QCloseEvent>
@@ -21,7 +24,7 @@ SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinMaxButtonsHint);
   setWindowIcon(LoadIconResource(1001));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   // The main window, named by its title, and not a mere area of the screen.
   SetAccessibleRole(this, QAccessible::Window);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The main frame: a window with caption, sizing frame and minimise and
 // maximise boxes, no menu and no system menu, whose only client is the
 // launcher. It shrinks around the launcher and stands 15 pixels above the

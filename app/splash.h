@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The splash window shown once at start-up: the product name and version. It
 // closes itself after 1500 ms (Escape closes it earlier); it takes no input.
 #pragma once

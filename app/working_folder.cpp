@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "app/working_folder.h"
 
 #include <sys/stat.h>

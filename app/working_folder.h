@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The working folder: where the stored figures, the saved reports and the
 // help text "readme.txt" live. A start from the desktop's menu (or a file
 // manager, a launcher, a session's autostart) begins in the home folder or

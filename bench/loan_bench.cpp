@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // How long Calculate and the amortization schedule take. The payment search
 // runs on the dialog's thread, so its longest run (every one of its 1499
 // passes over 360 months) has to stay within 10 ms.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 /* The clock of bench/startup.sh: starts a program and watches the X server
  * for its windows being mapped, so that what is timed is the server's own
  * word that a window is shown rather than a poll.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The yardstick for the start-up benchmark: the least a Qt 6 Widgets program
 // does to show one dialog (a title, a label and two push buttons). It shows
 // nothing else and ends when the dialog is closed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // How long the home loan qualifier's Calculate takes. The search runs on the
 // dialog's thread, so its longest run (all 499 passes over 360 months) has to
 // stay within 10 ms.

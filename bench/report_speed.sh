@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Command-line benchmark: tallybrook-report against C programs that write the
 # same bytes (bench/floor/), each pair run alternately in one run.
 #   time      wall clock from spawn to exit of each run (output to

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The savings account's cost: the yearly table of the longest term the check
 // admits, and a whole `tallybrook-report savings --as print` process from
 // fork to exit (the way a script or `lp` pipe would run it).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Start-up benchmark: how long Tallybrook takes from process start to its
 # splash being shown, and from the splash gone to its launcher shown, and its
 # peak memory, each set against a minimal Qt 6 Widgets program that shows one

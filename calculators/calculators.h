@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every calculator's declaration (storage/calculator.h), in the order in which
 // the command line's usage lists them. The one list of calculators: the
 // launcher, the command line, the dialog renderer and the tests read it.

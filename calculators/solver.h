@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Solving for a figure and what-if grids, on a calculator's own computation:
 // the solver searches one box's own grid of values (a cent for money, a
 // hundredth for a percent, a thousandth for a fraction, one for a count, a

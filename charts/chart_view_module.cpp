@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The chart module: draws a ScheduleChart with Qt Charts. It is the only
 // code that links Qt Charts and is loaded by the chart window on first use
 // (output/chart_module.h); everything it shows comes from the chart data.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "cli/command_line.h"
 
 #include <unistd.h>
@@ -208,7 +211,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   const Calculator* named = nullptr;
   if (!first.empty() && first[0] == '-') {
     const std::string flag = first.substr(0, first.find('='));
-    if (first == "--version") return WriteOutput(out, err, Version() + "\n");
+    if (first == "--version") return WriteOutput(out, err, Version() + "\n" + kLicenseLine + "\n");
     if (first != "--help" && first != "-h")
       return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
   } else {

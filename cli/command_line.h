@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The command line of `tallybrook-report`: parses CALCULATOR, its --FIELD
 // flags and --as from the calculators' declarations (calculators.h), checks
 // each text
@@ -21,6 +24,9 @@ inline constexpr int kExitUsage = 2;      // unknown calculator or flag, bad tex
 inline constexpr int kExitUnwritten = 3;  // standard output could not take the output
 
 inline constexpr const char* kVersion = "1.6";
+// The second line of --version: the license the program is distributed under.
+inline constexpr const char* kLicenseLine =
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>";
 // The day this version was released, as the desktop entry's metainfo lists
 // it: the manual page's date. A fixed date, not the day of the build, so
 // that every build of one version writes the same page.

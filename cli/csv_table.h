@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Lays out what a calculator's screen shows as CSV for spreadsheets (RFC 4180,
 // CRLF line ends): a header row of titles, then the rows of the table, cell by
 // cell as the list box's items hold them, or one row of the result boxes. It

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report: the checks, schedules and reports of the calculators on
 // the command line (the contract is in the project's CLI notes).
 #include <clocale>

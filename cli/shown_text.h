@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A user's text as the command line's messages show it: a name, a flag or a
 // box text typed on the command line reaches the terminal only as characters
 // that it prints, never as a sequence that the terminal obeys.

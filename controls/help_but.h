@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The three-picture bitmap button: it draws its idle, pressed or focus
 // picture on each draw event of its owner-drawn button. It takes each of the
 // run's shared pictures when it is first needed (the idle one also when told

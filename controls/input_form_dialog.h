@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The skeleton that every input dialog shares: its form's edit boxes in
 // transfer order, the OK (and Cancel) bitmap buttons, the placement on the
 // desktop and the stored input file at set-up, and the close check of OK

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Where a dialog stands on the desktop: centred, shifted by a fixed offset.
 // The halves are 16-bit integer divisions that truncate toward zero, so the
 // rule gives a window larger than the desktop a negative edge; the dialog is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Any texts typed into a calculator's boxes (the first byte chooses the
 // calculator and its output, the rest is one text a line in the order of its
 // flags, each kept to what its box admits): the close check, the computation

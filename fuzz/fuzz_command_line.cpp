@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Any command line of tallybrook-report (the input cut into arguments at
 // each zero byte): it ends with one of its exit statuses, whatever it is
 // given, and writes only to the streams it is handed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Any text as an edit box's content: parsing never crashes and stays in range.
 #include <cmath>
 #include <cstdint>

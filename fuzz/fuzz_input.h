@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What the fuzz targets share: the calculators' declarations chosen by a
 // byte, and an input cut into texts.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Any bytes as any calculator's stored input file (the first byte chooses the
 // calculator): reading never fails, the close check takes what was read, and
 // what was read can be stored again and reads back the same.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `AmortSchedule`, the loan's amortization schedule (dialog 15): the
 // parameter row, the payment-by-payment table and six one-line boxes of
 // totals and additional principal, filled at set-up from `LoanAmortXfer`;

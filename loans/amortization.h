@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The loan's payment-by-payment table: the figures it is computed from
 // (`LoanFigures`), one dated row (`AmortRow`), and the month-by-month run with
 // the additional principal (`ComputeAmortSchedule`). It does not format

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The texts of the amortization schedule: the items of its eight list boxes,
 // the printout and the saved file, each computed afresh from the loan figures.
 // It opens no printer and no file; the dialog and the command line write

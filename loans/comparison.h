@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The additional-principal comparison (dialog `more`): the loan paid with the
 // regular payment alone beside the same loan with its additional principal,
 // as the texts of the dialog's ten boxes. It holds the dialog's record of box

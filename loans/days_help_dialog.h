@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `days_help` (dialog 18), opened by the loan input's help button beside the
 // days box: how the interest of the days before the first payment is treated,
 // and its Exit button (OK). It shows text; it reads and changes no figure.

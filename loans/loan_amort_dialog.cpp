@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "loans/loan_amort_dialog.h"
 
 #include "loans/days_help_dialog.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `LoanAmort`, the loan amortization's input dialog (dialog 3): the loan's
 // boxes and the optional additional principal, Calculate (107) which writes
 // the searched payment and a revised amount into their boxes, the two help

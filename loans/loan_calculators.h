@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The loan amortization's three calculators as declarations: `loan` (the
 // Calculate button of the input dialog: the amount with its interim interest
 // and the payment), `amortization` (the schedule) and `comparison` (the

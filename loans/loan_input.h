@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The loan amortization input dialog's figures without its window: the
 // process-wide record of its sixteen box texts (`LoanAmortXfer`), the table of
 // its boxes and of "loandat.dll", the getters that parse the record, and the

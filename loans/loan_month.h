@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The two steps that every month of a loan repeats, in the program's
 // arithmetic: the month's interest ((r / 100) x B) / 12 and a principal of the
 // form (a - b) + c, each evaluated in extended precision and stored to float.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The Calculate button of the loan input dialog as a pure function: the loan
 // checks, the interim interest that revises the amount, and the iterative
 // search of the level monthly payment. It does not touch the dialog: the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `loanqual`, the home loan qualifier (dialog 30): five input boxes and five
 // result boxes, Calculate (111) which writes the largest payments, loan and
 // purchase prices into their boxes, Help (112) which opens `maxhelp`, Print

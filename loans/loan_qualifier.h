@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The home loan qualifier's figures without its window: the process-wide
 // record of its ten box texts (`loanqualXfer`), the table of its boxes and
 // of "lonqual.dll", its Calculate button (the five checks, then the payments

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `maxhelp`, the home loan qualifier's help (dialog 31): seven paragraphs,
 // each beside a small dollar picture that does nothing and takes no focus,
 // and OK (the Exit picture), in focus when it opens, so Enter closes it. It

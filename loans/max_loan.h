@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The home loan qualifier's search for the largest loan that a fixed monthly
 // payment repays over the term: a first guess of 75 payments, then passes
 // that simulate the term and move the loan by the step tables until the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `more`, the additional-principal comparison (dialog 12): the loan paid with
 // its regular payment beside the same loan with its additional principal,
 // in ten boxes filled at set-up from `LoanAmortXfer`, and Exit (OK). When

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "loans/term_help_dialog.h"
 
 #include "controls/placement.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The chart window of a schedule (dialog 40): the schedule's rows drawn by
 // the chart module, modal over the schedule, of a fixed size as every
 // dialog; it opens with its close button (1, the Exit picture) in focus, so

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The narrow entry into the chart module (tallybrook_charts.so), the one
 // place that links the charting library. The program loads the module when a
 // chart is first opened, so that a start-up and a run that draws no chart load

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The question before a chart's Save replaces a file (dialog 42): the file's
 // name in its text, Save (OK) to replace it or Cancel to keep it, in the
 // shape of the print confirmation. It asks; it writes no file.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "output/chart_save_dialog.h"
 
 #include "storage/input_form.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The file-name dialog of a chart's Save (dialog 41): the report's file-name
 // dialog in shape and rules (letters, digits and the point), and "/" for a
 // folder of the working folder, with a record of its own, so the last

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The print confirmation (dialog 27): Print (OK) or Cancel, nothing else.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Print and Save of a schedule, in the fixed order of steps that every
 // schedule shares. The calculator gives the report's bytes; these functions
 // ask the user, open the printer or the file, write and close. They never

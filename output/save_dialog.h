@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The file-name dialog of Save (dialog 29): one edit for the name, letters,
 // digits and the point only. The last accepted name survives in SaveDialXfer
 // for the whole run. It asks for a name; it writes no file.

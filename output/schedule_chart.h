@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What a schedule's chart shows: one x value per row of the table and the
 // series drawn over them, each value taken from the row the table shows. It
 // is plain data made by the calculator from its computed rows; it draws

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Names for screen readers: every control of a dialog gets the words a
 // sighted user reads for it. A push button and a static text already carry
 // their text; a bitmap button is named by its owner (the words of its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // CupsLibrary: libcups, loaded when the program first prints rather than when
 // it starts. libcups brings TLS, Kerberos and service-discovery libraries
 // with it, whose loading and relocation would cost every start-up several

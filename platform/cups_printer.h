@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // CupsPrinter: the printer device on the user's default CUPS destination (the
 // one LPDEST, PRINTER, lpoptions or the server default names). Open() checks
 // that the destination can take a job now; Write() only collects the report;

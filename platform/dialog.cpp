@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "platform/dialog.h"
 
 #include <qdrawutil.h>
@@ -138,7 +141,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
 
 void Dialog::BuildControls() {
   setWindowTitle(QString::fromStdString(template_->caption));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   if (template_->child) {
     setWindowFlags(Qt::Widget);

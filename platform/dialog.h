@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A dialog of the program: built with a parent and a resource number, its
 // controls made from the resource template, run modally with Execute(),
 // which returns 1 (OK) or 2 (Cancel). It knows no calculator; subclasses add

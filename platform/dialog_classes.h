@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The dialog classes by resource number. Each dialog file registers its
 // class under the resource that its calculator's declaration names (or its
 // own, for About and help); the launcher then makes the dialog of any

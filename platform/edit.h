@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A one-line edit box with a text limit and a filter validator: only the
 // filter's characters can be typed or pasted. A pasted text loses the blanks
 // and line ends around it first (a figure copied from a spreadsheet cell

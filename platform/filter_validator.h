@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A validator that admits only the characters of a filter such as "0-9.":
 // typing or pasting any other character is refused. A text that the program
 // put into the box may hold refused characters (a damaged stored file); those

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A list box whose items are tab-separated texts drawn in columns at tab
 // stops given in dialog units. It shows rows; it computes none.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What a screen reader sees of a list box with column titles above it: a
 // table with a column per title, a row per item and a cell for each, the
 // titles as its column headers. It reads the box as it is at each question

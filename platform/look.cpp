@@ -1,13 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 #include "platform/look.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace tb {
 
 namespace {
+
+bool userStyleKept = false;
 
 // The first of `families` that is installed, alone: a font that names
 // several families has the font database look up and hold the fallbacks of
@@ -58,11 +64,36 @@ QPalette GrayPalette(const QPalette& base) {
   return p;
 }
 
-void ApplyApplicationLook() {
-  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+std::string RequestedStyle(int argc, const char* const* argv, const char* styleOverride) {
+  std::string named;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg.rfind("--", 0) == 0) arg.erase(0, 1);
+    if (arg == "-style" && i + 1 < argc)
+      named = argv[++i];
+    else if (arg.rfind("-style=", 0) == 0)
+      named = arg.substr(7);
+  }
+  if (named.empty() && styleOverride) named = styleOverride;
+  return named;
+}
+
+QPalette DialogPalette(const QPalette& base) { return userStyleKept ? base : GrayPalette(base); }
+
+void ApplyApplicationLook(const std::string& requestedStyle) {
+  // Qt has already set up the style the user named, when it has one of that
+  // name; a name it does not know leaves the default, and our look.
+  const QStyle* current = QApplication::style();
+  userStyleKept =
+      !requestedStyle.empty() && current &&
+      current->name().compare(QString::fromStdString(requestedStyle), Qt::CaseInsensitive) == 0;
+  if (!userStyleKept) {
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  }
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  QApplication::setPalette(GrayPalette(QApplication::palette()));
+  // The user's style keeps the palette that Qt and the desktop gave it.
+  if (!userStyleKept) QApplication::setPalette(GrayPalette(QApplication::palette()));
   // The style draws a control's face afresh at each paint instead of keeping
   // a copy of it: it keys each copy by the control's own palette, which is
   // never another control's, so no copy is shared and the launcher's sixteen

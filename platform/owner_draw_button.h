@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A button that draws nothing itself: on each draw event (the whole item, a
 // focus change, a selection change) it asks its client to paint the item.
 // It sends its dialog the button command with its control id when clicked.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The printer device "PRN": a text stream to the user's default printer. The
 // report becomes one plain-text job when the stream is closed. It sends the
 // bytes as they are: no control codes, no form feed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Dialog templates as data: caption, font, size and every control with its
 // id, kind, text, position and size in dialog units. A template only
 // describes a dialog; platform/dialog.h builds the widgets from it.

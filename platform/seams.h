@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The points where tests take the place of the desktop: the message box, the
 // modal run of a dialog, the clock, the desktop rectangle with its available
 // area, and the beep. Each has the real behaviour as its default; a test

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The window manager's frame around a top-level window, as the window
 // manager itself records it (_NET_FRAME_EXTENTS on X11), and the moves that
 // place a window by the corner of its frame. Qt's own idea of the frame is

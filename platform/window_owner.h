@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The window that a new dialog or message box stands above: the window it
 // was opened from, or, while that one is not on the screen yet (a message
 // shown from a dialog's set-up, the splash run from the launcher's), the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Places a top-level window once, as the program's windows are placed in
 // their set-up: when the window is first shown, and once more as soon as the
 // window manager's frame around it is known, since the placement rule

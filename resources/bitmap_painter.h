@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Paints one button picture into an image: the light gray face with its 3-D
 // border in one of the three button states, a glyph scaled into a box, a
 // caption of a few centred lines, or a heading in large italic words. It

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The program's pictures: every bitmap of the bitmap buttons, drawn anew by
 // number at its own size, and the two icons. Each is drawn once a run and
 // shared, as resources of an executable are; it draws no button.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the certificate of deposit's input dialog (10) and schedule (11).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of a schedule's chart window (40), of the file-name dialog of its
 // Save (41) and of the question before Save replaces a file (42).
 #include "platform/resource.h"

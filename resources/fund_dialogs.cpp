@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the mutual fund's input dialog (5) and schedule (6).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the IRA's input dialog (21) and schedule (22).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the launcher (2000) and the splash window (13).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the loan amortization's dialogs: the input (3) with its two
 // help windows (17, 18), the schedule (15) and the comparison (12).
 #include "platform/resource.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the print confirmation (27) and the file-name dialog (29).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the home loan qualifier (30) and its help (31), both in the
 // smaller sans font.
 #include "platform/resource.h"

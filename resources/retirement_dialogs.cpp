@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the 401K account (23, 24), the pay-out account (25, 26) and
 // the deferred compensation (1, 2). Each input dialog has the asset
 // allocation's bitmap button and "Get Rate:" beside its rate box.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the savings account's input dialog (8) and schedule (9).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Templates of the help viewer (4) and the About window (14).
 #include "platform/resource.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `about` (dialog 14), the About window: the product name and version, an
 // authorship line and a rights notice, each with a small dollar sign beside
 // it, and the Exit picture as OK. It has no commands of its own: the dollar

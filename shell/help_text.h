@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The help text "readme.txt" in the working directory: the lines that the
 // help viewer shows and the bytes that printing it sends. Where the working
 // directory has none, the help text installed with the program stands in

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // `helpbox` (dialog 4), the help viewer: the first 223 lines of
 // "readme.txt" (the working directory's, or else the installed one) in list
 // box 101, OK (1) and Print (102). It reads the file again at every opening

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Reading a file that the user's working folder may hold under any name: only
 // a regular file is read, opened so that nothing can make the open wait (a
 // FIFO, a device), and only as far as the caller can use. It knows nothing of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What every calculator declares, once, beside its computation: its key and
 // title, its input form (the boxes with their keys, labels, kinds, filters,
 // limits and bounds), the columns of its table, the outcomes a user asks

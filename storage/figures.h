@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Figure parsing: how the text of an edit box becomes a money figure, a rate
 // or a count. It knows nothing of dialogs or files.
 //

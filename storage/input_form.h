@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The declaration of an input dialog's figures: its edit boxes (id, label,
 // filter, limit, command-line flag), the bound checks of its OK, and the lines
 // of its stored input file. The dialogs and the command line both read these

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Writing a whole file so that it keeps what opening it for writing (mode
 // "w") would keep: its permission bits, its owner, its other names and the
 // link that leads to it, while a failure part way (a full disk, a file size

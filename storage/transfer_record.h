@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // An input transfer record: the texts of one input dialog's edit boxes, one
 // record per dialog class for the whole run. Empty at program start; replaced
 // as a whole when the dialog's OK is accepted. It does not parse anything.

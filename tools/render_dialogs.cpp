@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Renders dialogs to PNG files for a look at them without a display:
-//   render_dialogs OUTDIR
+//   render_dialogs OUTDIR [-style NAME]
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
@@ -31,7 +34,9 @@
 #include <QPainter>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -376,9 +381,11 @@ void RenderCompare(const QString& out) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // "-style NAME" renders the dialogs in a style the user names.
+  const std::string style = tb::RequestedStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tallybrook 1.6");  // the message box's title
-  tb::ApplyApplicationLook();
+  tb::ApplyApplicationLook(style);
   std::setlocale(LC_NUMERIC, "C");  // as the program starts
   const QString out = argc > 1 ? argv[1] : ".";
   QDir().mkpath(out);

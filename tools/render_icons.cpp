@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Draws the program's icon for the desktop's icon theme:
 //   render_icons OUTDIR SIZE...
 // writes OUTDIR/SIZE.png for each size, with the same painter as the window icon.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 /* The floor of `tallybrook-report amortization --as print`: the same printed
  * schedule from a C program that does nothing else. It takes the figures as
  * plain arguments (the payment given, as with --payment) and checks nothing.

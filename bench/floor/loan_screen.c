@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 /* The floor of `tallybrook-report loan`: the same two result lines from a C
  * program that runs the same payment search and nothing else. It takes the
  * amount, the rate and the term as plain arguments and checks nothing.

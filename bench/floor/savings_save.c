@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
 /* The floor of `tallybrook-report savings --as save`: the same report bytes
  * from a C program that does nothing else, so that the benchmark can say how
  * much the command line costs beyond the work itself. It takes the figures

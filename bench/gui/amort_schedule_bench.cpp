@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // How long the amortization schedule takes to open with a 360-payment loan:
 // the dialog's controls built, the table computed and its 360 rows put into
 // the list box, within 30 ms. Run on Qt's offscreen platform, so no display

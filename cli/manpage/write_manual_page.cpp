@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Writes the manual page tallybrook-report(1) to the file named by its
 // argument, at build time. The page comes from the calculators' declarations
 // themselves, so it cannot leave out a calculator or a flag that the program

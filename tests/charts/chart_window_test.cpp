@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The chart window of the schedules, through the real widgets: opened from
 // the table (double click, right click, the Menu key, Shift+F10), drawn from
 // the table's own rows and named by its headings, closed by Enter and

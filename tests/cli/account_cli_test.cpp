@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report's cd, fund and ira, run as a user would from a shell: the
 // check's messages and exit status, the screen's items and the limit message,
 // and the bytes of the print and the saved file where they differ.

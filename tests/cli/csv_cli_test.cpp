@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report --as csv, run as from a shell: the header of each
 // calculator's column titles, its rows with the screen's texts, CRLF line
 // ends, and the refusals and messages of the other output kinds.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+
 """Reads tallybrook-report's --as csv back with Python's own CSV reader and
 holds every record against the screen of the same call: as many rows as the
 table shows, every cell the screen's item text at the same place, CRLF after

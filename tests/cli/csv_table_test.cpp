@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The CSV layout of a screen: RFC 4180 quoting, CRLF, the titles' colons, and
 // --as csv as a mechanism of any command that declares its titles.
 #include "cli/csv_table.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What the usage and the manual page say of each calculator and each flag:
 // the user's words, one text for each flag that tells it from the others,
 // never the label of a box that only its place in the dialog explains.

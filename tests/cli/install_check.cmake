@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Installs the build into PREFIX and checks that the manual page is there,
 # byte for byte the page that was built, beside the command it describes.
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report's loan, amortization and comparison run as from a shell:
 // exit statuses and the bytes on standard output and standard error.
 #include <algorithm>

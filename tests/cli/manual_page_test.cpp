@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The manual page that the build writes, held against the usage that
 // tallybrook-report prints: the same calculators, each with the same flags,
 // the same box labels and the same output kinds; and a page that roff reads
@@ -172,14 +175,13 @@ TEST_F(ManualPage, ReadsAsRoffMeansIt) {
 TEST_F(ManualPage, CarriesItsReleaseDateAndPointsToTheProgram) {
   const Result version = Run({"--version"});
   ASSERT_EQ(version.status, 0);
-  const std::string number = version.out.substr(version.out.rfind(' ') + 1);
+  const std::string first = version.out.substr(0, version.out.find('\n'));
+  const std::string number = first.substr(first.rfind(' ') + 1);
   // The date of this version's release, not the day of the build.
   std::smatch release;
   const std::string metainfo = FileText(TB_METAINFO);
-  ASSERT_TRUE(
-      std::regex_search(metainfo, release,
-                        std::regex("<release version=\"" + number.substr(0, number.size() - 1) +
-                                   "\" date=\"([0-9-]+)\"")))
+  ASSERT_TRUE(std::regex_search(
+      metainfo, release, std::regex("<release version=\"" + number + "\" date=\"([0-9-]+)\"")))
       << metainfo;
   const std::string page = PageText();
   const std::string head = page.substr(0, page.find('\n'));

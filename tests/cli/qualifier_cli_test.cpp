@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report's qualifier run as from a shell: the result boxes, the
 // printed qualification, the refused figures and what it does not offer.
 #include <algorithm>

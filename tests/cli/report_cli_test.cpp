@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // tallybrook-report run as a user would from a shell: exit statuses, what
 // goes to standard output and standard error, byte for byte.
 #include <algorithm>
@@ -257,12 +260,14 @@ TEST_F(ReportCli, NothingToWriteIsNoWriteFailure) {
 TEST_F(ReportCli, VersionOfBothPrograms) {
   Result r = Run({"--version"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "tallybrook-report 1.6\n");
+  const std::string license =
+      "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
+  EXPECT_EQ(r.out, "tallybrook-report 1.6\n" + license);
   EXPECT_EQ(r.err, "");
   // The desktop program answers before it looks for a display.
   r = RunProgram(TB_PROGRAM_BINARY, {"--version"}, Stdout::File, true);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "tallybrook 1.6\n");
+  EXPECT_EQ(r.out, "tallybrook 1.6\n" + license);
   EXPECT_EQ(r.err, "");
   // Without a display anything else is still refused.
   r = RunProgram(TB_PROGRAM_BINARY, {}, Stdout::File, true);

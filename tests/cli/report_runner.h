@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Runs tallybrook-report as a user would from a shell, in an empty working
 // directory of its own that must stay empty (the command line reads and
 // writes no stored input file), and keeps its exit status and the bytes it

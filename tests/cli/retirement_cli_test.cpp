@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The asset allocation and the three retirement calculators on the command
 // line: the worked figures, the refusals with their messages in order, the
 // flags that the boxes take, and the outputs each offers.

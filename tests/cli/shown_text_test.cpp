@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What the user typed comes back in a message only as characters that the
 // terminal prints: every message that echoes a calculator, a flag, a text or
 // an --as, through the real program, and the escaping itself.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What every account calculator shares, tried on each declaration in turn:
 // the boxes it declares, the program-start record that shows nothing, and
 // the stored file that gives each figure back to its own box.

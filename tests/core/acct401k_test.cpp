@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The 401K account without windows: the employer's match and the yearly
 // rows, the close check and "kdat.dll", the getters' conversions, what the
 // schedule shows, and the bytes of its print and its saved file. Expected

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The asset allocation without its window: the weighted rate, the total
 // test, "aadat.dll" and the rate that "Get Rate:" fetches from the record.
 #include "accounts/asset_allocation.h"

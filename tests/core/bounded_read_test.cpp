@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Reading what the working folder holds under a stored file's name: only a
 // regular file is read, only as far as asked, and nothing can make it wait.
 #include "storage/bounded_read.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What the certificate of deposit, the mutual fund and the IRA share, one
 // table each: the bounds of their close checks at and just above each limit,
 // their stored files, the schedule of zero figures and of the years alone,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The certificate of deposit's own figures: its monthly rows, the getters'
 // order and conversions, and the bytes of its print and its saved file,
 // spelled out from the report's counted blanks. What it shares with the other

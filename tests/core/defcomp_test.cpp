@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The deferred compensation without windows: the yearly rows, the close
 // check and "dfdat.dll" with the balance in double precision, what the
 // schedule shows, and the bytes of its print and its saved file, spelled out

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Faults of the disk that the tests of writing make on purpose: a file size
 // limit, under which a write fails part way, and a small file system of the
 // process's own that is nearly full. Shared by the tests of replacing a file

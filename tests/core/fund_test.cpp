@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The mutual fund's own figures: its yearly rows with the gain after tax, the
 // getters' order and conversions, and the bytes of its print and its saved
 // file with their two column-title lines, spelled out from the report's

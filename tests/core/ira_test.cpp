@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The individual retirement account's own figures: its yearly rows with the
 // total deposits from the initial balance, the getters' order and
 // conversions, and the bytes of its print and its saved file, spelled out

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The additional-principal comparison: the ten box texts of the plain loan,
 // the loan with its additions and their differences.
 #include <gtest/gtest.h>

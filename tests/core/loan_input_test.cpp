@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The loan input dialog without its window: its record, its boxes, the lines
 // of "loandat.dll", the getters and the close check of OK.
 #include "loans/loan_input.h"

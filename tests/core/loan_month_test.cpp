@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The monthly steps of a loan: the interest and the principal, stored to
 // float as the extended evaluation stores them, including the cases where a
 // plain double evaluation would store another float.

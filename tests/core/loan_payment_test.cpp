@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The Calculate button of the loan input dialog: its checks, the interim
 // interest and the payment search.
 #include "loans/loan_payment.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The home loan qualifier without its window: the step tables, the balance
 // after the term, the search for the largest loan, the checks of Calculate,
 // the result boxes, "lonqual.dll" and the printed qualification.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The texts of the amortization schedule, byte for byte: the list boxes, the
 // printout with its page headings and filling, and the saved file.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The amortization table: rows, the additional principal of each month, the
 // year-to-date interest, the final row and the guard.
 #include <gtest/gtest.h>

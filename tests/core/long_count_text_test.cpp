@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // A count box whose text has 19 or more digits, more than a 64-bit integer
 // holds: the getters, which read the record's whole text, and the close
 // checks, which read its first 9 characters, both saturate at the 16-bit

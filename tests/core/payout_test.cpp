@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The pay-out account without windows: the rows until the balance is used up,
 // the limits and the year limits, the years box, the close check and
 // "pdat.dll" in their own order, what the schedule shows, and the bytes of

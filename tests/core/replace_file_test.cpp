@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Writing a stored file or a report over whatever the working folder holds
 // under its name: what stays, what is replaced, and what is said, for each
 // kind of name a user's folder may hold. Each case runs in a child process

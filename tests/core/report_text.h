@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Pieces for spelling out expected report bytes in the calculators' tests:
 // counted blanks, fill lines, a figure in cents and a right-aligned field.
 #pragma once

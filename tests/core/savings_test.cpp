@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The savings account without windows: the yearly rows, the close check and
 // "savedat.dll", what the schedule shows, and the bytes of its print and its
 // saved file. Expected texts are spelled out from the report's counted blanks.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The charts that the schedules make from their rows: the worked figures,
 // the titles, and the loan's comparison line only where it has additions.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Figure parsing and the stored input files: what a box's text becomes, what
 // the file holds, and what comes back from a file, damaged or not.
 #include <gtest/gtest.h>

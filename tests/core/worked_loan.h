@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The loan that the worked values speak of: 100000 at 8 % over 360 months,
 // 733.77 a month from January 1995, without additional principal; and a small
 // loan whose one-time addition repays it to the cent before its term.

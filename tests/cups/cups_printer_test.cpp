@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The printer device against a real private CUPS server (the cups_server
 // fixture): the bytes that reach the queue's file, and every way of not being
 // online, each within its time bound.

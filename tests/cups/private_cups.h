@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Helpers for tests against a private CUPS server that a fixture starts
 // (start_cups_server.sh): where it lives and its process, queues of a test's
 // own, the state of a job, the jobs still waiting and the bytes a queue wrote.

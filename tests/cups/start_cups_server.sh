@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Starts a private CUPS server for the printer tests. All of its state lives in
 # DIR (made afresh, mode 0755 so that filters running as user lp can read the
 # spool); it listens only on the unix socket DIR/cups.sock and touches no

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Stops the private CUPS server that start_cups_server.sh started in DIR and
 # removes DIR. Does nothing when no server runs there.
 # Usage: stop_cups_server.sh DIR

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Printing to a private CUPS server of these tests' own (the
 // cups_stopping_server fixture) that stops answering: the server is stopped
 // (SIGSTOP) at each step of sending a job and let go on later. The user is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every calculator's Print through the real dialogs and the real CUPS device
 // of the private server, with a queue that stops taking jobs between the
 // opening of the printer and the closing of the job: the user is told that

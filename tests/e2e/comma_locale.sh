@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # The whole-program test under a language that writes numbers with a
 # decimal comma (de_DE.UTF-8): the program's stored files, boxes and reports
 # must be what they are in English, byte for byte, against the command line.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # The whole program as a user uses it: the real program on a virtual X server
 # with openbox, driven by clicks and keys alone. Each calculator's input is
 # filled in and accepted, its schedule opened and saved through the file-name

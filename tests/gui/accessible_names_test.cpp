@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every control can be found by a screen reader under the words a sighted
 // user reads for it, and is what it looks like (a table of its columns, a
 // text, a window): checked through Qt's accessibility interface on the real

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The certificate of deposit, the mutual fund and the IRA through the real
 // widgets, one table of the three where they behave alike: the launcher opens
 // each dialog, a refused OK stores its figures and shows its messages in the

@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Start-up and the launcher: the splash, the frame's place, the clock, the
 // command table, and the ways out.
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -16,6 +21,7 @@
 #include "loans/term_help_dialog.h"
 #include "output/chart_dialog.h"
 #include "platform/list_box.h"
+#include "platform/look.h"
 
 namespace tb {
 namespace {
@@ -279,6 +285,70 @@ TEST_F(Startup, TheClockKeepsTickingWhileADialogRunsModally) {
   launcher.Command(107);
   EXPECT_EQ(seenDuringRun, "Tue Mar 05 14:08");
   EXPECT_TRUE(launcherInert);
+}
+
+// The style the user names is read from the arguments as Qt reads them
+// (before the application takes them out), else from QT_STYLE_OVERRIDE.
+TEST(UserStyle, IsReadFromTheArgumentsAsQtReadsThem) {
+  const struct {
+    std::vector<const char*> args;
+    const char* override;
+    std::string style;
+  } cases[] = {
+      {{"tallybrook"}, nullptr, ""},
+      {{"tallybrook"}, "", ""},
+      {{"tallybrook", "-style", "windows"}, nullptr, "windows"},
+      {{"tallybrook", "-style=windows"}, nullptr, "windows"},
+      {{"tallybrook", "--style", "windows"}, nullptr, "windows"},
+      {{"tallybrook", "--style=Windows"}, nullptr, "Windows"},
+      {{"tallybrook"}, "windows", "windows"},
+      {{"tallybrook", "-style", "fusion"}, "windows", "fusion"},  // the argument wins
+      {{"tallybrook", "-stylesheet", "a.qss"}, nullptr, ""},
+      {{"tallybrook", "-style"}, nullptr, ""},  // a name is lacking
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    EXPECT_EQ(RequestedStyle(static_cast<int>(c.args.size()), c.args.data(), c.override), c.style);
+  }
+}
+
+// Our own style and gray palette are the default; a style the user named,
+// which Qt has already set up, is kept with its own palette, in the main
+// window and in every dialog. A name that Qt did not know keeps our look.
+TEST_F(Startup, TheStyleTheUserNamedIsKeptAndOursIsTheDefault) {
+  const struct {
+    const char* setUp;      // the style Qt starts with (from the user's word, or its own)
+    const char* requested;  // the style the user named
+    const char* used;
+    bool gray;
+  } cases[] = {
+      {"Fusion", "", "fusion", true},
+      {"Windows", "", "fusion", true},  // the desktop's default, not the user's word
+      {"Windows", "windows", "windows", false},
+      {"Windows", "Windows", "windows", false},
+      {"Fusion", "nosuchstyle", "fusion", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.setUp) + " " + c.requested);
+    QApplication::setStyle(QStyleFactory::create(c.setUp));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    {
+      QuenloApp app("Tallybrook 1.6", c.requested);
+      app.InitMainWindow();
+      EXPECT_EQ(QApplication::style()->name().toLower().toStdString(), c.used);
+      term_help dialog(nullptr, 17);
+      dialog.Create();
+      const QWidget* windows[] = {app.MainWindow(), &dialog};
+      for (const QWidget* w : windows) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_EQ(w->palette().color(QPalette::Window) == kDialogGray, c.gray);
+        EXPECT_EQ(w->palette().color(QPalette::Window),
+                  c.gray ? kDialogGray
+                         : QApplication::style()->standardPalette().color(QPalette::Window));
+      }
+    }
+  }
+  ApplyApplicationLook();
 }
 
 }  // namespace

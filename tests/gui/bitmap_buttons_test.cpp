@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every bitmap button of the dialogs built so far shows its own three
 // pictures (idle, pressed, focus): a wrong bitmap number fails here.
 #include <functional>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The button pictures: each number's size, its three states, its frame and
 // the colour of its glyph; numbers outside the table give no picture.
 #include "resources/bitmaps.h"

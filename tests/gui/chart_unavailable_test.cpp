@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // "Chart…" in a program without its chart module, or with one that cannot
 // be loaded: the schedule says that charts are not available and carries on.
 // These tests run in a process that links no charting library, as the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The three-picture buttons and the placement of dialogs on the desktop.
 #include <QPainter>
 #include <QTest>

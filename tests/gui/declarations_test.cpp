@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every calculator's declaration against what the program shows: its column
 // titles are the static texts above its table in the schedule's template
 // and the command line's CSV header; every box's label is the template's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every calculator as the fault tests meet it: its input dialog with the
 // worked figures to type, and the buttons that print and save its reports.
 #pragma once

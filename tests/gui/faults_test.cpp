@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What every calculator does when its working folder, its disk, a file or
 // the printer fails: one table of faults over every calculator's stored
 // input file, every report it saves and every report it prints. A stored

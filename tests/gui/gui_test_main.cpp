@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The GUI tests run the real widgets on Qt's offscreen platform, each test in
 // a temporary working directory of its own so stored files never mix.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // On a HiDPI screen (QT_SCALE_FACTOR=2; the suite runs these tests once
 // more at that scale) every picture has the screen's pixel density, so it
 // is drawn sharp, and still takes its own size in the dialog, frame whole.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The loan amortization's dialogs through the real widgets: Calculate and its
 // messages, the close check and "loandat.dll", the help windows, the
 // schedule's list boxes, its Print and Save, and the comparison.

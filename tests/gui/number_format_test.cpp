@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Under a language that writes numbers with a decimal comma, every
 // calculator's stored file, saved report and printed report are the bytes
 // they are in the C locale: the program takes the C number format back where

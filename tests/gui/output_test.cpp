@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Print and Save of a schedule through the real confirmation and file-name
 // dialogs, with a printer that records what it is sent.
 #include <sys/stat.h>

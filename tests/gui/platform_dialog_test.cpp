@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The windowing layer through real widgets: the modal run and the transfer
 // record, the close check, edit filters and limits, list-box columns.
 #include <malloc.h>

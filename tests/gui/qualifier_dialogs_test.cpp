@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The home loan qualifier through the real widgets: the launcher's button,
 // the boxes and their order, Calculate and its messages, OK and
 // "lonqual.dll", Print from the boxes as they stand, and the help window.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The asset allocation and the three retirement calculators through the real
 // widgets: Calculate and "aadat.dll", "Get Rate:" in every input dialog that
 // has it, the inputs' checks and stored files, the schedules' list boxes,

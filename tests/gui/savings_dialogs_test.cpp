@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The savings account's two dialogs through the real widgets: the close check
 // and "savedat.dll", the record that reaches the schedule, the schedule's list
 // boxes and its limit message, and its Print and Save.

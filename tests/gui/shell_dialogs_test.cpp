@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The About window and the help viewer through the real widgets: the help
 // text's lines as shown and as printed, a missing, a FIFO and an overlong
 // help file, the print confirmation, and the shipped "readme.txt" itself.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Every dialog template built so far against the dialogs as they are meant
 // to be: ids, captions, fonts, kinds, static texts and, where they are
 // fixed, positions and sizes in dialog units. A typo in a launcher button,

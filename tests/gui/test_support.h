@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // What the GUI tests share: a fixture that records the messages shown and
 // lets a test decide what nested modal dialogs do, restoring the real
 // behaviour afterwards.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // The working folder: which folder a start works in, and the per-user folder
 // that a start from the menu creates and gives the installed help text, kept
 // up to date unless the user changed it.

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Installs the build into a temporary prefix, as `cmake --install` puts it on a
 # user's machine, and checks what a desktop needs of it: both programs, the
-# help text, a valid desktop entry, valid metainfo and the icon at each size.
+# help text, both manual pages, the shell completions, a valid desktop entry,
+# valid metainfo and the icon at each size.
 # Then starts the installed program as the menu does (in the home folder) and
 # checks that it made its working folder with the help text.
 set -u
@@ -23,6 +27,13 @@ for f in bin/tallybrook bin/tallybrook-report; do
   [ -x "$prefix/$f" ] || fail "$f is not installed as a program"
 done
 [ -s "$prefix/share/tallybrook/readme.txt" ] || fail "the help text is not installed"
+for page in tallybrook tallybrook-report; do
+  [ -s "$prefix/share/man/man1/$page.1" ] || fail "no manual page $page(1)"
+done
+for f in bash-completion/completions/tallybrook-report zsh/site-functions/_tallybrook-report \
+  fish/vendor_completions.d/tallybrook-report.fish; do
+  [ -s "$prefix/share/$f" ] || fail "no shell completion share/$f"
+done
 desktop=$prefix/share/applications/$id.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
@@ -58,4 +69,15 @@ folder=$home/.local/share/tallybrook
 [ -d "$folder" ] || { cat "$work/program.log" >&2; fail "the first start made no working folder"; }
 cmp -s "$folder/readme.txt" "$prefix/share/tallybrook/readme.txt" ||
   fail "the working folder does not hold the installed help text"
+
+# The uninstall target removes every installed file, and the folders that
+# only this program fills, and nothing else.
+touch "$prefix/share/applications/other.desktop"
+cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log" >&2; fail "the uninstall target failed"; }
+left=$(cd "$prefix" && find . -type f)
+[ "$left" = "./share/applications/other.desktop" ] || fail "uninstall left: $left"
+for d in lib/tallybrook share/tallybrook; do
+  [ ! -e "$prefix/$d" ] || fail "uninstall left the folder $d"
+done
 echo "install: ok"

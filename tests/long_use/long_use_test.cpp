@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
 // Long use: each dialog opened and closed a thousand times in one process,
 // through the real widgets and the real modal run, the way a user opens a
 // calculator and presses Escape. The memory the process holds after the last

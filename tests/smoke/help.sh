@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # The real program started in an empty folder of a terminal, as a newcomer
 # starts it (`cd "$(mktemp -d)" && tallybrook`): the folder has no
 # readme.txt, so Help shows the help text installed beside the program, and

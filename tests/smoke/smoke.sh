@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Starts the real program on a virtual X server, as a user would: the splash
 # shows first, then the launcher window titled "Tallybrook 1.6"; Escape ends
 # the program with exit status 0.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # Starts the real program natively under a Wayland compositor, weston on its
 # headless backend with its CPU renderer, in a runtime folder and on a
 # socket of its own (no X server, no session bus, no systemd needed): the

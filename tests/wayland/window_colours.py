@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+
 """Prints the share (0 to 1) of the pixels inside a rectangle of a PNG picture
 that are exactly a given colour: window_colours.py PICTURE X0 Y0 X1 Y1 R G B.
 Reads 8-bit RGB and RGBA pictures without interlacing, as a compositor's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # The program on a screen too small for its dialogs, as the window manager
 # sees it: 1280x1024 at QT_SCALE_FACTOR=2, where the loan input is wider than
 # the screen. The loan input keeps its frame's top-left corner on the screen;

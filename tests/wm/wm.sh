@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # The program's windows as a window manager sees them: the real program on a
 # virtual X server with openbox running. Captions exactly as the templates
 # give them; dialogs with a fixed size and no maximise (openbox offers every

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
 # The real program on a virtual X server with openbox: what the window
 # manager test and the whole-program test share. Sourced; the sourcing script
 # sets `tag` (the prefix of its messages) and then calls start_x_session.

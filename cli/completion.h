@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// The shell completions of tallybrook-report for bash, zsh and fish, written
+// from the same declarations as the usage text and the manual page: the
+// calculators, each one's flags and the --as kinds it offers. It writes no
+// file itself.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "storage/calculator.h"
+
+namespace tb {
+
+std::string BashCompletion(std::span<const Calculator* const> calculators);
+std::string ZshCompletion(std::span<const Calculator* const> calculators);
+std::string FishCompletion(std::span<const Calculator* const> calculators);
+
+}  // namespace tb

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// Writes the shell completions of tallybrook-report at build time, from the
+// calculators' declarations: FOLDER/tallybrook-report (bash),
+// FOLDER/_tallybrook-report (zsh) and FOLDER/tallybrook-report.fish.
+#include <cstdio>
+#include <string>
+
+#include "calculators/calculators.h"
+#include "cli/completion.h"
+
+namespace {
+
+bool Write(const std::string& name, const std::string& text) {
+  std::FILE* file = std::fopen(name.c_str(), "w");
+  if (!file) {
+    std::perror(name.c_str());
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (std::fclose(file) != 0 || !written) {
+    std::perror(name.c_str());
+    std::remove(name.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: write_completions FOLDER\n", stderr);
+    return 2;
+  }
+  const std::string folder = argv[1];
+  const auto calculators = tb::Calculators();
+  const bool written = Write(folder + "/tallybrook-report", tb::BashCompletion(calculators)) &&
+                       Write(folder + "/_tallybrook-report", tb::ZshCompletion(calculators)) &&
+                       Write(folder + "/tallybrook-report.fish", tb::FishCompletion(calculators));
+  return written ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
+# Builds the Debian package with scripts/package (which fails on any error or
+# warning of lintian that a maintainer would have to override), checks what
+# it holds and what it needs, unpacks it into a scratch root and starts the
+# program from there on a virtual X server.
+set -u
+top=$1
+smoke=$2
+fail() { echo "package: $*" >&2; exit 1; }
+for tool in dpkg-buildpackage dh lintian; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$top/scripts/package" "$work/out" >"$work/package.log" 2>&1 ||
+  { tail -n 40 "$work/package.log" >&2; fail "the package was not built, or lintian refused it"; }
+deb=$(ls "$work"/out/tallybrook_*.deb | grep -v dbgsym)
+grep -E '^[EWI]: ' "$work/out/lintian.txt"
+
+# Its dependencies as dpkg-shlibdeps found them, and the library that the
+# print path loads itself.
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6charts6 libcups2 libc6; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+# apt would find every dependency (a simulation: nothing is installed).
+if [ -d /var/lib/apt/lists ] && ls /var/lib/apt/lists/*Packages* >/dev/null 2>&1; then
+  apt-get install -s -q "$deb" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log" >&2; fail "apt cannot install the package's dependencies"; }
+fi
+
+root=$work/root
+dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
+for f in usr/share/doc/tallybrook/copyright usr/share/man/man1/tallybrook.1.gz \
+  usr/share/man/man1/tallybrook-report.1.gz usr/share/bash-completion/completions/tallybrook-report \
+  usr/share/metainfo/org.tallybrook.Tallybrook.metainfo.xml; do
+  [ -s "$root/$f" ] || fail "the package lacks /$f"
+done
+report=$root/usr/bin/tallybrook-report
+readelf -d "$report" | grep -q NEEDED || fail "the package's tallybrook-report is linked statically"
+"$report" --version | grep -qx "tallybrook-report 1.6" || fail "the unpacked tallybrook-report does not run"
+"$report" savings --balance 1000 --rate 5 --years 1 --as screen >/dev/null ||
+  fail "the unpacked tallybrook-report computes no schedule"
+
+# The program from the scratch root, found by its own folder: the splash, the
+# launcher, Escape.
+"$smoke" "$root/usr/bin/tallybrook" || fail "the unpacked program did not start"
+echo "package: built, lintian clean, unpacked and started"
