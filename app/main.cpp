@@ -11,8 +11,8 @@
 
 #include "app/quenlo_app.h"
 #include "app/working_folder.h"
-#include "shell/help_text.h"
 #include "platform/look.h"
+#include "shell/help_text.h"
 
 namespace {
 

@@ -134,8 +134,8 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
 std::string GridWindow::CellText(std::size_t row, std::size_t column) const {
   const GridCell& cell = shown_.grid.cells[row][column];
   if (!cell.value) return kRefusedCell;
-  const FieldSpec spec{0, "", "", kLongLimit, "", shown_.kind};
-  return FieldText(spec, *cell.value);
+  const FieldSpec fieldSpec{0, "", "", kLongLimit, "", shown_.kind};
+  return FieldText(fieldSpec, *cell.value);
 }
 
 std::string GridWindow::TextReport() const {

@@ -84,14 +84,15 @@ void ReadInputs(const toml::table& inputs, Scenario& scenario, std::vector<Fault
                    : std::string(calculator.key) + " has no box " + Quoted(name)));
       continue;
     }
-    const FieldSpec& spec = form.fields[*field];
+    const FieldSpec& fieldSpec = form.fields[*field];
     const std::optional<std::string> text = node.value_exact<std::string>();
     if (!node.is_string() || !text) {
-      faults.push_back(At(node.source(), "the box " + Quoted(spec.label) + " (" + spec.key +
+      faults.push_back(At(node.source(), "the box " + Quoted(fieldSpec.label) + " (" +
+                                             fieldSpec.key +
                                              ") takes a text in quotes, as it would hold it"));
       continue;
     }
-    const std::string fault = BoxFault(spec, *text);
+    const std::string fault = BoxFault(fieldSpec, *text);
     if (!fault.empty()) {
       faults.push_back(At(node.source(), fault));
       continue;

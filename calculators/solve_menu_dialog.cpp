@@ -98,8 +98,8 @@ void SolveForBox(InputFormDialog& dialog, std::size_t field) {
   std::vector<OutcomeChoice> choices = SolveChoices(form, field);
   if (choices.empty()) return;
   const std::vector<std::string> texts = dialog.EditTexts();
-  const FieldSpec& spec = form.fields[field];
-  SolveTargetDialog target(&dialog, BoxName(spec), std::move(choices), texts);
+  const FieldSpec& fieldSpec = form.fields[field];
+  SolveTargetDialog target(&dialog, BoxName(fieldSpec), std::move(choices), texts);
   if (target.exec() != QDialog::Accepted || !target.Target()) return;
   SolveRequest request;
   request.calculator = target.Choice().calculator;
@@ -108,7 +108,7 @@ void SolveForBox(InputFormDialog& dialog, std::size_t field) {
   request.outcome = target.Choice().outcome;
   request.target = *target.Target();
   const SolveResult result = Solve(request);
-  if (result.found) TypeIntoBox(dialog, spec.id, result.text);
+  if (result.found) TypeIntoBox(dialog, fieldSpec.id, result.text);
   dialog.ShowMessage(result.sentence);
 }
 

@@ -95,8 +95,8 @@ void SolveTargetDialog::ChoiceChanged() {
   goal_->setText(outcome.goal == OutcomeGoal::AtLeast ? tr("&At least:") : tr("&At most:"));
   // The outcome at the figures as they stand, to start from.
   const std::optional<double> now = outcome.value(texts_);
-  const FieldSpec spec{0, "", "", kLongLimit, "", outcome.kind};
-  value_->setText(now ? QString::fromStdString(FieldText(spec, *now)) : QString());
+  const FieldSpec fieldSpec{0, "", "", kLongLimit, "", outcome.kind};
+  value_->setText(now ? QString::fromStdString(FieldText(fieldSpec, *now)) : QString());
   value_->selectAll();
   value_->setFocus();
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(Target().has_value());

@@ -144,12 +144,12 @@ constexpr int kSamples = 17;
 // The outcome of the figures with box `field` at grid point `index`.
 struct Probe {
   const SolveRequest& request;
-  const FieldSpec& spec;
+  const FieldSpec& fieldSpec;
   long long lowUnits;
   bool parallel = false;  // runs that take long enough to be worth a thread each
 
   std::string Text(long long index) const {
-    return FieldText(spec, static_cast<double>(lowUnits + index) * GridStep(spec.kind));
+    return FieldText(fieldSpec, static_cast<double>(lowUnits + index) * GridStep(fieldSpec.kind));
   }
   std::optional<double> At(long long index) const {
     std::vector<std::string> texts = request.texts;
@@ -225,9 +225,9 @@ SolveResult Found(const Probe& probe, long long index, double value) {
   result.text = probe.Text(index);
   result.value = value;
   std::string sentence =
-      "With " + TheAbout(probe.spec) + " at " +
-      Shown(probe.spec.kind,
-            static_cast<double>(probe.lowUnits + index) * GridStep(probe.spec.kind)) +
+      "With " + TheAbout(probe.fieldSpec) + " at " +
+      Shown(probe.fieldSpec.kind,
+            static_cast<double>(probe.lowUnits + index) * GridStep(probe.fieldSpec.kind)) +
       ", the " + outcome.title + " is " + Shown(outcome.kind, value) + " (" +
       GoalWords(outcome.goal) + " " + Shown(outcome.kind, probe.request.target) + ").";
   result.sentence = std::move(sentence);
@@ -295,11 +295,11 @@ bool MeetsTarget(const Outcome& outcome, double value, double target) {
 
 FieldRange RangeOf(const Calculator& calculator, std::size_t field) {
   const InputForm& form = calculator.form();
-  const FieldSpec& spec = form.fields.at(field);
+  const FieldSpec& fieldSpec = form.fields.at(field);
   for (const KeyedRange& keyed : kCheckedRanges)
-    if (&keyed.form() == &form && spec.key && std::strcmp(spec.key, keyed.key) == 0)
+    if (&keyed.form() == &form && fieldSpec.key && std::strcmp(fieldSpec.key, keyed.key) == 0)
       return keyed.range;
-  FieldRange range = KindRange(spec.kind);
+  FieldRange range = KindRange(fieldSpec.kind);
   if (const BoundCheck* bound = form.BoundOf(field)) range.high = bound->bound;
   return range;
 }
@@ -314,12 +314,12 @@ bool Solvable(const Calculator& calculator, std::size_t field) {
 
 SolveResult Solve(const SolveRequest& request) {
   const Calculator& calculator = *request.calculator;
-  const FieldSpec& spec = calculator.form().fields.at(request.field);
+  const FieldSpec& fieldSpec = calculator.form().fields.at(request.field);
   const Outcome& outcome = *request.outcome;
   const FieldRange range = RangeOf(calculator, request.field);
-  Probe probe{request, spec, Units(spec.kind, range.low)};
+  Probe probe{request, fieldSpec, Units(fieldSpec.kind, range.low)};
   long long lo = 0;
-  long long hi = Units(spec.kind, range.high) - probe.lowUnits;
+  long long hi = Units(fieldSpec.kind, range.high) - probe.lowUnits;
   const std::string target = Shown(outcome.kind, request.target);
   const std::string goal = std::string(GoalWords(outcome.goal)) + " " + target;
   auto admitted = [](const std::optional<double>& value) { return value.has_value(); };
@@ -355,8 +355,8 @@ SolveResult Solve(const SolveRequest& request) {
   while (first < indexes.size() && !values[first]) ++first;
   while (last > first && !values[last - 1]) --last;
   if (first == last)
-    return NotFound("The figures are refused for every " + NoAbout(spec) + " " +
-                    RangeWords(spec, range) + " that was tried, so none can be found.");
+    return NotFound("The figures are refused for every " + NoAbout(fieldSpec) + " " +
+                    RangeWords(fieldSpec, range) + " that was tried, so none can be found.");
   if (first > 0) {
     long long keep = indexes[first], drop = indexes[first - 1];
     CloseIn(probe, keep, drop, admitted);
@@ -380,9 +380,9 @@ SolveResult Solve(const SolveRequest& request) {
   for (std::size_t k = 0; k < indexes.size(); ++k)
     if (values[k])  // a figure refused here and there is passed over
       samples.push_back({indexes[k], *values[k], MeetsTarget(outcome, *values[k], request.target)});
-  const std::string notOneWay = "The " + std::string(outcome.title) +
-                                " does not move in one direction with " + TheAbout(spec) + " " +
-                                RangeWords(spec, range) + ", so no one answer can be told.";
+  const std::string notOneWay =
+      "The " + std::string(outcome.title) + " does not move in one direction with " +
+      TheAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) + ", so no one answer can be told.";
   std::size_t changes = 0, change = 0;
   for (std::size_t k = 1; k < samples.size(); ++k)
     if (samples[k].meets != samples[k - 1].meets) ++changes, change = k;
@@ -393,10 +393,11 @@ SolveResult Solve(const SolveRequest& request) {
     if (!samples[0].meets) {
       if (same)
         return NotFound("The " + std::string(outcome.title) + " stays " +
-                        Shown(outcome.kind, samples[0].value) + " with every " + NoAbout(spec) +
-                        " " + RangeWords(spec, range) + ", never " + goal + ".");
-      return NotFound("No " + NoAbout(spec) + " " + RangeWords(spec, range) + " makes the " +
-                      outcome.title + " " + goal + ".");
+                        Shown(outcome.kind, samples[0].value) + " with every " +
+                        NoAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) + ", never " +
+                        goal + ".");
+      return NotFound("No " + NoAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) +
+                      " makes the " + outcome.title + " " + goal + ".");
     }
     // Every value meets the target: the end whose outcome lies nearest to it.
     const Sample& low = samples.front();
@@ -420,18 +421,18 @@ SolveResult Solve(const SolveRequest& request) {
   });
   const std::optional<double> answer = probe.At(yes);
   if (refused || !answer)
-    return NotFound("The figures are refused for some " + NoAbout(spec) + " " +
-                    RangeWords(spec, range) + ", so no answer can be told.");
+    return NotFound("The figures are refused for some " + NoAbout(fieldSpec) + " " +
+                    RangeWords(fieldSpec, range) + ", so no answer can be told.");
   return Found(probe, yes, *answer);
 }
 
-std::vector<std::string> GridAxis::Values(const FieldSpec& spec) const {
+std::vector<std::string> GridAxis::Values(const FieldSpec& fieldSpec) const {
   std::vector<std::string> values;
-  const long long first = Units(spec.kind, from), last = Units(spec.kind, to);
-  const long long stride = Units(spec.kind, step);
+  const long long first = Units(fieldSpec.kind, from), last = Units(fieldSpec.kind, to);
+  const long long stride = Units(fieldSpec.kind, step);
   if (stride <= 0 || last < first) return values;
   for (long long u = first; u <= last; u += stride) {
-    values.push_back(FieldText(spec, static_cast<double>(u) * GridStep(spec.kind)));
+    values.push_back(FieldText(fieldSpec, static_cast<double>(u) * GridStep(fieldSpec.kind)));
     if (values.size() > kMostGridCells) break;
   }
   return values;

@@ -71,7 +71,7 @@ bool Solvable(const Calculator& calculator, std::size_t field);
 struct GridAxis {
   std::size_t field = 0;
   double from = 0, to = 0, step = 0;
-  std::vector<std::string> Values(const FieldSpec& spec) const;  // as the box would hold them
+  std::vector<std::string> Values(const FieldSpec& fieldSpec) const;  // as the box would hold them
 };
 
 inline constexpr std::size_t kMostGridCells = 10000;

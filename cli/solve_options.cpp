@@ -64,8 +64,8 @@ std::optional<GridAxis> ParseAxis(const Calculator& calculator, const std::strin
   const std::optional<std::size_t> box =
       SolvableBox(calculator, arg.substr(0, eq), "--grid", fault);
   if (!box) return std::nullopt;
-  const FieldSpec& spec = calculator.form().fields[*box];
-  const std::string flag = std::string("--grid ") + spec.key;
+  const FieldSpec& fieldSpec = calculator.form().fields[*box];
+  const std::string flag = std::string("--grid ") + fieldSpec.key;
   std::vector<std::string> parts;
   for (std::size_t start = eq + 1;;) {
     const std::size_t colon = arg.find(':', start);
@@ -79,13 +79,13 @@ std::optional<GridAxis> ParseAxis(const Calculator& calculator, const std::strin
   }
   const char* const names[] = {"FROM", "TO", "STEP"};
   double figures[3];
-  const double grid = GridStep(spec.kind);
+  const double grid = GridStep(fieldSpec.kind);
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string& part = parts[k];
     for (std::size_t i = 0; i < part.size(); ++i)
-      if (!FilterAdmits(spec.filter, part[i])) {
-        fault = flag + ": " + names[k] + " \"" + part + "\": the box \"" + spec.label +
-                "\" takes only the characters \"" + spec.filter + "\"";
+      if (!FilterAdmits(fieldSpec.filter, part[i])) {
+        fault = flag + ": " + names[k] + " \"" + part + "\": the box \"" + fieldSpec.label +
+                "\" takes only the characters \"" + fieldSpec.filter + "\"";
         return std::nullopt;
       }
     const std::optional<double> figure = Number(part);
@@ -96,7 +96,7 @@ std::optional<GridAxis> ParseAxis(const Calculator& calculator, const std::strin
     const double units = *figure / grid;
     if (std::fabs(units - std::round(units)) > 1e-6) {
       fault = flag + ": " + names[k] + " " + part + " is not on the box's steps of " +
-              FieldText(spec, grid);
+              FieldText(fieldSpec, grid);
       return std::nullopt;
     }
     figures[k] = *figure;
@@ -158,11 +158,11 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
   }
   // Each value must fit its box as a typed text would.
   for (const GridAxis& axis : report.axes) {
-    const FieldSpec& spec = calculator.form().fields[axis.field];
-    for (const std::string& value : axis.Values(spec))
-      if (value.size() + 1 > static_cast<std::size_t>(spec.limit))
-        return Usage(err,
-                     std::string("--grid ") + spec.key + ": " + value + " does not fit its box");
+    const FieldSpec& fieldSpec = calculator.form().fields[axis.field];
+    for (const std::string& value : axis.Values(fieldSpec))
+      if (value.size() + 1 > static_cast<std::size_t>(fieldSpec.limit))
+        return Usage(
+            err, std::string("--grid ") + fieldSpec.key + ": " + value + " does not fit its box");
   }
   report.grid = ComputeGrid(calculator, texts, *report.outcome, report.axes);
   return {WriteOutput(out, err, GridText(report, layout)), {}};

@@ -35,10 +35,11 @@ std::optional<double> OutcomeWith(const Outcome& outcome, std::vector<std::strin
 // Returns whether it found one.
 bool CheckAnswer(const SolveRequest& request, const SolveResult& result) {
   const Calculator& c = *request.calculator;
-  const FieldSpec& spec = c.form().fields[request.field];
+  const FieldSpec& fieldSpec = c.form().fields[request.field];
   const Outcome& outcome = *request.outcome;
   const FieldRange range = RangeOf(c, request.field);
-  const std::string lowText = FieldText(spec, range.low), highText = FieldText(spec, range.high);
+  const std::string lowText = FieldText(fieldSpec, range.low),
+                    highText = FieldText(fieldSpec, range.high);
   const std::optional<double> atLow = OutcomeWith(outcome, request.texts, request.field, lowText);
   const std::optional<double> atHigh = OutcomeWith(outcome, request.texts, request.field, highText);
   auto meets = [&](const std::optional<double>& v) {
@@ -64,7 +65,7 @@ bool CheckAnswer(const SolveRequest& request, const SolveResult& result) {
   // The neighbours on the box's grid: one that the check admits fails the
   // target, or the answer is an end of what the range and the check admit
   // (every value meets the target there, or the other side is refused).
-  const double step = GridStep(spec.kind);
+  const double step = GridStep(fieldSpec.kind);
   const double value = std::stod(result.text);
   bool oneFails = false, atAnEnd = false;
   for (const double toward : {value - step, value + step}) {
@@ -73,7 +74,7 @@ bool CheckAnswer(const SolveRequest& request, const SolveResult& result) {
       continue;
     }
     const std::optional<double> there =
-        OutcomeWith(outcome, request.texts, request.field, FieldText(spec, toward));
+        OutcomeWith(outcome, request.texts, request.field, FieldText(fieldSpec, toward));
     if (!there)
       atAnEnd = true;
     else if (!meets(there))
