@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const tb::InputForm& form = *tb::fuzz::ChosenCommand(data[0]).form;
+  const tb::InputForm& form = tb::fuzz::ChosenCalculator(data[0]).form();
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   std::vector<std::string> texts(form.fields.size(), "kept");
   tb::ApplyStoredFileText(form, bytes, texts);
