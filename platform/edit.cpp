@@ -100,10 +100,6 @@ void Edit::OpenMenu(const QPoint& globalPos) {
     disconnect(action, &QAction::triggered, nullptr, nullptr);
     connect(action, &QAction::triggered, this, [this] { Paste(); });
   }
-  if (menuEntries_) {
-    const QList<QAction*> editing = menu->actions();
-    menuEntries_(*menu, editing.isEmpty() ? nullptr : editing.first());
-  }
   menu->exec(globalPos);
 }
 

@@ -36,10 +36,6 @@ class Edit : public QLineEdit {
   // paste does: trimmed, then judged by the filter.
   void Paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
-  // Entries that the box's context menu shows above its editing entries:
-  // called each time the menu opens, with the first editing entry.
-  using MenuEntries = std::function<void(QMenu& menu, QAction* first)>;
-  void SetMenuEntries(MenuEntries entries) { menuEntries_ = std::move(entries); }
   // The context menu at `globalPos`, as a right click, the Menu key or
   // Shift+F10 open it.
   void OpenMenu(const QPoint& globalPos);
@@ -53,7 +49,6 @@ class Edit : public QLineEdit {
   int id_;
   int bufferSize_;
   FilterValidator* validator_ = nullptr;
-  MenuEntries menuEntries_;
 };
 
 }  // namespace tb
