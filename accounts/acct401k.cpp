@@ -201,6 +201,11 @@ namespace {
 constexpr const char* kColumns[] = {"Year:", "Contributed:  (by you)",
                                     "Contributed:  (by employer)",
                                     "Gain for year:", "Acct balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {
+    "Years:", "Contribution:", "% Matched:", "Up to: ($)", "Interest: (%)", "Initial Balance:"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}};
 }  // namespace
 
 constinit const Calculator kAcct401kDeclaration{
@@ -214,6 +219,7 @@ constinit const Calculator kAcct401kDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,
     .chart = AccountChartOf<Acct401kCalculator>,

@@ -155,6 +155,10 @@ const AccountCalculator& CDCalculator() {
 
 namespace {
 constexpr const char* kColumns[] = {"Month:", "Gain for month:", "Total gain:", "Account balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {"Initial Balance:", "Term (months):", "Interest: (%)"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}};
 }  // namespace
 
 constinit const Calculator kCDDeclaration{
@@ -166,6 +170,7 @@ constinit const Calculator kCDDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,
     .chart = AccountChartOf<CDCalculator>,

@@ -177,6 +177,11 @@ const AccountCalculator& DefcompCalculator() {
 namespace {
 constexpr const char* kColumns[] = {
     "Year:        ", "Total Investment:", "Gain for Year:", "Total Balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {
+    "Years:         ", "Deferred (per pay):", "Payperiods:", "Rate: (%)", "Initial Balance:"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}};
 }  // namespace
 
 constinit const Calculator kDefcompDeclaration{
@@ -189,6 +194,7 @@ constinit const Calculator kDefcompDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,
     .chart = AccountChartOf<DefcompCalculator>,

@@ -178,6 +178,11 @@ const AccountCalculator& FundCalculator() {
 namespace {
 constexpr const char* kColumns[] = {
     "Year:", "Total Invested:", "Gain for Year:", "Account Balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {"Years:          ", "Monthly Deposit:", "Interest: (%)",
+                                            "Tax rate: (%)", "Initial Balance:"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}};
 }  // namespace
 
 constinit const Calculator kFundDeclaration{
@@ -191,6 +196,7 @@ constinit const Calculator kFundDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,
     .chart = AccountChartOf<FundCalculator>,

@@ -170,6 +170,11 @@ const AccountCalculator& IraCalculator() {
 namespace {
 constexpr const char* kColumns[] = {
     "Year:", "Total deposits:", "Gain for year:", "Account balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {"Years:", "Annual Contribution:", "Rate: (%)",
+                                            "Initial Balance:"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}};
 }  // namespace
 
 constinit const Calculator kIraDeclaration{
@@ -181,6 +186,7 @@ constinit const Calculator kIraDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,
     .chart = AccountChartOf<IraCalculator>,

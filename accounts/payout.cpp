@@ -205,6 +205,12 @@ namespace {
 
 constexpr const char* kColumns[] = {
     "Year:", "Annual income in inflation adjusted dollars:", "Gain for year:", "Account balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {"Initial balance:", "Pay-Out:", "Rate: (%)",
+                                            "Inflation: (%)"};
+constexpr const char* kYearsTitle[] = {"Years to Account Balance zero:"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}, {103, kYearsTitle}};
 // The balance first, then what is withdrawn, then the rates.
 constexpr int kFlagIds[] = {105, 103, 101, 102};
 
@@ -233,6 +239,7 @@ constinit const Calculator kPayoutDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,
     .chart = AccountChartOf<PayoutCalculator>,

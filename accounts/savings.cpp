@@ -168,6 +168,11 @@ const AccountCalculator& SavingsCalculator() {
 
 namespace {
 constexpr const char* kColumns[] = {"Year:", "Gain for Year:", "Account Balance:"};
+
+// The parameter row above the table.
+constexpr const char* kParameterTitles[] = {"Initial Balance:", "Monthly Deposit:", "Interest: (%)",
+                                            "Tax Rate: (%)"};
+constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}};
 }  // namespace
 
 constinit const Calculator kSavingsDeclaration{
@@ -181,6 +186,7 @@ constinit const Calculator kSavingsDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .boxes = kBoxes,
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,
     .chart = AccountChartOf<SavingsCalculator>,

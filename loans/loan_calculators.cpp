@@ -132,6 +132,22 @@ constexpr ReportKind kScheduleReports[] = {ReportKind::Save, ReportKind::Print, 
 constexpr const char* kLoanColumns[] = {"Amount of loan:", "Payment"};
 constexpr const char* kScheduleColumns[] = {
     "Date:", "Principal:", "Interest:", "Interest YTD:", "Loan Balance:", "Equity:"};
+// The loan's figures above the table and its totals under it.
+constexpr const char* kScheduleParameterTitles[] = {
+    "Term in Months:", "Interest (%):", "Payment:", "Loan Amount:"};
+constexpr const char* kLastPaymentTitle[] = {"Last payment:"};
+constexpr const char* kActualTermTitle[] = {"Actual term (months):"};
+constexpr const char* kTotalInterestTitle[] = {"Total Interest Paid:"};
+constexpr const char* kAnnualTitle[] = {"Annually:"};
+constexpr const char* kMonthlyTitle[] = {"Monthly:"};
+constexpr const char* kOneTimeTitle[] = {"One time:"};
+constexpr TitledBox kScheduleBoxes[] = {{102, kScheduleParameterTitles, true},
+                                        {108, kLastPaymentTitle},
+                                        {106, kActualTermTitle},
+                                        {107, kTotalInterestTitle},
+                                        {104, kAnnualTitle},
+                                        {103, kMonthlyTitle},
+                                        {105, kOneTimeTitle}};
 // The comparison's boxes in the order that the dialog writes them, each
 // titled by its row label and its column heading.
 constexpr const char* kComparisonColumns[] = {
@@ -260,6 +276,7 @@ constinit const Calculator kAmortizationDeclaration{
     .offers = kScheduleReports,
     .table = 101,
     .columns = kScheduleColumns,
+    .boxes = kScheduleBoxes,
     .outcomes = kScheduleOutcomes,
     .run = RunAmortizationOf,
     .chart = AmortizationChartOf,

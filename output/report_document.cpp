@@ -3,6 +3,7 @@
 #include "output/report_document.h"
 
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "storage/figures.h"
@@ -128,21 +129,44 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   for (const char* title : calculator.columns)
     if (calculator.table != 0) table.columns.push_back(Titled(title));
   std::size_t result = 0;
+  std::map<int, std::vector<std::vector<std::string>>> boxes;  // the other boxes' rows
   std::istringstream lines(screen);
   for (std::string line; std::getline(lines, line);) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
     const std::string text = line.substr(tab + 1);
+    const int id = std::atoi(line.substr(0, tab).c_str());
     if (calculator.table == 0) {
       const std::string title =
           result < calculator.columns.size() ? Titled(calculator.columns[result]) : "";
       ++result;
       table.rows.push_back({title, text});
-    } else if (std::atoi(line.substr(0, tab).c_str()) == calculator.table) {
+    } else if (id == calculator.table) {
       table.rows.push_back(SplitAt(text, '\t'));
+    } else {
+      boxes[id].push_back(SplitAt(text, '\t'));
     }
   }
-  document.tables.push_back(std::move(table));
+  // The parameter row over the table, the totals under it: a row of several
+  // figures under its titles, a single figure beside its own.
+  DocumentTable totals{{"Result", "Figure"}, {}};
+  for (bool above : {true, false}) {
+    for (const TitledBox& box : calculator.boxes) {
+      const auto shown = boxes.find(box.id);
+      if (box.aboveTable != above || shown == boxes.end()) continue;
+      if (box.titles.size() == 1) {
+        for (const std::vector<std::string>& row : shown->second)
+          totals.rows.push_back({Titled(box.titles.front()), row.front()});
+        continue;
+      }
+      DocumentTable row;
+      for (const char* title : box.titles) row.columns.push_back(Titled(title));
+      row.rows = shown->second;
+      document.tables.push_back(std::move(row));
+    }
+    if (above) document.tables.push_back(std::move(table));
+  }
+  if (!totals.rows.empty()) document.tables.push_back(std::move(totals));
   document.notes = notices;
   return document;
 }

@@ -83,6 +83,15 @@ struct LauncherEntry {
   int resource = 0;
 };
 
+// A list box of the schedule besides its table: the parameter row above it
+// or the totals under it, with the titles the template shows over its
+// cells (a row of several) or beside it (one figure).
+struct TitledBox {
+  int id = 0;
+  std::span<const char* const> titles = {};
+  bool aboveTable = false;
+};
+
 struct Calculator {
   const char* key = "";      // "savings": the command line's calculator
   const char* title = "";    // "Savings account"
@@ -98,6 +107,8 @@ struct Calculator {
   // its screen lists them.
   int table = 0;
   std::span<const char* const> columns = {};
+  // The schedule's other list boxes, in the order a reader takes them.
+  std::span<const TitledBox> boxes = {};
   std::span<const Outcome> outcomes = {};
   // The calculator's check and report of `texts` (one per box of the form,
   // each within its box's filter and limit). `given` says, box by box,

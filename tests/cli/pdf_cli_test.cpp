@@ -152,14 +152,18 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
   unsetenv("LC_PAPER");
 }
 
-TEST_F(PdfCli, EveryCalculatorsPdfHoldsItsTableOrResultsAsTheScreenShowsThem) {
-  // A calculator without a table has its result boxes one a row.
+TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
+  // Every box of the screen: the parameter row over the table, the table,
+  // the totals under it; a calculator without a table has its result boxes
+  // one a row.
   const Args cases[] = {
       {"savings", "--balance", "1000", "--rate", "5", "--deposit", "100", "--years", "10"},
       {"cd", "--balance", "10000", "--rate", "6", "--months", "12"},
       {"fund", "--balance", "1000", "--deposit", "100", "--rate", "10", "--years", "3"},
       {"ira", "--balance", "1000", "--contribution", "2000", "--rate", "8", "--years", "3"},
       {"payout", "--balance", "100000", "--payout", "10000", "--rate", "6", "--inflation", "3"},
+      {"amortization", "--amount", "10000", "--rate", "8", "--term", "12", "--month", "1", "--year",
+       "1995", "--annual", "500", "--annual-month", "6", "--annual-year", "1995"},
       With({"comparison"}, With(kWorkedLoan, {"--monthly", "100", "--monthly-month", "1",
                                               "--monthly-year", "1995"})),
       {"qualifier", "--income", "60000", "--debt", "300", "--ratio", ".36", "--rate", "8", "--term",
@@ -167,7 +171,6 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsItsTableOrResultsAsTheScreenShowsThem) {
   };
   for (const Args& args : cases) {
     SCOPED_TRACE(args[0]);
-    const int table = tb::FindCalculator(args[0])->table;
     const Result pdf = Run(With(args, {"--as", "pdf"}));
     ASSERT_EQ(pdf.status, 0) << pdf.err;
     const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
@@ -176,7 +179,6 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsItsTableOrResultsAsTheScreenShowsThem) {
     std::size_t checked = 0;
     for (std::string line; std::getline(in, line);) {
       const std::size_t tab = line.find('\t');
-      if (table != 0 && std::stoi(line.substr(0, tab)) != table) continue;
       std::string cells;
       for (const std::string& cell : Cells(line.substr(tab + 1)))
         cells += (cells.empty() ? "" : " ") + cell;

@@ -295,6 +295,47 @@ TEST(Declarations, EveryOutcomeIsWhatTheScheduleShows) {
   for (const Calculator* c : Calculators()) EXPECT_TRUE(covered.count(c->key)) << c->key;
 }
 
+// Every list box a schedule shows is its table or one of its declared
+// boxes, each under (or beside) the titles the template gives it, one title
+// a cell: a document made from the declaration leaves no figure out.
+TEST(Declarations, EveryBoxOfTheScheduleIsDeclaredWithItsTitles) {
+  for (const Worked& w : WorkedFigures()) {
+    const Calculator* c = FindCalculator(w.key);
+    ASSERT_NE(c, nullptr);
+    if (c->table == 0) continue;
+    SCOPED_TRACE(w.key);
+    const DialogTemplate* schedule = FindDialogTemplate(c->schedule.resource);
+    ASSERT_NE(schedule, nullptr);
+    const std::vector<std::string> texts = TextsOf(*c, w);
+    const CalculatorRun run = c->run(texts, std::vector<bool>(texts.size()), ReportKind::Screen);
+    ASSERT_TRUE(run.refusals.empty());
+    std::set<int> declared{c->table};
+    for (const TitledBox& b : c->boxes) {
+      SCOPED_TRACE(b.id);
+      EXPECT_TRUE(declared.insert(b.id).second);
+      const ControlTemplate* box = Control(*schedule, b.id);
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->kind == ControlKind::ListBox || box->kind == ControlKind::OneLineList);
+      const std::vector<std::string> titles(b.titles.begin(), b.titles.end());
+      const std::vector<std::string> above = TitlesAbove(*schedule, *box);
+      if (titles.size() == 1 && above != titles) {
+        EXPECT_EQ(LabelOf(*schedule, *box), titles.front());
+      } else {
+        EXPECT_EQ(above, titles);
+      }
+    }
+    for (const auto& [id, rows] : ScreenItems(run.output)) {
+      SCOPED_TRACE(id);
+      EXPECT_TRUE(declared.count(id)) << "a box the declaration leaves out";
+      if (id == c->table) continue;
+      for (const TitledBox& b : c->boxes)
+        if (b.id == id) {
+          for (const std::string& row : rows) EXPECT_EQ(Cells(row).size(), b.titles.size()) << row;
+        }
+    }
+  }
+}
+
 TEST(Declarations, RefusedFiguresHaveNoOutcome) {
   // Every calculator but the allocation refuses a rate above its bound; the
   // allocation refuses shares above 100 in all.
