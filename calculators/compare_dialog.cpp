@@ -12,6 +12,7 @@
 #include "controls/placement.h"
 #include "output/chart_dialog.h"
 #include "output/chart_module.h"
+#include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "platform/list_box.h"
 
@@ -48,7 +49,13 @@ CompareDial::CompareDial(QWidget* parent)
 
 void CompareDial::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
-  if (ListBoxBase* table = ListBoxControl(kTable)) table->SetTabStops({110, 180, 250, 320});
+  if (ListBox* table = TableControl(kTable)) {
+    table->SetTabStops({110, 180, 250, 320});
+    OfferPdf(
+        *this, *table,
+        [this] { return ComparisonDocument(CompareScenarios(scenarios_, {}), scenarios_); },
+        [this] { return !scenarios_.empty(); });
+  }
   Refresh();
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "platform/look.h"
 
@@ -74,6 +75,7 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setMinimumSectionSize(
       table_->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12);
+  if (shown_.calculator) OfferPdf(*this, *table_, [this] { return Document(); });
   if (shown_.markedRow >= 0)
     table_->setCurrentCell(shown_.markedRow, std::max(0, twoBoxes ? shown_.markedColumn : 0));
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
@@ -167,6 +169,26 @@ std::string GridWindow::TextReport() const {
   }
   if (refused) out += "\n" + Note() + "\n";
   return out;
+}
+
+ReportDocument GridWindow::Document() const {
+  const Grid& grid = shown_.grid;
+  const bool twoBoxes = !shown_.columnName.empty();
+  std::vector<std::string> headings{twoBoxes ? shown_.rowName + " \\ " + shown_.columnName
+                                             : shown_.rowName};
+  for (const std::string& c : grid.columns) headings.push_back(twoBoxes ? c : "Value");
+  std::vector<std::vector<std::string>> table{headings};
+  bool refused = false;
+  for (std::size_t r = 0; r < grid.rows.size(); ++r) {
+    std::vector<std::string> row{grid.rows[r]};
+    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
+      row.push_back(CellText(r, c));
+      refused = refused || !grid.cells[r][c].value;
+    }
+    table.push_back(std::move(row));
+  }
+  return GridDocument(*shown_.calculator, shown_.texts, shown_.axes, shown_.title, std::move(table),
+                      refused ? Note() : "");
 }
 
 std::string GridWindow::CsvReport() const {

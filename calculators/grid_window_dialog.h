@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calculators/solver.h"
+#include "output/report_document.h"
 
 class QPushButton;
 class QTableWidget;
@@ -32,6 +33,11 @@ struct GridShown {
   FieldKind kind = FieldKind::Money;  // what the cells are
   Grid grid;
   int markedRow = -1, markedColumn = -1;  // the present figures' cell; -1: not in the grid
+  // The calculator and the box texts the grid is about, and the boxes that
+  // vary (the rows', then the columns'), for its document.
+  const Calculator* calculator = nullptr;
+  std::vector<std::string> texts;
+  std::vector<std::size_t> axes;
 };
 
 class GridWindow : public QDialog {
@@ -51,6 +57,9 @@ class GridWindow : public QDialog {
   // What Save CSV writes: a heading line of the columns' figures, then a
   // line for each row, its figure first; refused cells are empty.
   std::string CsvReport() const;
+  // What "Save as PDF…" writes: the cells under their headings, the inputs
+  // above them.
+  ReportDocument Document() const;
 
  private:
   std::string CellText(std::size_t row, std::size_t column) const;

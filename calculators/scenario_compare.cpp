@@ -244,4 +244,39 @@ ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios) {
   return chart;
 }
 
+ReportDocument ComparisonDocument(const ScenarioComparison& c,
+                                  const std::vector<Scenario>& scenarios) {
+  ReportDocument document;
+  document.title = "Scenarios Side by Side";
+  document.program = DocumentProgram();
+  for (const Scenario& s : scenarios)
+    document.inputs.emplace_back(
+        s.name, s.notes.empty() ? s.calculator->title : s.calculator->title + (": " + s.notes));
+  const std::pair<const char*, const std::vector<CompareRow>*> parts[] = {
+      {"Inputs", &c.inputs},
+      {"Outcomes", &c.outcomes},
+      {"Differences from the first", &c.differences}};
+  for (const auto& [title, rows] : parts) {
+    DocumentTable table{{title}, {}};
+    table.columns.insert(table.columns.end(), c.names.begin(), c.names.end());
+    for (const CompareRow& row : *rows) {
+      std::vector<std::string> cells{row.label};
+      for (std::size_t j = 0; j < row.cells.size(); ++j)
+        cells.push_back(Cell(row, j, rows == &c.inputs));
+      table.rows.push_back(std::move(cells));
+    }
+    if (!table.rows.empty()) document.tables.push_back(std::move(table));
+  }
+  if (!c.rule.empty()) document.notes.push_back(c.rule);
+  // The mark explained where it is used.
+  bool marked = false;
+  for (const CompareRow& row : c.inputs)
+    for (std::size_t j = 1; j < row.cells.size(); ++j)
+      marked = marked || Cell(row, j, true) != row.cells[j];
+  if (marked) document.notes.push_back("* an input that differs from the first scenario's");
+  ScheduleChart chart = ComparisonChart(scenarios);
+  if (!chart.series.empty()) document.chart = std::move(chart);
+  return document;
+}
+
 }  // namespace tb

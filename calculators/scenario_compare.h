@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calculators/scenario.h"
+#include "output/report_document.h"
 #include "output/schedule_chart.h"
 #include "storage/calculator.h"
 
@@ -55,5 +56,12 @@ std::string ComparisonCsv(const ScenarioComparison& comparison);
 // One balance line per scenario by year (a month's row at month/12), named by
 // the scenario; none for a scenario whose schedule shows no balance.
 ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios);
+
+// The comparison as a document to hand over: the scenarios' names and notes
+// as its inputs, then its inputs, outcomes and differences as three tables
+// under the scenarios' names, and the chart of their balances where one of
+// them has a schedule. No date: the caller adds it.
+ReportDocument ComparisonDocument(const ScenarioComparison& comparison,
+                                  const std::vector<Scenario>& scenarios);
 
 }  // namespace tb

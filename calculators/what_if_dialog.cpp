@@ -331,6 +331,9 @@ void OpenWhatIfGrid(InputFormDialog& dialog, int first) {
   }
   shown.kind = choice.outcome->kind;
   shown.grid = std::move(*grid);
+  shown.calculator = choice.calculator;
+  shown.texts = texts;
+  for (const GridAxis& axis : *axes) shown.axes.push_back(axis.field);
   const std::vector<std::string> rowValues = shown.grid.rows;
   const std::vector<std::string> columnValues = shown.grid.columns;
   GridWindow window(&dialog, std::move(shown));

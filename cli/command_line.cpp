@@ -354,6 +354,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                                " has no balance to show in today's money");
   if (request.withInputs && csv)
     return UsageFault(err, "--with-inputs: a CSV table takes no block of inputs");
+  if (request.withInputs && pdf)
+    return UsageFault(err, "--with-inputs: a PDF holds its inputs already");
 
   if (solved.solved) given[*solved.solved] = true;
   const CalculatorRun run = request.options.todayAt

@@ -2,12 +2,16 @@
 // Copyright The Tallybrook developers
 #include "cli/compare_command.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "calculators/scenario.h"
 #include "calculators/scenario_compare.h"
 #include "cli/command_line.h"
+#include "cli/pdf_writer.h"
 #include "cli/shown_text.h"
 #include "output/report_inputs.h"
 
@@ -22,7 +26,7 @@ int Fault(std::FILE* err, const std::string& message) {
 }  // namespace
 
 std::string CompareUsage() {
-  return "Usage: tallybrook-report compare FILE FILE [FILE...] [--as screen|csv|print|save]\n"
+  return "Usage: tallybrook-report compare FILE FILE [FILE...] [--as screen|csv|print|save|pdf]\n"
          "                         [--today-at RATE] [--with-inputs]\n"
          "Scenario files side by side: a column per scenario, a row per input (\"*\" where it\n"
          "differs from the first), a row per outcome, then the differences from the first.\n";
@@ -50,11 +54,16 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
       files.push_back(arg);
     }
   }
-  if (as != "screen" && as != "csv" && as != "print" && as != "save")
+  if (as != "screen" && as != "csv" && as != "print" && as != "save" && as != "pdf")
     return Fault(err, "--as: compare does not offer \"" + as + "\"");
   if (files.size() < 2) return Fault(err, "compare takes two scenario files or more");
   if (request.withInputs && as == "csv")
     return Fault(err, "--with-inputs: a CSV table takes no block of inputs");
+  if (request.withInputs && as == "pdf")
+    return Fault(err, "--with-inputs: a PDF holds its inputs already");
+  // A PDF's bytes would only garble a terminal.
+  if (as == "pdf" && isatty(fileno(out)))
+    return Fault(err, "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
 
   std::vector<Scenario> scenarios;
   for (const std::string& file : files) {
@@ -64,7 +73,14 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   }
   const ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
   std::string bytes;
-  if (as == "csv") {
+  if (as == "pdf") {
+    ReportDocument document = ComparisonDocument(comparison, scenarios);
+    document.date = TodaysDate();
+    std::string why;
+    std::optional<std::string> pdf = RunPdfWriter(document, &why);
+    if (!pdf) return Fault(err, "PDF is not available: " + why);
+    bytes = std::move(*pdf);
+  } else if (as == "csv") {
     bytes = ComparisonCsv(comparison);
   } else if (as == "screen") {
     for (const std::string& item : ComparisonItems(comparison)) bytes += item + "\n";

@@ -39,7 +39,26 @@ std::vector<std::vector<std::string>> Cells(const GridReport& report, bool& anyM
   return table;
 }
 
+// "Loan payment: monthly payment by rate and term", the table's headline.
+std::string Headline(const GridReport& report) {
+  const InputForm& form = report.calculator->form();
+  std::string out = std::string(report.calculator->title) + ": " + report.outcome->title + " by " +
+                    form.fields.at(report.axes[0].field).key;
+  if (report.axes.size() > 1)
+    out += std::string(" and ") + form.fields.at(report.axes[1].field).key;
+  return out;
+}
+
 }  // namespace
+
+ReportDocument GridPdfDocument(const GridReport& report, const std::vector<std::string>& texts) {
+  bool anyMissing = false;
+  std::vector<std::vector<std::string>> table = Cells(report, anyMissing);
+  std::vector<std::size_t> axes;
+  for (const GridAxis& axis : report.axes) axes.push_back(axis.field);
+  return GridDocument(*report.calculator, texts, axes, Headline(report), std::move(table),
+                      anyMissing ? kNoValueLine : "");
+}
 
 std::string GridText(const GridReport& report, GridLayout layout) {
   bool anyMissing = false;
@@ -54,12 +73,7 @@ std::string GridText(const GridReport& report, GridLayout layout) {
   std::vector<std::size_t> widths(table.front().size(), 0);
   for (const auto& row : table)
     for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-  const InputForm& form = report.calculator->form();
-  std::string out = std::string(report.calculator->title) + ": " + report.outcome->title + " by " +
-                    form.fields.at(report.axes[0].field).key;
-  if (report.axes.size() > 1)
-    out += std::string(" and ") + form.fields.at(report.axes[1].field).key;
-  out += "\n\n";
+  std::string out = Headline(report) + "\n\n";
   for (const auto& row : table) {
     std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculators/solver.h"
+#include "output/report_document.h"
 
 namespace tb {
 
@@ -31,5 +32,8 @@ inline constexpr const char* kNoValueLine =
 // The grid laid out: screen and save as text, print as that text ending its
 // page with a form feed, csv as RFC 4180 records with CRLF line ends.
 std::string GridText(const GridReport& report, GridLayout layout);
+
+// The grid as a document for the PDF writer, about the box texts `texts`.
+ReportDocument GridPdfDocument(const GridReport& report, const std::vector<std::string>& texts);
 
 }  // namespace tb

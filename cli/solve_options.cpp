@@ -2,6 +2,8 @@
 // Copyright The Tallybrook developers
 #include "cli/solve_options.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include "calculators/solver.h"
 #include "cli/command_line.h"
 #include "cli/grid_report.h"
+#include "cli/pdf_writer.h"
 #include "storage/char_filter.h"
 #include "storage/figures.h"
 
@@ -149,12 +152,16 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
                                                           {"csv", GridLayout::Csv},
                                                           {"print", GridLayout::Print},
                                                           {"save", GridLayout::Save}};
-    bool known = false;
+    bool known = *as == "pdf";
     for (const auto& [name, kind] : layouts)
       if (*as == name) layout = kind, known = true;
     if (!known)
+      return Usage(
+          err, "--as: a grid is written as screen, csv, print, save or pdf, not \"" + *as + "\"");
+    // A PDF's bytes would only garble a terminal.
+    if (*as == "pdf" && isatty(fileno(out)))
       return Usage(err,
-                   "--as: a grid is written as screen, csv, print or save, not \"" + *as + "\"");
+                   "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
   }
   // Each value must fit its box as a typed text would.
   for (const GridAxis& axis : report.axes) {
@@ -165,6 +172,14 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
             err, std::string("--grid ") + fieldSpec.key + ": " + value + " does not fit its box");
   }
   report.grid = ComputeGrid(calculator, texts, *report.outcome, report.axes);
+  if (as && *as == "pdf") {
+    ReportDocument document = GridPdfDocument(report, texts);
+    document.date = TodaysDate();
+    std::string why;
+    std::optional<std::string> pdf = RunPdfWriter(document, &why);
+    if (!pdf) return Usage(err, "PDF is not available: " + why);
+    return {WriteOutput(out, err, *pdf), {}};
+  }
   return {WriteOutput(out, err, GridText(report, layout)), {}};
 }
 

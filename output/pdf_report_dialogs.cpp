@@ -10,6 +10,7 @@
 #include "pdf/pdf_layout.h"
 #include "platform/context_menu.h"
 #include "platform/dialog.h"
+#include "platform/seams.h"
 #include "storage/input_form.h"
 #include "storage/replace_file.h"
 #include "storage/transfer_record.h"
@@ -43,7 +44,7 @@ std::vector<std::string> RecordTexts(const TransferRecord& record, std::size_t f
   return texts;
 }
 
-void SavePdfReport(Dialog& window, const std::function<ReportDocument()>& document) {
+void SavePdfReport(QWidget& window, const std::function<ReportDocument()>& document) {
   {
     SavePdfDial fileName(&window, SavePdfDial::kResource);
     if (fileName.Execute() != kIdOk) return;
@@ -53,7 +54,7 @@ void SavePdfReport(Dialog& window, const std::function<ReportDocument()>& docume
   std::string why;
   const std::string name = PdfFileName(typed, &why);
   if (name.empty()) {
-    window.ShowMessage("The report was not saved to the file \"" + typed + "\": " + why + ".");
+    ShowMessage(&window, "The report was not saved to the file \"" + typed + "\": " + why + ".");
     return;
   }
   if (QFileInfo(QString::fromStdString(name)).isFile()) {
@@ -66,13 +67,14 @@ void SavePdfReport(Dialog& window, const std::function<ReportDocument()>& docume
   const ChartModule* charts = d.chart ? LoadChartModule(nullptr) : nullptr;
   const QByteArray pdf = DocumentPdf(d, LocalePaper(), charts);
   if (ReplaceFile(name, pdf.toStdString(), &why)) return;
-  window.ShowMessage("The report was not saved to the file \"" + name + "\": " + why + ".");
+  ShowMessage(&window, "The report was not saved to the file \"" + name + "\": " + why + ".");
 }
 
-void OfferPdf(Dialog& window, QWidget& target, std::function<ReportDocument()> document) {
-  AddContextMenuEntry(target, {kPdfMenuText, {}, [&window, document = std::move(document)] {
-                                 SavePdfReport(window, document);
-                               }});
+void OfferPdf(QWidget& window, QWidget& target, std::function<ReportDocument()> document,
+              std::function<bool()> enabled) {
+  AddContextMenuEntry(
+      target, {kPdfMenuText, std::move(enabled),
+               [&window, document = std::move(document)] { SavePdfReport(window, document); }});
 }
 
 }  // namespace tb

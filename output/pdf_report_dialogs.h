@@ -20,7 +20,6 @@ class QWidget;
 
 namespace tb {
 
-class Dialog;
 TransferRecord& SavePdfDialXfer();
 
 class SavePdfDial : public SaveDial {
@@ -39,10 +38,12 @@ std::string PdfFileName(const std::string& typed, std::string* why);
 
 // Asks for a name and writes the PDF of `document()` there (today's date in
 // its footer), or says why it was not saved.
-void SavePdfReport(Dialog& window, const std::function<ReportDocument()>& document);
+void SavePdfReport(QWidget& window, const std::function<ReportDocument()>& document);
 
-// Gives `target` of `window` its "Save as PDF…" entry.
-void OfferPdf(Dialog& window, QWidget& target, std::function<ReportDocument()> document);
+// Gives `target` of `window` its "Save as PDF…" entry, which `enabled`
+// (where given) enables each time the menu opens.
+void OfferPdf(QWidget& window, QWidget& target, std::function<ReportDocument()> document,
+              std::function<bool()> enabled = {});
 
 // The box texts of `record`, one per field, for a document's inputs.
 std::vector<std::string> RecordTexts(const TransferRecord& record, std::size_t fields);

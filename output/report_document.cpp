@@ -2,7 +2,9 @@
 // Copyright The Tallybrook developers
 #include "output/report_document.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -168,6 +170,34 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   }
   if (!totals.rows.empty()) document.tables.push_back(std::move(totals));
   document.notes = notices;
+  return document;
+}
+
+ReportDocument GridDocument(const Calculator& calculator, const std::vector<std::string>& texts,
+                            const std::vector<std::size_t>& axes, const std::string& what,
+                            std::vector<std::vector<std::string>> table, const std::string& note) {
+  ReportDocument document;
+  document.title = calculator.title;
+  document.program = DocumentProgram();
+  document.inputs.emplace_back("What-if grid", what);
+  const InputForm& form = calculator.form();
+  for (std::size_t i : InputFields(calculator)) {
+    const auto axis = std::find(axes.begin(), axes.end(), i);
+    if (axis != axes.end())
+      document.inputs.emplace_back(Titled(form.fields[i].label), axis == axes.begin()
+                                                                     ? "varies down the rows"
+                                                                     : "varies across the columns");
+    else if (i < texts.size() && !texts[i].empty())
+      document.inputs.emplace_back(Titled(form.fields[i].label), texts[i]);
+  }
+  DocumentTable grid;
+  if (!table.empty()) {
+    grid.columns = std::move(table.front());
+    grid.rows.assign(std::make_move_iterator(table.begin() + 1),
+                     std::make_move_iterator(table.end()));
+  }
+  document.tables.push_back(std::move(grid));
+  if (!note.empty()) document.notes.push_back(note);
   return document;
 }
 

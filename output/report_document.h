@@ -46,6 +46,15 @@ std::string DocumentProgram();
 ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::string>& texts,
                           const std::string& screen, const std::vector<std::string>& notices = {});
 
+// The document of a what-if grid of `calculator` about the box texts
+// `texts`: the calculator's title; `what` the grid shows ("Monthly payment
+// by Interest rate") and the inputs with their labels, the boxes at
+// `axes` (the rows', then the columns') said to vary; `table` (its first
+// row the headings) as the table; `note` under it unless empty.
+ReportDocument GridDocument(const Calculator& calculator, const std::vector<std::string>& texts,
+                            const std::vector<std::size_t>& axes, const std::string& what,
+                            std::vector<std::vector<std::string>> table, const std::string& note);
+
 // The chart named in the words of the declaration: the calculator's title,
 // the first column's title for the x axis and each column's for the series
 // that draw it (their colons dropped); the inputs as its figures.

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 // "Save as PDF…" through the real widgets: chosen from the context menu of a
-// schedule's table and of the qualifier, named in its file-name dialog (43),
+// schedule's table, of the qualifier, of a what-if grid and of the
+// scenarios side by side, named in its file-name dialog (43),
 // written whole, and read back with poppler's pdfinfo and pdftotext: the
 // title, the rows as the table shows them, the chart on a landscape page of
 // its own, the page numbers; a name that cannot be written is said.
 #include <QApplication>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdio>
+#include <fstream>
 #include <regex>
 
 #include "accounts/savings.h"
 #include "accounts/savings_schedule_dialog.h"
+#include "calculators/calculators.h"
+#include "calculators/compare_dialog.h"
+#include "calculators/grid_window_dialog.h"
+#include "calculators/solver.h"
 #include "gui/test_support.h"
 #include "loans/loan_qual_dialog.h"
 #include "loans/loan_qualifier.h"
@@ -161,6 +168,83 @@ TEST_F(SaveAsPdf, ANameThatCannotBeWrittenIsSaidAndLeavesNothing) {
     EXPECT_EQ(messages[0].rfind("The report was not saved to the file \"", 0), 0u) << messages[0];
   }
   EXPECT_EQ(messages[0].find("nofolder/plan.pdf"), 38u) << messages[0];
+}
+
+TEST_F(SaveAsPdf, AWhatIfGridWritesItsCellsUnderTheirHeadingsAndItsFigures) {
+  const Calculator& loan = *FindCalculator("loan");
+  const InputForm& form = loan.form();
+  std::vector<std::string> texts(form.fields.size());
+  for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
+           {"rate", "8"}, {"amount", "100000"}, {"month", "1"}, {"term", "360"}, {"year", "2027"}})
+    texts[static_cast<std::size_t>(form.KeyIndex(key))] = text;
+  const std::size_t rate = static_cast<std::size_t>(form.KeyIndex("rate"));
+  const std::size_t term = static_cast<std::size_t>(form.KeyIndex("term"));
+  const std::vector<GridAxis> axes{{rate, 6, 9, 0.5}, {term, 180, 360, 60}};
+  GridShown shown;
+  shown.title = "Monthly payment by Interest rate and Term";
+  shown.rowName = "Interest rate";
+  shown.columnName = "Term";
+  shown.grid = ComputeGrid(loan, texts, loan.outcomes.front(), axes);
+  shown.calculator = &loan;
+  shown.texts = texts;
+  shown.axes = {rate, term};
+  GridWindow window(nullptr, shown);
+  window.show();
+  QTableWidget& table = *window.Table();
+  table.setFocus();
+  name = "grid";
+  Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
+  EXPECT_EQ(offered, std::vector<std::string>{kPdfMenuText});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  const std::string info = Shell("pdfinfo grid.pdf");
+  EXPECT_NE(info.find("Title:           Loan payment\n"), std::string::npos) << info;
+  const std::string text = OneSpaced(Shell("pdftotext -layout grid.pdf -"));
+  EXPECT_NE(text.find(" Interest rate \\ Term 180 240 300 360\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Amount of loan: 100000\n"), std::string::npos) << text;
+  // Every row as the window shows it: its heading, then its cells.
+  for (int r = 0; r < table.rowCount(); ++r) {
+    std::string row = table.verticalHeaderItem(r)->text().toStdString();
+    for (int c = 0; c < table.columnCount(); ++c)
+      row += " " + table.item(r, c)->text().toStdString();
+    EXPECT_NE(text.find(" " + row + "\n"), std::string::npos) << row << "\n" << text;
+  }
+}
+
+TEST_F(SaveAsPdf, TheScenariosSideBySideWriteTheirTableAndTheirChart) {
+  std::ofstream("low.toml") << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\n"
+                               "balance = \"1000\"\nrate = \"5\"\ndeposit = \"100\"\n"
+                               "years = \"10\"\n";
+  std::ofstream("high.toml") << "calculator = \"savings\"\nname = \"High\"\n[inputs]\n"
+                                "balance = \"1000\"\nrate = \"6\"\ndeposit = \"150\"\n"
+                                "years = \"10\"\n";
+  CompareDial window(nullptr);
+  window.Create();
+  window.show();
+  ListBox& table = *window.TableControl(CompareDial::kTable);
+  ASSERT_TRUE(window.AddScenario("low.toml"));
+  ASSERT_TRUE(window.AddScenario("high.toml"));
+  table.setFocus();
+  name = "side";
+  Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
+  EXPECT_EQ(offered, std::vector<std::string>{kPdfMenuText});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  const std::string info = Shell("pdfinfo side.pdf");
+  EXPECT_NE(info.find("Title:           Scenarios Side by Side\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << "the chart's page\n" << info;
+  // Every row of the window's table, its marks aside (laid out apart).
+  const auto unmarked = [](std::string line) {
+    line.erase(std::remove(line.begin(), line.end(), '*'), line.end());
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    return OneSpaced(line);
+  };
+  const std::string text = unmarked(Shell("pdftotext -layout -f 1 -l 1 side.pdf -"));
+  for (int i = 1; i < table.GetCount(); ++i) {
+    std::string row = unmarked(table.GetString(i));
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    EXPECT_NE(text.find(" " + row), std::string::npos) << row << "\n" << text;
+  }
+  std::remove("low.toml");
+  std::remove("high.toml");
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {
       {{"compare", good}, "two scenario files"},
       {{"compare", good, bad}, "bad.toml:3:"},
       {{"compare", good, (dir_ / "missing.toml").string()}, "missing.toml"},
-      {{"compare", good, good, "--as", "pdf"}, "does not offer"},
+      {{"compare", good, good, "--as", "scenario"}, "does not offer"},
       {{"compare", good, good, "--years", "3"}, "no flag --years"},
   };
   for (const auto& c : cases) {

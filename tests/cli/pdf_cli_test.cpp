@@ -5,6 +5,7 @@
 // column titles and "Page N of M" on every page, every row's figures as the
 // screen has them; refused on a terminal, said unavailable without its
 // writer, exit 3 where standard output takes nothing.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,64 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
     }
     EXPECT_GT(checked, 0u);
   }
+}
+
+// A what-if grid and scenarios side by side are documents too: every line
+// of the text the command line writes for them is in the PDF, its blanks
+// aside; a PDF takes no block of inputs after its bytes.
+TEST_F(PdfCli, AGridAndAComparisonHoldEveryLineOfTheirText) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tb-pdf-cmp-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string low = (dir / "low.toml").string(), high = (dir / "high.toml").string();
+  std::ofstream(low) << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\nbalance = "
+                        "\"1000\"\nrate = \"5\"\ndeposit = \"100\"\nyears = \"10\"\n";
+  std::ofstream(high) << "calculator = \"savings\"\nname = \"High\"\nnotes = \"A better "
+                         "bank\"\n[inputs]\nbalance = \"1000\"\nrate = \"6\"\ndeposit = "
+                         "\"150\"\nyears = \"10\"\n";
+  const struct {
+    Args args;
+    const char* title;
+    std::size_t skip;  // the text's headline lines, said otherwise in the PDF
+  } cases[] = {
+      {With({"loan", "--amount", "200000", "--month", "1", "--year", "2027"},
+            {"--grid", "rate=6:9:0.5", "--grid", "term=180:360:60"}),
+       "Loan payment", 1},
+      {{"savings", "--balance", "1000", "--deposit", "100", "--years", "10", "--grid",
+        "rate=3:7:1"},
+       "Savings account",
+       1},
+      {{"compare", low, high}, "Scenarios Side by Side", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const Result pdf = Run(With(c.args, {"--as", "pdf"}));
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_NE(Info(pdf.out).find(std::string("Title:           ") + c.title + "\n"),
+              std::string::npos);
+    const auto unmarked = [](std::string text) {
+      text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
+      return OneSpaced(text);
+    };
+    const std::string text = unmarked(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+    const Result shown = Run(With(c.args, {"--as", "screen"}));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    std::stringstream in(shown.out);
+    std::size_t line = 0, checked = 0;
+    for (std::string l; std::getline(in, l); ++line) {
+      std::string want = unmarked(l);
+      while (!want.empty() && want.back() == ' ') want.pop_back();
+      if (line < c.skip || want.empty()) continue;
+      EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+      ++checked;
+    }
+    EXPECT_GT(checked, 3u);
+  }
+  const Result both = Run({"compare", low, high, "--as", "pdf", "--with-inputs"});
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.err, "tallybrook-report: --with-inputs: a PDF holds its inputs already\n");
+  EXPECT_EQ(Run({"savings", "--years", "2", "--as", "pdf", "--with-inputs"}).status, 2);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PdfCli, ThePaperIsTheLocales) {
