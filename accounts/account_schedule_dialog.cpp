@@ -159,7 +159,8 @@ ReportDocument AccountScheduleDialog::Document() const {
       lines += std::to_string(box.id) + "\t" + item + "\n";
   ReportDocument document = DocumentOf(
       calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()), lines,
-      screen.messages);
+      screen.messages,
+      options_.todayAt ? std::vector<std::string>{kTodaysMoneyTitle} : std::vector<std::string>{});
   if (!chart_.x.empty()) document.chart = chart_;
   return document;
 }

@@ -370,7 +370,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   std::string output = run.output;
   if (csv) output = CsvFromScreen(calculator, run.output, more);
   if (pdf) {
-    ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices);
+    ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices, more);
     document.date = TodaysDate();
     ScheduleChart chart;
     if (calculator.chart && calculator.chart(call.texts, given, chart) && !chart.x.empty()) {

@@ -115,7 +115,8 @@ std::optional<std::vector<double>> NumbersOf(const std::vector<std::string>& fie
 std::string DocumentProgram() { return std::string("Tallybrook ") + TB_VERSION; }
 
 ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::string>& texts,
-                          const std::string& screen, const std::vector<std::string>& notices) {
+                          const std::string& screen, const std::vector<std::string>& notices,
+                          const std::vector<std::string>& moreColumns) {
   ReportDocument document;
   document.title = calculator.title;
   document.program = DocumentProgram();
@@ -130,6 +131,8 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   if (calculator.table == 0) table.columns = {"Result", "Figure"};
   for (const char* title : calculator.columns)
     if (calculator.table != 0) table.columns.push_back(Titled(title));
+  if (calculator.table != 0)
+    for (const std::string& title : moreColumns) table.columns.push_back(Titled(title));
   std::size_t result = 0;
   std::map<int, std::vector<std::vector<std::string>>> boxes;  // the other boxes' rows
   std::istringstream lines(screen);
@@ -152,6 +155,7 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   // The parameter row over the table, the totals under it: a row of several
   // figures under its titles, a single figure beside its own.
   DocumentTable totals{{"Result", "Figure"}, {}};
+  std::vector<std::string> lineNotes;  // a box's lines that are no row of it
   for (bool above : {true, false}) {
     for (const TitledBox& box : calculator.boxes) {
       const auto shown = boxes.find(box.id);
@@ -163,13 +167,19 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
       }
       DocumentTable row;
       for (const char* title : box.titles) row.columns.push_back(Titled(title));
-      row.rows = shown->second;
+      for (std::vector<std::string>& cells : shown->second) {
+        if (cells.size() == box.titles.size())
+          row.rows.push_back(std::move(cells));
+        else
+          for (const std::string& line : cells) lineNotes.push_back(line);
+      }
       document.tables.push_back(std::move(row));
     }
     if (above) document.tables.push_back(std::move(table));
   }
   if (!totals.rows.empty()) document.tables.push_back(std::move(totals));
-  document.notes = notices;
+  document.notes = lineNotes;
+  document.notes.insert(document.notes.end(), notices.begin(), notices.end());
   return document;
 }
 

@@ -42,9 +42,12 @@ std::string DocumentProgram();
 // calculator's title; the form's boxes with their labels; the table's rows
 // under its column titles, or, for a calculator without a table, its result
 // boxes one per row beside their titles; the notices as notes. No chart and
-// no date: the caller adds them.
+// no date: the caller adds them. `moreColumns` title the columns that a
+// report option adds after the table's own (today's money); a line of a
+// row of figures that is not one (the rule of today's money) is a note.
 ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::string>& texts,
-                          const std::string& screen, const std::vector<std::string>& notices = {});
+                          const std::string& screen, const std::vector<std::string>& notices = {},
+                          const std::vector<std::string>& moreColumns = {});
 
 // The document of a what-if grid of `calculator` about the box texts
 // `texts`: the calculator's title; `what` the grid shows ("Monthly payment

@@ -188,6 +188,21 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
     }
     EXPECT_GT(checked, 0u);
   }
+
+  // Today's money: its column under its own title, its rule as a line.
+  const Args today = {"savings", "--balance", "1000", "--rate",     "5", "--deposit",
+                      "100",     "--years",   "3",    "--today-at", "3"};
+  const Result pdf = Run(With(today, {"--as", "pdf"}));
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+  EXPECT_NE(text.find(" Year Gain for Year Account Balance Today's money\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nIn today's money at 3.00 % inflation a year.\n"), std::string::npos)
+      << text;
+  for (const auto& row : ScreenRows(Run(With(today, {"--as", "screen"})).out, 101))
+    EXPECT_NE(text.find(" " + row[0] + " " + row[1] + " " + row[2] + " " + row[3] + "\n"),
+              std::string::npos)
+        << row[3];
 }
 
 // A what-if grid and scenarios side by side are documents too: every line
