@@ -2,6 +2,7 @@
 // Copyright The Tallybrook developers
 #include "cli/compare_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -31,7 +32,7 @@ std::string CompareUsage() {
 int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& request,
                    std::FILE* out, std::FILE* err) {
   std::vector<std::string> files;
-  std::string as = "screen";
+  std::string as = kCompareKinds.front();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -50,7 +51,7 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
       files.push_back(arg);
     }
   }
-  if (as != "screen" && as != "csv" && as != "print" && as != "save")
+  if (std::find(kCompareKinds.begin(), kCompareKinds.end(), as) == kCompareKinds.end())
     return Fault(err, "--as: compare does not offer \"" + as + "\"");
   if (files.size() < 2) return Fault(err, "compare takes two scenario files or more");
   if (request.withInputs && as == "csv")
