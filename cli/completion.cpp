@@ -141,7 +141,8 @@ std::string BashCompletion(std::span<const Calculator* const> calculators) {
       "  local file=$1 line n=0\n"
       "  [[ $file == '~/'* ]] && file=$HOME/${file#'~/'}\n"
       "  [[ -f $file && -r $file ]] || return 1\n"
-      "  local pattern='^[[:space:]]*calculator[[:space:]]*=[[:space:]]*[\"'\\'']([a-z0-9]+)[\"'\\'']'\n"
+      "  local "
+      "pattern='^[[:space:]]*calculator[[:space:]]*=[[:space:]]*[\"'\\'']([a-z0-9]+)[\"'\\'']'\n"
       "  while ((n++ < 100)) && IFS= read -r line; do\n"
       "    if [[ $line =~ $pattern ]]; then\n"
       "      printf '%s\\n' \"${BASH_REMATCH[1]}\"\n"
@@ -326,20 +327,20 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
     for (const FlagUsage& flag : c.boxes)
       out +=
           "        " + SingleQuoted(flag.flag + "=[" + ZshText(flag.text) + "]:TEXT: ") + " \\\n";
-    out += "        " +
-           SingleQuoted("--as=[what to write]:kind:(" + Joined(c.kinds, " ") + ")") + " \\\n";
+    out += "        " + SingleQuoted("--as=[what to write]:kind:(" + Joined(c.kinds, " ") + ")") +
+           " \\\n";
     for (const SolveFlagUsage& flag : c.solveFlags) {
       std::string action;
       if (flag.flag == "--solve") action = "box:(" + Joined(c.keys, " ") + ")";
       if (flag.flag == "--target")
         action = "outcome:{_tallybrook_report_equals " + Joined(OutcomeKeys(c), " ") + "}";
-      if (flag.flag == "--grid") action = "box:{_tallybrook_report_equals " + Joined(c.keys, " ") + "}";
+      if (flag.flag == "--grid")
+        action = "box:{_tallybrook_report_equals " + Joined(c.keys, " ") + "}";
       if (flag.flag == "--outcome") action = "outcome:(" + Joined(OutcomeKeys(c), " ") + ")";
       // --grid is given once for the rows, and again for the columns.
       const std::string repeat = flag.flag == "--grid" ? "*" : "";
       out += "        " +
-             SingleQuoted(repeat + flag.flag + "=[" + ZshText(flag.text) + "]:" + action) +
-             " \\\n";
+             SingleQuoted(repeat + flag.flag + "=[" + ZshText(flag.text) + "]:" + action) + " \\\n";
     }
     if (c.todayAt)
       out += "        " +
@@ -529,7 +530,8 @@ std::string FishCompletion(std::span<const Calculator* const> calculators) {
       if (flag.flag == "--solve") values = Joined(c.keys, " ");
       if (flag.flag == "--target")
         values = "(__tallybrook_report_equals " + Joined(OutcomeKeys(c), " ") + ")";
-      if (flag.flag == "--grid") values = "(__tallybrook_report_equals " + Joined(c.keys, " ") + ")";
+      if (flag.flag == "--grid")
+        values = "(__tallybrook_report_equals " + Joined(c.keys, " ") + ")";
       if (flag.flag == "--outcome") values = Joined(OutcomeKeys(c), " ");
       out += when + " -x -l " + flag.flag.substr(2) + " -a " + SingleQuoted(values) + " -d " +
              SingleQuoted(flag.text) + "\n";
