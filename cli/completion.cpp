@@ -171,7 +171,7 @@ std::string BashCompletion(std::span<const Calculator* const> calculators) {
       "  local i glue=0\n"
       "  for ((i = 0; i <= COMP_CWORD; i++)); do\n"
       "    if [[ ${COMP_WORDS[i]} == = ]] && ((${#words[@]} > 1)); then\n"
-      "      words[-1]+==\n"
+      "      words[-1]+='='\n"
       "      glue=1\n"
       "    elif ((glue)); then\n"
       "      words[-1]+=${COMP_WORDS[i]}\n"
