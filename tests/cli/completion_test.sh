@@ -189,10 +189,17 @@ tidy() {
     printf '%s\n' "${word#"$before"}"
   done | sed '/^$/d' | sort
 }
-zsh_offered() { zsh "$here/zsh_offered.zsh" "$folder" "$1" | tidy "$1"; }
+# A shell that fails, or does not finish, offers a word that no case expects.
+zsh_offered() {
+  local out
+  out=$(timeout 20 zsh "$here/zsh_offered.zsh" "$folder" "$1") || out="(zsh failed)"
+  tidy "$1" <<<"$out"
+}
 fish_offered() {
-  fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$folder/tallybrook-report.fish" "$1" |
-    cut -f1 | tidy "$1"
+  local out
+  out=$(timeout 20 fish --no-config -c 'source $argv[1]; complete -C $argv[2]' \
+    "$folder/tallybrook-report.fish" "$1") || out="(fish failed)"
+  cut -f1 <<<"$out" | tidy "$1"
 }
 
 shells=(bash)

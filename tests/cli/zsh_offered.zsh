@@ -43,7 +43,7 @@ SETUP
 zpty z "TB_FOLDER=${(q)folder} zsh -f -i"
 zpty -w z "source ${(q)setup}"
 local out
-while zpty -r z out; do [[ $out == *'<<<ready>>>'* && $out != *print* ]] && break; done
+while zpty -r z out; do [[ $out == *'<<<ready>>>'* ]] && break; done
 zpty -w -n z "$line"$'\t'
 integer marks=0
 while zpty -r z out; do
