@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -35,7 +36,7 @@ std::string CompareUsage() {
 int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& request,
                    std::FILE* out, std::FILE* err) {
   std::vector<std::string> files;
-  std::string as = "screen";
+  std::string as = kCompareKinds.front();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -54,7 +55,7 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
       files.push_back(arg);
     }
   }
-  if (as != "screen" && as != "csv" && as != "print" && as != "save" && as != "pdf")
+  if (std::find(kCompareKinds.begin(), kCompareKinds.end(), as) == kCompareKinds.end())
     return Fault(err, "--as: compare does not offer \"" + as + "\"");
   if (files.size() < 2) return Fault(err, "compare takes two scenario files or more");
   if (request.withInputs && as == "csv")

@@ -7,6 +7,7 @@
 // is said with its name, line and column, and nothing is written.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -18,6 +19,9 @@
 namespace tb {
 
 inline constexpr const char* kCompareCommand = "compare";
+// The values of its --as, its default first.
+inline constexpr std::array<const char*, 5> kCompareKinds = {"screen", "csv", "print", "save",
+                                                             "pdf"};
 
 // Runs the comparison of the files in `args` (the arguments after
 // "compare", the report options already taken out); returns the exit status.

@@ -3,8 +3,11 @@
 //
 // The shell completions of tallybrook-report for bash, zsh and fish, written
 // from the same declarations as the usage text and the manual page: the
-// calculators, each one's flags and the --as kinds it offers. It writes no
-// file itself.
+// calculators and compare, each one's flags and the --as kinds it offers,
+// the boxes of --solve and --grid, the outcomes of --target and --outcome,
+// --today-at where a calculator has today's money, and the scenario files
+// (regular *.toml files) of --scenario and compare; after --scenario FILE,
+// the flags of the calculator that the file names. It writes no file itself.
 #pragma once
 
 #include <span>

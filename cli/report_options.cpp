@@ -7,11 +7,11 @@
 namespace tb {
 
 std::string TakeReportOptions(std::vector<std::string>& args, ReportRequest& request) {
-  static const std::string kTodayAt = "--today-at";
+  static const std::string kTodayAt = kTodayAtFlag;
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--with-inputs") {
+    if (arg == kWithInputsFlag) {
       request.withInputs = true;
       continue;
     }

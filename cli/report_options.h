@@ -15,6 +15,9 @@
 
 namespace tb {
 
+inline constexpr const char* kTodayAtFlag = "--today-at";
+inline constexpr const char* kWithInputsFlag = "--with-inputs";
+
 struct ReportRequest {
   ReportOptions options;
   bool withInputs = false;

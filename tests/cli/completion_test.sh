@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The Tallybrook developers
 #
-# bash's completion of tallybrook-report, run on typed lines as bash runs it
-# for <TAB>, held to the program's own --help: every calculator it lists
-# completes, and each calculator's flags and --as kinds are those of its
-# usage. Then zsh's and fish's completions are read by their shells, where
-# those are installed.
+# The shell completions of tallybrook-report, run on typed lines as each
+# shell runs them for <TAB>, held to the program itself: bash's offers every
+# calculator, flag, --as kind, box and outcome that the usage lists and the
+# parser takes, and nothing the parser refuses (--today-at where a calculator
+# has no today's money, --scenario after a calculator). Then a table of
+# typed lines, scenario files in a scratch folder among them, is completed
+# by bash, and by zsh and fish where they are installed.
 set -u
-report=$1
-folder=$2
+report=$(realpath "$1")
+folder=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "completion: $*" >&2; exit 1; }
 
 # shellcheck source=/dev/null
@@ -30,36 +33,195 @@ offered() {
 same() { # what, expected, got
   [[ "$2" == "$3" ]] || fail "$1: expected [$(echo $2)], offered [$(echo $3)]"
 }
+sorted() { printf '%s\n' "$@" | sed '/^$/d' | sort; }
+equals() { printf '%s=\n' "$@" | sort; }
+# Whether the parser takes "$@" after the calculator: it may refuse the
+# figures, but not the flag.
+takes() { # calculator, arguments...
+  local said
+  said=$("$report" "$@" 2>&1 >/dev/null)
+  ! grep -qE 'has no flag|has no balance|does not offer' <<<"$said"
+}
 
 help=$("$report" --help) || fail "tallybrook-report --help failed"
 calculators=$(sed -n '/^Calculators:$/,$p' <<<"$help" | grep -E '^[a-z0-9]+$' | sort)
 [[ $(wc -l <<<"$calculators") -ge 10 ]] || fail "--help lists too few calculators: $calculators"
-same "the first word" "$(printf '%s\n' $calculators --help --version | sort)" \
+same "the first word" "$(sorted $calculators compare --scenario --help --version)" \
   "$(offered tallybrook-report '')"
 same "\"sav\"" savings "$(offered tallybrook-report sav)"
 same "\"--v\"" --version "$(offered tallybrook-report --v)"
 
 for calculator in $calculators; do
   usage=$("$report" "$calculator" --help) || fail "$calculator --help failed"
-  flags=$(grep -oE '^  --[a-z0-9-]+ TEXT ' <<<"$usage" | awk '{print $1}')
-  kinds=$(grep -oE '^  --as [a-z|]+' <<<"$usage" | awk '{print $2}' | tr '|' '\n' | sort)
-  [[ -n $flags && -n $kinds ]] || fail "$calculator --help shows no flags or kinds"
+  boxes=$(grep -oE '^  --[a-z0-9-]+ TEXT ' <<<"$usage" | awk '{print $1}')
+  kinds=$(grep -oE '^  --as [a-z|]+' <<<"$usage" | awk '{print $2}' | tr '|' '\n')
+  solving=$(grep -oE '^  --(solve|target|grid|outcome) ' <<<"$usage")
+  [[ -n $boxes && -n $kinds ]] || fail "$calculator --help shows no flags or kinds"
+  # Every calculator writes its scenario; --today-at where the parser takes it.
+  takes "$calculator" --as scenario || fail "$calculator refuses --as scenario"
+  kinds=$(sorted $kinds scenario)
+  today=
+  takes "$calculator" --today-at 3 && today=--today-at
+  flags=$(sorted $boxes --as $solving $today --with-inputs --help)
+
   same "$calculator's own name" "$calculator" "$(offered tallybrook-report "${calculator:0:${#calculator}-1}" | grep -x "$calculator")"
-  same "$calculator's flags" "$(printf '%s\n' $flags --as --help | sort)" \
-    "$(offered tallybrook-report "$calculator" --)"
+  same "$calculator's flags" "$flags" "$(offered tallybrook-report "$calculator" --)"
+  for flag in $(offered tallybrook-report "$calculator" --); do
+    case $flag in
+      --help | --with-inputs) args=("$flag") ;;
+      --as) args=("$flag" scenario) ;;
+      *) args=("$flag" 1) ;;
+    esac
+    takes "$calculator" "${args[@]}" || fail "$calculator offers $flag, which its parser refuses"
+  done
   same "$calculator --as" "$kinds" "$(offered tallybrook-report "$calculator" --as '')"
   same "$calculator --as=" "$kinds" "$(offered tallybrook-report "$calculator" --as = '')"
-  first=$(head -1 <<<"$flags")
-  same "$calculator's flags after one given" "$(printf '%s\n' $flags --as --help | sort)" \
+  first=$(head -1 <<<"$boxes")
+  same "$calculator's flags after one given" "$flags" \
     "$(offered tallybrook-report "$calculator" "$first" 1 --)"
   same "the text of $first" "" "$(offered tallybrook-report "$calculator" "$first" '')"
+  # --name and --notes name the scenario that the last --as writes.
+  takes "$calculator" --as scenario --name a --notes b || fail "$calculator refuses --name"
+  same "$calculator --as scenario --n" "$(sorted --name --notes)" \
+    "$(offered tallybrook-report "$calculator" --as scenario --n)"
+  same "$calculator --as save --as=scenario --n" "$(sorted --name --notes)" \
+    "$(offered tallybrook-report "$calculator" --as save --as = scenario --n)"
+  same "$calculator --as scenario --as save --n" "" \
+    "$(offered tallybrook-report "$calculator" --as scenario --as save --n)"
+
+  # The boxes to solve for or to vary, and the outcomes the parser names.
+  [[ -n $solving ]] || continue
+  keys=$(sed 's/^--//' <<<"$boxes")
+  outcomes=$("$report" "$calculator" --solve "$(head -1 <<<"$keys")" --target nosuch=1 2>&1 |
+    sed -n 's/.*(its outcomes: \(.*\))$/\1/p' | grep -oE '(^|, )[a-z0-9-]+ \(' | tr -d ', (')
+  [[ -n $outcomes ]] || fail "$calculator's parser names no outcomes"
+  same "$calculator --solve" "$(sorted $keys)" "$(offered tallybrook-report "$calculator" --solve '')"
+  same "$calculator --outcome" "$(sorted $outcomes)" \
+    "$(offered tallybrook-report "$calculator" --outcome '')"
+  same "$calculator --target" "$(equals $outcomes)" \
+    "$(offered tallybrook-report "$calculator" --target '')"
+  same "$calculator --target=" "$(equals $outcomes)" \
+    "$(offered tallybrook-report "$calculator" --target = '')"
+  same "$calculator --grid" "$(equals $keys)" \
+    "$(offered tallybrook-report "$calculator" --grid '')"
+  same "$calculator --target OUTCOME=" "" \
+    "$(offered tallybrook-report "$calculator" --target "$(head -1 <<<"$outcomes")" = '')"
 done
 same "an unknown calculator" "" "$(offered tallybrook-report nosuch --)"
+"$report" savings --scenario x.toml 2>/dev/null
+[[ $? -eq 2 ]] || fail "the parser takes --scenario after a calculator"
 
+compare=$("$report" compare --help) || fail "compare --help failed"
+compare_kinds=$(grep -oE -- '--as [a-z|]+' <<<"$compare" | awk '{print $2}' | tr '|' '\n')
+compare_flags=$(sorted $(grep -oE -- '\[--[a-z-]+' <<<"$compare" | tr -d '[') --help)
+[[ -n $compare_kinds ]] || fail "compare --help shows no kinds"
+
+# A scratch folder of scenario files, a text file beside them and a folder.
+scratch=$(mktemp -d) || fail "no scratch folder"
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || fail "no scratch folder"
+mkdir plans
+printf 'calculator = "loan"\nname = "Home"\n[inputs]\nrate = "6"\n' >home.toml
+printf '# kept for the pension\ncalculator = '\''savings'\''\nname = "Savings"\n' >nest.toml
+echo "not a scenario" >notes.txt
+mkfifo pipe.toml
+loan_flags=$(offered tallybrook-report loan --)
+savings_flags=$(offered tallybrook-report savings --)
+# A scenario that is a FIFO is not read: the shell is not held.
+timeout 5 bash -c 'source "$1"; COMP_WORDS=(tallybrook-report --scenario pipe.toml --)
+  COMP_CWORD=3; _tallybrook_report' - "$folder/tallybrook-report" ||
+  fail "a FIFO named as the scenario holds the completion"
+
+# Typed lines, their last word being typed, and what each shell offers for
+# them (folders without their slash; for a word "--flag=VALUE", what follows
+# the equals sign). The files are those of the scratch folder; a scenario is
+# read only from a regular file, so the FIFO is not offered.
+cases=(
+  "tallybrook-report --scen|--scenario"
+  "tallybrook-report savings --scen|"
+  "tallybrook-report --scenario |home.toml nest.toml plans"
+  "tallybrook-report --scenario=|home.toml nest.toml plans"
+  "tallybrook-report --scenario n|nest.toml"
+  "tallybrook-report --scenario home.toml --|$loan_flags"
+  "tallybrook-report --scenario=nest.toml --|$savings_flags"
+  "tallybrook-report --scenario notes.txt --|"
+  "tallybrook-report savings --solve |balance deposit rate tax years"
+  "tallybrook-report savings --target |balance= earned="
+  "tallybrook-report savings --target=ear|earned="
+  "tallybrook-report savings --target balance=|"
+  "tallybrook-report savings --grid |balance= deposit= rate= tax= years="
+  "tallybrook-report savings --outcome |balance earned"
+  "tallybrook-report savings --as scenario --n|--name --notes"
+  "tallybrook-report savings --n|"
+  "tallybrook-report savings --t|--target --tax --today-at"
+  "tallybrook-report loan --t|--target --term"
+  "tallybrook-report compare |home.toml nest.toml plans"
+  "tallybrook-report compare home.toml |home.toml nest.toml plans"
+  "tallybrook-report compare home.toml --|$compare_flags"
+  "tallybrook-report compare --as |$compare_kinds"
+)
+
+# The words of a typed line as bash gives them to the completion: split at
+# blanks, and at each equals sign, which is a word of its own.
+bash_offered() {
+  local -a words=()
+  local word
+  read -ra parts <<<"$1"
+  for word in "${parts[@]}"; do
+    while [[ $word == *=* ]]; do
+      [[ -n ${word%%=*} ]] && words+=("${word%%=*}")
+      words+=("=")
+      word=${word#*=}
+    done
+    [[ -n $word ]] && words+=("$word")
+  done
+  [[ $1 == *' ' || $1 == *= ]] && words+=("")
+  offered "${words[@]}"
+}
+# The words zsh's and fish's completion offer: sorted, without a folder's
+# slash, and without the typed word's "--flag=" before the value.
+tidy() {
+  local typed=${1##* }
+  local before=
+  [[ $typed == *=* ]] && before=${typed%=*}=
+  while IFS= read -r word; do
+    word=${word%/}
+    printf '%s\n' "${word#"$before"}"
+  done | sed '/^$/d' | sort
+}
+# A shell that fails, or does not finish, offers a word that no case expects.
+zsh_offered() {
+  local out
+  out=$(timeout 20 zsh "$here/zsh_offered.zsh" "$folder" "$1") || out="(zsh failed)"
+  tidy "$1" <<<"$out"
+}
+fish_offered() {
+  local out
+  out=$(timeout 20 fish --no-config -c 'source $argv[1]; complete -C $argv[2]' \
+    "$folder/tallybrook-report.fish" "$1") || out="(fish failed)"
+  cut -f1 <<<"$out" | tidy "$1"
+}
+
+shells=(bash)
 if command -v zsh >/dev/null; then
   zsh -n "$folder/_tallybrook-report" || fail "zsh cannot read its completion"
+  shells+=(zsh)
 fi
 if command -v fish >/dev/null; then
   fish --no-execute "$folder/tallybrook-report.fish" || fail "fish cannot read its completion"
+  shells+=(fish)
 fi
-echo "completion: ok"
+for shell in "${shells[@]}"; do
+  for case in "${cases[@]}"; do
+    line=${case%%|*}
+    same "$shell: \"$line\"" "$(sorted ${case#*|})" "$("${shell}_offered" "$line")"
+  done
+  # Each calculator's flags, as bash offers them.
+  if [[ $shell != bash ]]; then
+    for calculator in $calculators; do
+      same "$shell: \"$calculator --\"" "$(offered tallybrook-report "$calculator" --)" \
+        "$("${shell}_offered" "tallybrook-report $calculator --")"
+    done
+  fi
+done
+echo "completion: ok (${shells[*]})"
