@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "accounts/todays_money_dialog.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/splash.h"
 #include "calculators/calculators.h"
@@ -35,6 +36,8 @@
 #include "loans/loan_qualifier.h"
 #include "loans/max_help_dialog.h"
 #include "loans/term_help_dialog.h"
+#include "output/chart_replace_dialog.h"
+#include "output/chart_save_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/dialog_classes.h"
@@ -153,6 +156,13 @@ TEST_F(DarkDesktop, TheLauncherAndEveryDialogOpenedFromADialogCanBeRead) {
         {[] { return std::make_unique<term_help>(nullptr, 17); }, "term help"},
         {[] { return std::make_unique<days_help>(nullptr, 18); }, "days help"},
         {[] { return std::make_unique<maxhelp>(nullptr, 31); }, "qualifier help"},
+        {[] { return std::make_unique<SaveChartDial>(nullptr, 41); }, "chart's file name"},
+        {[] {
+           return std::make_unique<ReplaceChartDial>(nullptr, ReplaceChartDial::kResource,
+                                                     "charts/loan.png");
+         },
+         "chart's replace question"},
+        {[] { return std::make_unique<TodaysMoneyDial>(nullptr, "3"); }, "today's money"},
     };
     for (const auto& [make, what] : nested) {
       std::unique_ptr<Dialog> d = make();
