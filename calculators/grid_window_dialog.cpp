@@ -39,7 +39,7 @@ std::string Note() {
 GridWindow::GridWindow(QWidget* parent, GridShown shown)
     : QDialog(parent), shown_(std::move(shown)) {
   setWindowTitle(QString::fromStdString(shown_.title));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   setFont(DialogQFont(DialogFont::MsSansSerif8));
 
@@ -66,7 +66,9 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
+        // A pale yellow cell with its own black text, whatever the palette.
         item->setBackground(QColor(255, 255, 160));
+        item->setForeground(QColor(Qt::black));
         item->setToolTip(tr("The figures as they stand"));
       }
       table_->setItem(static_cast<int>(r), static_cast<int>(c), item);

@@ -32,7 +32,7 @@ SolveTargetDialog::SolveTargetDialog(QWidget* parent, const std::string& box,
                                      std::vector<std::string> texts)
     : QDialog(parent), choices_(std::move(choices)), texts_(std::move(texts)) {
   setWindowTitle(QString::fromStdString("Solve for " + box));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   setFont(DialogQFont(DialogFont::MsSansSerif8));
 

@@ -103,7 +103,7 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
                            int first)
     : QDialog(parent), form_(form), texts_(std::move(texts)), choices_(GridChoices(form)) {
   setWindowTitle(tr("What-if grid"));
-  setPalette(GrayPalette(palette()));
+  setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   setFont(DialogQFont(DialogFont::MsSansSerif8));
 

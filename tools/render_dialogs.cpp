@@ -2,7 +2,9 @@
 // Copyright The Tallybrook developers
 //
 // Renders dialogs to PNG files for a look at them without a display:
-//   render_dialogs OUTDIR [-style NAME]
+//   render_dialogs OUTDIR [-style NAME] [--dark]
+// (--dark: in Fusion, the user's style, with a dark palette as a dark desktop
+// theme gives it)
 // writes launcher.png, splash.png, print.png, save.png and the loan
 // amortization's loan.png, term_help.png, days_help.png, schedule.png and
 // schedule_end.png (the worked 360-payment loan, its first and last rows) and
@@ -96,6 +98,7 @@
 #include "platform/seams.h"
 #include "shell/about_dialog.h"
 #include "shell/helpbox_dialog.h"
+#include "tools/dark_palette.h"
 
 namespace {
 
@@ -381,13 +384,32 @@ void RenderCompare(const QString& out) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // "-style NAME" renders the dialogs in a style the user names.
-  const std::string style = tb::RequestedStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
-  QApplication app(argc, argv);
+  // "-style NAME" renders the dialogs in a style the user names; "--dark"
+  // with a dark palette, as a dark desktop theme gives it, in the style
+  // named or else Fusion.
+  std::vector<char*> args;
+  bool dark = false;
+  for (int i = 0; i < argc; ++i) {
+    if (i > 0 && std::string(argv[i]) == "--dark")
+      dark = true;
+    else
+      args.push_back(argv[i]);
+  }
+  int count = static_cast<int>(args.size());
+  std::string style = tb::RequestedStyle(count, args.data(), std::getenv("QT_STYLE_OVERRIDE"));
+  static char styleFlag[] = "-style", fusion[] = "fusion";
+  if (dark && style.empty()) {
+    args.insert(args.end(), {styleFlag, fusion});
+    count += 2;
+    style = fusion;
+  }
+  args.push_back(nullptr);
+  QApplication app(count, args.data());
   QApplication::setApplicationName("Tallybrook 1.6");  // the message box's title
+  if (dark) QApplication::setPalette(tb::DarkDesktopPalette());
   tb::ApplyApplicationLook(style);
   std::setlocale(LC_NUMERIC, "C");  // as the program starts
-  const QString out = argc > 1 ? argv[1] : ".";
+  const QString out = count > 1 ? args[1] : ".";
   QDir().mkpath(out);
   tb::SetModalRunner([](tb::Dialog& d) {
     d.Create();

@@ -19,6 +19,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QMenu>
+#include <QStyleFactory>
 #include <QTest>
 #include <QValueAxis>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "accounts/savings_schedule_dialog.h"
 #include "gui/every_calculator.h"
 #include "gui/test_support.h"
+#include "gui/text_contrast.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/loan_input.h"
 #include "output/chart_dialog.h"
@@ -48,8 +50,10 @@
 #include "output/chart_save_dialog.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
+#include "platform/look.h"
 #include "storage/figures.h"
 #include "storage/transfer_record.h"
+#include "tools/dark_palette.h"
 
 namespace tb {
 namespace {
@@ -825,6 +829,73 @@ TEST_F(ChartWindow, NegativeAmountsReadMinusDollars) {
   const std::vector<std::string> bars = MoneyLabels(drawn, Qt::AlignRight);
   ASSERT_FALSE(bars.empty());
   EXPECT_EQ(bars.front(), "-$250");
+}
+
+// The contrast of one kind of text in `view` (its pixels with it and with
+// it drawn clear, as TextContrast reads a widget's): `show` sets the text's
+// brush; 1 where it changes no pixel.
+double ChartTextContrast(QChartView& view, const std::function<void(const QBrush&)>& show,
+                         const QBrush& brush) {
+  const QImage with = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  show(QBrush(Qt::transparent));
+  const QImage without = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  show(brush);
+  double best = 1;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y))
+        best = std::max(best, test::Contrast(with.pixel(x, y), without.pixel(x, y)));
+  return best;
+}
+
+// In the user's style on a dark desktop the chart keeps its own light face
+// with its own dark texts: its heading, every axis's labels and title and
+// the legend stand out from what they are drawn on by 4.5:1, in the charts
+// of a loan (lines only) and of a savings account (lines over bars).
+TEST_F(ChartWindow, OnADarkDesktopEveryTextOfTheChartCanBeRead) {
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setPalette(DarkDesktopPalette());
+  ApplyApplicationLook("fusion");
+  int texts = 0;
+  onChart = [&](ChartDialog&) {
+    view->resize(600, 400);
+    struct Text {
+      std::string what;
+      QBrush brush;
+      std::function<void(const QBrush&)> show;
+    };
+    std::vector<Text> shown = {
+        {"heading", chart->titleBrush(), [&](const QBrush& b) { chart->setTitleBrush(b); }},
+        {"legend", QBrush(chart->legend()->labelColor()),
+         [&](const QBrush& b) { chart->legend()->setLabelColor(b.color()); }},
+    };
+    for (QAbstractAxis* axis : chart->axes()) {
+      const std::string name = axis->titleText().toStdString();
+      shown.push_back({name + " labels", axis->labelsBrush(),
+                       [axis](const QBrush& b) { axis->setLabelsBrush(b); }});
+      shown.push_back({name + " title", axis->titleBrush(),
+                       [axis](const QBrush& b) { axis->setTitleBrush(b); }});
+    }
+    for (const Text& t : shown) {
+      EXPECT_GE(ChartTextContrast(*view, t.show, t.brush), test::kReadableContrast) << t.what;
+      ++texts;
+    }
+  };
+  WorkedLoan();
+  AmortSchedule loan(nullptr, 15);
+  loan.Create();
+  loan.show();
+  DoubleClickFirstRow(*loan.TableControl(101));
+  SaveXfer().SetAll({"1000", "5", "100", "", "10"});
+  SaveSchedule savings(nullptr, 9);
+  savings.Create();
+  savings.show();
+  DoubleClickFirstRow(*savings.TableControl(101));
+  EXPECT_EQ(runs, (std::vector<int>{ChartDialog::kResource, ChartDialog::kResource}));
+  EXPECT_EQ(texts, 2 * 2 + 2 * 2 + 3 * 2)
+      << "the heading, the legend, each axis's labels and title";
+  QApplication::setPalette(QApplication::style()->standardPalette());
+  ApplyApplicationLook();
 }
 
 }  // namespace
