@@ -270,9 +270,11 @@ TEST_F(PdfCli, ThePaperIsTheLocales) {
     const char* size;
   } cases[] = {
       {"C.UTF-8", nullptr, "(A4)"},
-      // Where it is not installed, the measurement system of its name decides.
-      {"en_US.UTF-8", nullptr, "(letter)"},
+      // The paper of an installed locale (scripts/install-deps makes en_US).
+      {"C.UTF-8", "en_US.UTF-8", "(letter)"},
       {"en_US.UTF-8", "C.UTF-8", "(A4)"},
+      // Where it is not installed, the measurement system of its name decides.
+      {"es_US.UTF-8", nullptr, "(letter)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + (c.paper ? c.paper : "-"));
