@@ -227,7 +227,7 @@ std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator) {
        "what the solved box must give; the outcomes: " + outcomes},
       {kFlagNames[kGrid], "KEY=FROM:TO:STEP",
        "a what-if table over box KEY's values (once for rows, twice for columns too); --as "
-       "screen, csv, print or save"},
+       "screen, csv, print, save or pdf"},
       {kFlagNames[kOutcome], "OUTCOME",
        std::string("the outcome of the grid (without it: ") + calculator.outcomes.front().key +
            ")"},
