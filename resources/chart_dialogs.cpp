@@ -4,6 +4,7 @@
 // Templates of a schedule's chart window (40), of the file-name dialog of its
 // Save (41) and of the question before Save replaces a file (42).
 #include "platform/resource.h"
+#include "resources/one_box_question.h"
 
 namespace tb {
 namespace {
@@ -29,27 +30,16 @@ const bool chartWindow = RegisterDialogTemplate({
     },
 });
 
-const bool chartFileName = RegisterDialogTemplate({
+const bool chartFileName = RegisterDialogTemplate(OneBoxQuestionTemplate({
     41,
     "Save Chart to File",
-    DialogFont::TimesNewRoman10,
-    68,
-    84,
-    194,
-    103,
-    true,
-    false,
-    {
-        {101, K::Edit, "", 105, 14, 70, 9},
-        {1, K::BitmapButton, "", 48, 70, 34, 26},
-        {2, K::BitmapButton, "", 116, 70, 34, 26},
-        {-1, K::Text, "Enter name of file:", 33, 14, 61, 11},
-        {-1, K::Text,
-         "NOTE:  The chart is saved as a PNG picture (loan as loan.png) in the folder in "
-         "which Tallybrook keeps its files, or in a folder of it (charts/loan).",
-         19, 32, 155, 34},
-    },
-});
+    "Enter name of file:",
+    61,
+    105,
+    70,
+    "NOTE:  The chart is saved as a PNG picture (loan as loan.png) in the folder in "
+    "which Tallybrook keeps its files, or in a folder of it (charts/loan).",
+}));
 
 const bool replaceFile = RegisterDialogTemplate({
     42,
