@@ -34,6 +34,17 @@ int16_t RecordTruncatedCount(const TransferRecord& xfer, std::size_t field) {
 
 int16_t TruncateToCount(float value) { return SaturatedCount(static_cast<double>(value)); }
 
+std::string ScreenReport(const AccountCalculator& calculator, const ScheduleScreen& screen) {
+  std::string lines;
+  for (const ScheduleListBox& box : calculator.listBoxes) {
+    for (const std::string& item : screen.Items(box.id)) lines += ScreenLine(box.id, item);
+    // The rule stands under the parameter row, the first box.
+    if (&box == &calculator.listBoxes.front() && !screen.rule.empty())
+      lines += ScreenLine(box.id, screen.rule);
+  }
+  return lines;
+}
+
 CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
                          ReportKind as, const ReportOptions& options) {
   CalculatorRun run;
@@ -48,13 +59,7 @@ CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<
     return run;
   }
   const ScheduleScreen screen = calculator.screen(record, options);
-  for (const ScheduleListBox& box : calculator.listBoxes) {
-    for (const std::string& item : screen.Items(box.id))
-      run.output += Format("%d\t", box.id) + item + "\n";
-    // The rule stands under the parameter row, the first box.
-    if (&box == &calculator.listBoxes.front() && !screen.rule.empty())
-      run.output += Format("%d\t", box.id) + screen.rule + "\n";
-  }
+  run.output = ScreenReport(calculator, screen);
   run.notices = screen.messages;
   return run;
 }

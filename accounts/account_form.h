@@ -118,11 +118,14 @@ struct AccountCalculator {
 inline constexpr ReportKind kAccountReports[] = {ReportKind::Save, ReportKind::Print,
                                                  ReportKind::Screen};
 
+// The list boxes' items of `screen` as a screen report holds them (a
+// ScreenLine each, in the order of `listBoxes`), the rule's line after the
+// parameter box's items.
+std::string ScreenReport(const AccountCalculator& calculator, const ScheduleScreen& screen);
+
 // The close check of the account's input dialog on `texts`, then its report
 // of them as an accepted OK would leave them in the record: the saved file,
-// the print, or the list boxes' items ("<id>\t<item>" a line, in the order of
-// `listBoxes`, the rule line after the parameter box's items) with the
-// set-up's messages as notices. Pure.
+// the print, or the ScreenReport with the set-up's messages as notices. Pure.
 CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
                          ReportKind as, const ReportOptions& options = {});
 

@@ -153,13 +153,9 @@ void AccountScheduleDialog::AskTodaysMoney() {
 
 ReportDocument AccountScheduleDialog::Document() const {
   const ScheduleScreen screen = calculator_.screen(calculator_.xfer, options_);
-  std::string lines;
-  for (const ScheduleListBox& box : calculator_.listBoxes)
-    for (const std::string& item : screen.Items(box.id))
-      lines += std::to_string(box.id) + "\t" + item + "\n";
   ReportDocument document = DocumentOf(
-      calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()), lines,
-      screen.messages,
+      calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()),
+      ScreenReport(calculator_, screen), screen.messages,
       options_.todayAt ? std::vector<std::string>{kTodaysMoneyTitle} : std::vector<std::string>{});
   if (!chart_.x.empty()) document.chart = chart_;
   return document;

@@ -97,7 +97,7 @@ CalculatorRun RunAllocation(const std::vector<std::string>& texts, const std::ve
   if (result.totalExceeds)
     run.refusals.emplace_back(kAllocationTotalMessage);
   else
-    run.output = Format("%d\t", kOverallRateBox) + result.overallText + "\n";
+    run.output = ScreenLine(kOverallRateBox, result.overallText);
   return run;
 }
 

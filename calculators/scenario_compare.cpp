@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
 #include "accounts/todays_money.h"
 #include "calculators/solver.h"
@@ -19,23 +18,12 @@ constexpr const char* kTodaysBalance = "balance in today's money";
 constexpr int kLabelWidth = 28;
 constexpr int kCellWidth = 18;
 
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::string cell;
-  std::istringstream in(text);
-  while (std::getline(in, cell, by)) out.push_back(cell);
-  if (!text.empty() && text.back() == by) out.emplace_back();
-  return out;
-}
-
 // The items of the table box in a screen output ("<id>\t<item>" a line).
 std::vector<std::vector<std::string>> TableRows(const Calculator& calculator,
                                                 const std::string& screen) {
   std::vector<std::vector<std::string>> rows;
-  const std::string prefix = std::to_string(calculator.table) + "\t";
-  std::istringstream in(screen);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) rows.push_back(Split(line.substr(prefix.size()), '\t'));
+  for (const ScreenItem& line : ScreenItems(screen))
+    if (line.id == calculator.table) rows.push_back(ItemCells(line.item));
   return rows;
 }
 
@@ -183,7 +171,7 @@ std::vector<std::string> ComparisonItems(const ScenarioComparison& c) {
 std::string ComparisonReport(const ScenarioComparison& c) {
   std::string out = "                 Scenarios Side by Side\n\n";
   for (const std::string& item : ComparisonItems(c)) {
-    const std::vector<std::string> cells = Split(item, '\t');
+    const std::vector<std::string> cells = ItemCells(item);
     std::string line;
     for (std::size_t j = 0; j < cells.size(); ++j)
       line += j == 0 ? Format("%-*s", kLabelWidth, cells[j].c_str())

@@ -3,24 +3,7 @@
 
 #include "cli/csv_table.h"
 
-#include <cstdlib>
-#include <sstream>
-
 namespace tb {
-namespace {
-
-std::vector<std::string> SplitAt(const std::string& text, char at) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t i = text.find(at); i != std::string::npos; i = text.find(at, from)) {
-    parts.push_back(text.substr(from, i - from));
-    from = i + 1;
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
-}  // namespace
 
 std::string CsvRecord(const std::vector<std::string>& cells) {
   // A record of one empty cell would be an empty line, which readers take
@@ -59,15 +42,11 @@ std::string CsvFromScreen(const Calculator& calculator, const std::string& scree
   std::string out = CsvRecord(header);
 
   std::vector<std::string> results;  // the result boxes' texts, for a calculator without a table
-  std::istringstream lines(screen);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::string text = line.substr(tab + 1);
+  for (const ScreenItem& line : ScreenItems(screen)) {
     if (calculator.table == 0)
-      results.push_back(text);
-    else if (std::atoi(line.substr(0, tab).c_str()) == calculator.table)
-      out += CsvRecord(SplitAt(text, '\t'));
+      results.push_back(line.item);
+    else if (line.id == calculator.table)
+      out += CsvRecord(ItemCells(line.item));
   }
   if (calculator.table == 0) out += CsvRecord(results);
   return out;

@@ -63,7 +63,7 @@ void AmortSchedule::SetupWindow() {
 ReportDocument AmortSchedule::Document() const {
   std::string lines;
   for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures()))
-    for (const std::string& item : box.items) lines += std::to_string(box.id) + "\t" + item + "\n";
+    for (const std::string& item : box.items) lines += ScreenLine(box.id, item);
   ReportDocument document = DocumentOf(
       kAmortizationDeclaration, RecordTexts(LoanAmortXfer(), LoanAmortForm().fields.size()), lines);
   if (!chart_.x.empty()) document.chart = chart_;

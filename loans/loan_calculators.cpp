@@ -19,8 +19,6 @@ namespace f = loan_field;
 constexpr int kAmountBox = 104;
 constexpr int kPaymentBox = 106;
 
-std::string BoxLine(int id, const std::string& text) { return Format("%d\t", id) + text + "\n"; }
-
 // Calculate, as the user presses it: the boxes it writes take their new texts.
 PaymentCalculation Calculate(std::vector<std::string>& texts) {
   PaymentCalculation result = CalculatePayment(texts);
@@ -212,7 +210,8 @@ CalculatorRun RunLoan(const std::vector<std::string>& texts) {
     run.refusals = calculation.messages;
     return run;
   }
-  run.output = BoxLine(kAmountBox, boxes[f::kAmount]) + BoxLine(kPaymentBox, boxes[f::kPayment]);
+  run.output =
+      ScreenLine(kAmountBox, boxes[f::kAmount]) + ScreenLine(kPaymentBox, boxes[f::kPayment]);
   return run;
 }
 
@@ -231,7 +230,7 @@ CalculatorRun RunAmortization(const std::vector<std::string>& texts, bool paymen
       break;
     case ReportKind::Screen:
       for (const AmortListBox& box : AmortScreenItems(figures))
-        for (const std::string& item : box.items) run.output += BoxLine(box.id, item);
+        for (const std::string& item : box.items) run.output += ScreenLine(box.id, item);
       break;
   }
   return run;
@@ -247,7 +246,7 @@ CalculatorRun RunComparison(const std::vector<std::string>& texts, bool paymentG
   // process. Every box has its line all the same, in the order of writing.
   if (shown.empty())
     for (int id : kComparisonBoxes) shown.push_back({id, ""});
-  for (const ComparisonBox& box : shown) run.output += BoxLine(box.id, box.text);
+  for (const ComparisonBox& box : shown) run.output += ScreenLine(box.id, box.text);
   return run;
 }
 

@@ -69,8 +69,7 @@ ReportDocument loanqual::Document() const {
   const std::vector<std::string> texts = EditTexts();
   std::string lines;
   for (int id : {106, 107, 108, 109, 110})
-    lines += std::to_string(id) + "\t" +
-             texts.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id))) + "\n";
+    lines += ScreenLine(id, texts.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id))));
   return DocumentOf(kQualifierDeclaration, texts, lines);
 }
 

@@ -168,7 +168,7 @@ CalculatorRun RunQualifier(const std::vector<std::string>& texts, const std::vec
     run.output = QualifierPrintReport(boxes);
     return run;
   }
-  for (int id : kResultBoxes) run.output += Format("%d\t", id) + boxes.at(Index(id)) + "\n";
+  for (int id : kResultBoxes) run.output += ScreenLine(id, boxes.at(Index(id)));
   return run;
 }
 

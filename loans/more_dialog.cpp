@@ -34,7 +34,7 @@ void more::SetupWindow() {
   OfferPdf(*this, *this, [] {
     std::string lines;
     for (const ComparisonBox& box : ComputeComparison(ReadLoanFigures()))
-      lines += std::to_string(box.id) + "\t" + box.text + "\n";
+      lines += ScreenLine(box.id, box.text);
     return DocumentOf(kComparisonDeclaration,
                       RecordTexts(LoanAmortXfer(), LoanAmortForm().fields.size()), lines);
   });

@@ -17,17 +17,6 @@
 namespace tb {
 namespace {
 
-std::vector<std::string> SplitAt(const std::string& text, char at) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t i = text.find(at); i != std::string::npos; i = text.find(at, from)) {
-    parts.push_back(text.substr(from, i - from));
-    from = i + 1;
-  }
-  parts.push_back(text.substr(from));
-  return parts;
-}
-
 // A template's text as one line, without its closing colon: blanks run
 // together, none at either end ("Gain for Year:" names "Gain for Year").
 std::string Titled(const std::string& text) {
@@ -135,21 +124,16 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
     for (const std::string& title : moreColumns) table.columns.push_back(Titled(title));
   std::size_t result = 0;
   std::map<int, std::vector<std::vector<std::string>>> boxes;  // the other boxes' rows
-  std::istringstream lines(screen);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::string text = line.substr(tab + 1);
-    const int id = std::atoi(line.substr(0, tab).c_str());
+  for (const ScreenItem& line : ScreenItems(screen)) {
     if (calculator.table == 0) {
       const std::string title =
           result < calculator.columns.size() ? Titled(calculator.columns[result]) : "";
       ++result;
-      table.rows.push_back({title, text});
-    } else if (id == calculator.table) {
-      table.rows.push_back(SplitAt(text, '\t'));
+      table.rows.push_back({title, line.item});
+    } else if (line.id == calculator.table) {
+      table.rows.push_back(ItemCells(line.item));
     } else {
-      boxes[id].push_back(SplitAt(text, '\t'));
+      boxes[line.id].push_back(ItemCells(line.item));
     }
   }
   // The parameter row over the table, the totals under it: a row of several
@@ -257,7 +241,7 @@ std::optional<ReportDocument> ParseDocument(const std::string& text) {
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     std::vector<std::string> fields;
-    for (const std::string& raw : SplitAt(line, '\t')) {
+    for (const std::string& raw : ItemCells(line)) {
       std::optional<std::string> field = Unescaped(raw);
       if (!field) return std::nullopt;
       fields.push_back(std::move(*field));

@@ -3,6 +3,9 @@
 
 #include "storage/calculator.h"
 
+#include <cstdlib>
+#include <sstream>
+
 namespace tb {
 
 const char* ReportKindName(ReportKind kind) {
@@ -15,6 +18,32 @@ const char* ReportKindName(ReportKind kind) {
       return "screen";
   }
   return "";
+}
+
+std::string ScreenLine(int id, const std::string& item) {
+  return std::to_string(id) + "\t" + item + "\n";
+}
+
+std::vector<ScreenItem> ScreenItems(const std::string& screen) {
+  std::vector<ScreenItem> items;
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    items.push_back({std::atoi(line.substr(0, tab).c_str()), line.substr(tab + 1)});
+  }
+  return items;
+}
+
+std::vector<std::string> ItemCells(const std::string& item) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (std::size_t i = item.find('\t'); i != std::string::npos; i = item.find('\t', from)) {
+    cells.push_back(item.substr(from, i - from));
+    from = i + 1;
+  }
+  cells.push_back(item.substr(from));
+  return cells;
 }
 
 bool Calculator::Offers(ReportKind kind) const {

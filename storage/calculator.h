@@ -44,6 +44,18 @@ enum class ReportKind { Screen, Print, Save };
 // "screen", "print", "save".
 const char* ReportKindName(ReportKind kind);
 
+// What the list boxes show, as a screen report holds it: a line for each item
+// of each box, "<id>\t<item>", in the order the boxes are filled; an item of
+// several columns holds its cells apart by tabs.
+std::string ScreenLine(int id, const std::string& item);
+struct ScreenItem {
+  int id;
+  std::string item;
+};
+std::vector<ScreenItem> ScreenItems(const std::string& screen);
+// The cells of an item: its text split at every tab ("" is one empty cell).
+std::vector<std::string> ItemCells(const std::string& item);
+
 // What a user asks a report to carry beyond the schedule's own bytes; the
 // default asks for nothing, and the report's bytes stay as they are.
 struct ReportOptions {

@@ -18,6 +18,7 @@
 #include "accounts/todays_money.h"
 #include "accounts/todays_money_dialog.h"
 #include "gui/test_support.h"
+#include "output/report_document.h"
 #include "output/report_inputs.h"
 #include "platform/list_box.h"
 
@@ -136,6 +137,19 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     for (std::size_t i = 0; i < calc.form.fields.size(); ++i) texts.push_back(calc.xfer.Text(i));
     EXPECT_EQ(FileText("today.txt"), calc.report(calc.xfer, ReportKind::Save, today) +
                                          InputsBlock(calc.declaration, texts, today));
+
+    // Save as PDF: the document the command line makes of the same figures
+    // and rate, the column and the rule's line with it.
+    ReportDocument document = schedule->Document();
+    EXPECT_TRUE(document.chart.has_value());
+    document.chart.reset();
+    const CalculatorRun run = calc.declaration.runWith(texts, std::vector<bool>(texts.size(), true),
+                                                       ReportKind::Screen, today);
+    EXPECT_EQ(DocumentText(document), DocumentText(DocumentOf(calc.declaration, texts, run.output,
+                                                              run.notices, {kTodaysMoneyTitle})));
+    EXPECT_NE(std::find(document.notes.begin(), document.notes.end(),
+                        "In today's money at 3.00 % inflation a year."),
+              document.notes.end());
 
     // The box emptied: the figures as they are, in the window as it was.
     Answer("", &offered);
