@@ -65,11 +65,11 @@ CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<
 }
 
 bool AccountChart(const AccountCalculator& calculator, const std::vector<std::string>& texts,
-                  ScheduleChart& chart) {
+                  const ReportOptions& options, ScheduleChart& chart) {
   if (!CheckBounds(calculator.form, texts).empty()) return false;
   TransferRecord record(calculator.form.BufferSizes());
   record.SetAll(texts);
-  chart = calculator.screen(record, {}).chart;
+  chart = calculator.screen(record, options).chart;
   return true;
 }
 

@@ -129,15 +129,15 @@ std::string ScreenReport(const AccountCalculator& calculator, const ScheduleScre
 CalculatorRun RunAccount(const AccountCalculator& calculator, const std::vector<std::string>& texts,
                          ReportKind as, const ReportOptions& options = {});
 
-// The chart of the schedule of `texts` as an accepted OK would show it;
-// false when the close check refuses them.
+// The chart of the schedule of `texts` as an accepted OK would show it with
+// `options`; false when the close check refuses them.
 bool AccountChart(const AccountCalculator& calculator, const std::vector<std::string>& texts,
-                  ScheduleChart& chart);
+                  const ReportOptions& options, ScheduleChart& chart);
 
 template <const AccountCalculator& (*Get)()>
 bool AccountChartOf(const std::vector<std::string>& texts, const std::vector<bool>&,
-                    ScheduleChart& chart) {
-  return AccountChart(Get(), texts, chart);
+                    const ReportOptions& options, ScheduleChart& chart) {
+  return AccountChart(Get(), texts, options, chart);
 }
 
 // The totals of `texts` through the account's own rows; none when the close

@@ -373,7 +373,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices, more);
     document.date = TodaysDate();
     ScheduleChart chart;
-    if (calculator.chart && calculator.chart(call.texts, given, chart) && !chart.x.empty()) {
+    if (calculator.chart && calculator.chart(call.texts, given, request.options, chart) &&
+        !chart.x.empty()) {
       NameChartByColumns(chart, calculator, document.inputs);
       document.chart = std::move(chart);
     }

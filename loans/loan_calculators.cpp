@@ -191,7 +191,7 @@ CalculatorRun RunComparisonOf(const std::vector<std::string>& texts, const std::
 }
 
 bool AmortizationChartOf(const std::vector<std::string>& texts, const std::vector<bool>& given,
-                         ScheduleChart& chart) {
+                         const ReportOptions&, ScheduleChart& chart) {
   std::vector<std::string> boxes = texts;
   CalculatorRun run;
   LoanFigures figures;

@@ -129,10 +129,11 @@ struct Calculator {
   CalculatorRun (*run)(const std::vector<std::string>& texts, const std::vector<bool>& given,
                        ReportKind as) = nullptr;
   // The chart of the schedule of `texts` (as `run` takes them) into `chart`,
-  // from the rows its table shows; false where the check refuses them.
-  // nullptr: the calculator has no chart.
+  // from the rows its table shows (with `options` where `runWith` takes
+  // them); false where the check refuses them. nullptr: the calculator has
+  // no chart.
   bool (*chart)(const std::vector<std::string>& texts, const std::vector<bool>& given,
-                ScheduleChart& chart) = nullptr;
+                const ReportOptions& options, ScheduleChart& chart) = nullptr;
   // The same run with `options`, for the calculators that take them (the
   // accounts); nullptr where a calculator takes none.
   CalculatorRun (*runWith)(const std::vector<std::string>& texts, const std::vector<bool>& given,

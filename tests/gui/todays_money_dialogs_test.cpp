@@ -141,10 +141,19 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     // Save as PDF: the document the command line makes of the same figures
     // and rate, the column and the rule's line with it.
     ReportDocument document = schedule->Document();
-    EXPECT_TRUE(document.chart.has_value());
+    ASSERT_TRUE(document.chart.has_value());
+    const std::vector<bool> given(texts.size(), true);
+    // Its chart draws what the command line's draws, today's money too.
+    ScheduleChart chart;
+    ASSERT_TRUE(calc.declaration.chart(texts, given, today, chart));
+    ASSERT_EQ(chart.series.size(), document.chart->series.size());
+    for (std::size_t i = 0; i < chart.series.size(); ++i) {
+      EXPECT_EQ(chart.series[i].values, document.chart->series[i].values) << i;
+      EXPECT_EQ(chart.series[i].dashed, document.chart->series[i].dashed) << i;
+    }
+    EXPECT_TRUE(chart.series.back().dashed);
     document.chart.reset();
-    const CalculatorRun run = calc.declaration.runWith(texts, std::vector<bool>(texts.size(), true),
-                                                       ReportKind::Screen, today);
+    const CalculatorRun run = calc.declaration.runWith(texts, given, ReportKind::Screen, today);
     EXPECT_EQ(DocumentText(document), DocumentText(DocumentOf(calc.declaration, texts, run.output,
                                                               run.notices, {kTodaysMoneyTitle})));
     EXPECT_NE(std::find(document.notes.begin(), document.notes.end(),
