@@ -61,7 +61,7 @@ std::string BoxFault(const FieldSpec& field, const std::string& text) {
 const Calculator* CalculatorWithBox(std::string_view key) {
   for (const Calculator* calculator : Calculators()) {
     const InputForm& form = calculator->form();
-    for (std::size_t i : ScenarioFields(*calculator))
+    for (std::size_t i : calculator->FlagFields())
       if (key == form.fields[i].key) return calculator;
   }
   return nullptr;
@@ -71,7 +71,7 @@ const Calculator* CalculatorWithBox(std::string_view key) {
 void ReadInputs(const toml::table& inputs, Scenario& scenario, std::vector<Fault>& faults) {
   const Calculator& calculator = *scenario.calculator;
   const InputForm& form = calculator.form();
-  const std::vector<std::size_t> fields = ScenarioFields(calculator);
+  const std::vector<std::size_t> fields = calculator.FlagFields();
   for (auto&& [key, node] : inputs) {
     const std::string name(key.str());
     const auto field = std::find_if(fields.begin(), fields.end(),
@@ -199,20 +199,6 @@ std::optional<Fault> StrayCharacter(const std::string& bytes) {
 
 }  // namespace
 
-std::vector<std::size_t> ScenarioFields(const Calculator& calculator) {
-  std::vector<std::size_t> fields;
-  const InputForm& form = calculator.form();
-  if (calculator.flagIds.empty()) {
-    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
-  } else {
-    for (int id : calculator.flagIds) {
-      const int i = form.FieldIndex(id);
-      if (i >= 0) fields.push_back(static_cast<std::size_t>(i));
-    }
-  }
-  return fields;
-}
-
 ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& source) {
   if (bytes.size() > kScenarioMostBytes)
     return Refused(
@@ -302,7 +288,7 @@ std::string WriteScenario(const Calculator& calculator, const std::string& name,
   if (!notes.empty()) out += "notes = " + TomlString(notes) + "\n";
   out += "[inputs]\n";
   const InputForm& form = calculator.form();
-  for (std::size_t i : ScenarioFields(calculator))
+  for (std::size_t i : calculator.FlagFields())
     if (i < given.size() && given[i] && i < texts.size())
       out += std::string(form.fields[i].key) + " = " + TomlString(texts[i]) + "\n";
   return out;

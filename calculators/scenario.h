@@ -44,10 +44,6 @@ struct ScenarioRead {
   std::string error;  // otherwise: "FILE:LINE:COLUMN: what is wrong"
 };
 
-// The boxes of `calculator` that a scenario holds, as indexes into its form,
-// in the order of its flags: the order in which a scenario is written.
-std::vector<std::size_t> ScenarioFields(const Calculator& calculator);
-
 // Reads the scenario in `bytes`; `source` names the file in the message.
 ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& source);
 

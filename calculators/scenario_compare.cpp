@@ -81,7 +81,7 @@ ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,
   // Inputs by key, in the order in which the scenarios first name them.
   std::vector<std::string> keys;
   for (const Scenario& s : scenarios)
-    for (std::size_t i : ScenarioFields(*s.calculator)) {
+    for (std::size_t i : s.calculator->FlagFields()) {
       const std::string key = s.calculator->form().fields[i].key;
       if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     }

@@ -86,7 +86,7 @@ const Calculator* DialogScenarioCalculator(const InputFormDialog& dialog) {
   std::size_t most = 0;
   for (const Calculator* calculator : Calculators()) {
     if (&calculator->form() != &dialog.Form()) continue;
-    const std::size_t boxes = ScenarioFields(*calculator).size();
+    const std::size_t boxes = calculator->FlagFields().size();
     if (!best || boxes > most) best = calculator, most = boxes;
   }
   return best;

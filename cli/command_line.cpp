@@ -31,21 +31,6 @@ constexpr const char* kProgram = "tallybrook-report";
 constexpr const char* kCsv = "csv";
 constexpr const char* kPdf = "pdf";
 
-// The form's fields that are flags of `calculator`, as indexes, in help order.
-std::vector<std::size_t> FlagFields(const Calculator& calculator) {
-  std::vector<std::size_t> fields;
-  const InputForm& form = calculator.form();
-  if (calculator.flagIds.empty()) {
-    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
-  } else {
-    for (int id : calculator.flagIds) {
-      const int i = form.FieldIndex(id);
-      if (i >= 0) fields.push_back(static_cast<std::size_t>(i));
-    }
-  }
-  return fields;
-}
-
 // The usage fits a terminal of 80 columns: the texts beside the flags start
 // at column 33 (in the usage of every calculator; 31 in one calculator's),
 // a calculator's summary at column 3.
@@ -172,7 +157,7 @@ int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
 std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
   std::vector<FlagUsage> flags;
   const InputForm& form = calculator.form();
-  for (std::size_t i : FlagFields(calculator)) {
+  for (std::size_t i : calculator.FlagFields()) {
     const FieldSpec& field = form.fields[i];
     flags.push_back({std::string("--") + field.key, field.about ? field.about : ""});
   }
@@ -244,7 +229,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     auto p = std::make_unique<Parsed>();
     p->calculator = calculator;
     p->form = &calculator->form();
-    p->flagFields = FlagFields(*calculator);
+    p->flagFields = calculator->FlagFields();
     p->texts.assign(p->form->fields.size(), std::string());
     p->options.assign(p->form->fields.size(), nullptr);
     p->app = app.add_subcommand(calculator->key, Wrapped(calculator->summary, kSummaryWidth));

@@ -42,7 +42,7 @@ int RunScenarioCall(std::span<const Calculator* const> calculators, int argc,
   const InputForm& form = calculator.form();
 
   std::vector<std::string> args = {argv[0], calculator.key};
-  for (std::size_t i : ScenarioFields(calculator))
+  for (std::size_t i : calculator.FlagFields())
     if (scenario.given[i])
       args.push_back(std::string("--") + form.fields[i].key + "=" + scenario.texts[i]);
   args.push_back(std::string(kNameFlag) + "=" + scenario.name);

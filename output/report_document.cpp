@@ -27,19 +27,6 @@ std::string Titled(const std::string& text) {
   return out;
 }
 
-// The form's boxes that are the calculator's inputs, in help order.
-std::vector<std::size_t> InputFields(const Calculator& calculator) {
-  std::vector<std::size_t> fields;
-  const InputForm& form = calculator.form();
-  if (calculator.flagIds.empty()) {
-    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
-  } else {
-    for (int id : calculator.flagIds)
-      if (const int i = form.FieldIndex(id); i >= 0) fields.push_back(static_cast<std::size_t>(i));
-  }
-  return fields;
-}
-
 std::string Escaped(const std::string& field) {
   std::string out;
   for (char c : field) {
@@ -112,7 +99,7 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   const InputForm& form = calculator.form();
   // A box left empty says nothing to the reader: the loan's many boxes of
   // additional principal are mostly empty.
-  for (std::size_t i : InputFields(calculator))
+  for (std::size_t i : calculator.FlagFields())
     if (i < texts.size() && !texts[i].empty())
       document.inputs.emplace_back(Titled(form.fields[i].label), texts[i]);
 
@@ -175,7 +162,7 @@ ReportDocument GridDocument(const Calculator& calculator, const std::vector<std:
   document.program = DocumentProgram();
   document.inputs.emplace_back("What-if grid", what);
   const InputForm& form = calculator.form();
-  for (std::size_t i : InputFields(calculator)) {
+  for (std::size_t i : calculator.FlagFields()) {
     const auto axis = std::find(axes.begin(), axes.end(), i);
     if (axis != axes.end())
       document.inputs.emplace_back(Titled(form.fields[i].label), axis == axes.begin()

@@ -13,15 +13,8 @@ std::string TodaysMoneyRule(double inflation) {
 std::string InputsBlock(const Calculator& calculator, const std::vector<std::string>& texts,
                         const ReportOptions& options) {
   const InputForm& form = calculator.form();
-  std::vector<std::size_t> fields;
-  if (calculator.flagIds.empty()) {
-    for (std::size_t i = 0; i < form.fields.size(); ++i) fields.push_back(i);
-  } else {
-    for (int id : calculator.flagIds)
-      if (const int i = form.FieldIndex(id); i >= 0) fields.push_back(static_cast<std::size_t>(i));
-  }
   std::string out = "\nInputs:\n";
-  for (std::size_t i : fields)
+  for (std::size_t i : calculator.FlagFields())
     out +=
         std::string("  ") + form.fields[i].label + " " + (i < texts.size() ? texts[i] : "") + "\n";
   if (options.todayAt) out += TodaysMoneyRule(*options.todayAt) + "\n";

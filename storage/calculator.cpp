@@ -52,6 +52,18 @@ bool Calculator::Offers(ReportKind kind) const {
   return false;
 }
 
+std::vector<std::size_t> Calculator::FlagFields() const {
+  std::vector<std::size_t> fields;
+  const InputForm& shape = form();
+  if (flagIds.empty()) {
+    for (std::size_t i = 0; i < shape.fields.size(); ++i) fields.push_back(i);
+  } else {
+    for (int id : flagIds)
+      if (const int i = shape.FieldIndex(id); i >= 0) fields.push_back(static_cast<std::size_t>(i));
+  }
+  return fields;
+}
+
 const Outcome* Calculator::FindOutcome(std::string_view name) const {
   for (const Outcome& outcome : outcomes)
     if (name == outcome.key) return &outcome;

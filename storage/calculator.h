@@ -143,6 +143,9 @@ struct Calculator {
 
   bool Offers(ReportKind kind) const;
   const Outcome* FindOutcome(std::string_view key) const;
+  // The form's boxes that are flags, as indexes into the form, in help
+  // order: the order of the usage, a scenario file and a list of inputs.
+  std::vector<std::size_t> FlagFields() const;
 };
 
 }  // namespace tb

@@ -119,7 +119,7 @@ TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
     const InputForm& form = calculator->form();
     std::vector<std::string> written(form.fields.size());
     std::vector<bool> given(form.fields.size(), false);
-    const std::vector<std::size_t> fields = ScenarioFields(*calculator);
+    const std::vector<std::size_t> fields = calculator->FlagFields();
     for (std::size_t k = 0; k < fields.size(); ++k) {
       if (k % 2) continue;
       given[fields[k]] = true;
