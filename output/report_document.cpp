@@ -96,12 +96,11 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   ReportDocument document;
   document.title = calculator.title;
   document.program = DocumentProgram();
-  const InputForm& form = calculator.form();
   // A box left empty says nothing to the reader: the loan's many boxes of
   // additional principal are mostly empty.
   for (std::size_t i : calculator.FlagFields())
     if (i < texts.size() && !texts[i].empty())
-      document.inputs.emplace_back(Titled(form.fields[i].label), texts[i]);
+      document.inputs.emplace_back(Titled(calculator.InputLabel(i)), texts[i]);
 
   DocumentTable table;
   if (calculator.table == 0) table.columns = {"Result", "Figure"};
@@ -161,15 +160,14 @@ ReportDocument GridDocument(const Calculator& calculator, const std::vector<std:
   document.title = calculator.title;
   document.program = DocumentProgram();
   document.inputs.emplace_back("What-if grid", what);
-  const InputForm& form = calculator.form();
   for (std::size_t i : calculator.FlagFields()) {
     const auto axis = std::find(axes.begin(), axes.end(), i);
     if (axis != axes.end())
-      document.inputs.emplace_back(Titled(form.fields[i].label), axis == axes.begin()
-                                                                     ? "varies down the rows"
-                                                                     : "varies across the columns");
+      document.inputs.emplace_back(
+          Titled(calculator.InputLabel(i)),
+          axis == axes.begin() ? "varies down the rows" : "varies across the columns");
     else if (i < texts.size() && !texts[i].empty())
-      document.inputs.emplace_back(Titled(form.fields[i].label), texts[i]);
+      document.inputs.emplace_back(Titled(calculator.InputLabel(i)), texts[i]);
   }
   DocumentTable grid;
   if (!table.empty()) {

@@ -12,11 +12,9 @@ std::string TodaysMoneyRule(double inflation) {
 
 std::string InputsBlock(const Calculator& calculator, const std::vector<std::string>& texts,
                         const ReportOptions& options) {
-  const InputForm& form = calculator.form();
   std::string out = "\nInputs:\n";
   for (std::size_t i : calculator.FlagFields())
-    out +=
-        std::string("  ") + form.fields[i].label + " " + (i < texts.size() ? texts[i] : "") + "\n";
+    out += "  " + calculator.InputLabel(i) + " " + (i < texts.size() ? texts[i] : "") + "\n";
   if (options.todayAt) out += TodaysMoneyRule(*options.todayAt) + "\n";
   out += std::string("Made by ") + kProgramName + " " + kProgramVersion + ".\n";
   return out;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calculators/calculators.h"
 
 namespace tb {
@@ -30,6 +32,27 @@ TEST(ReportDocument, TheScreensTableAndResultsTakeTheDeclarationsTitles) {
   ASSERT_EQ(results.tables.size(), 1u);
   EXPECT_EQ(results.tables[0].rows, (std::vector<std::vector<std::string>>{
                                         {"Amount of loan", "100000"}, {"Payment", "733.76"}}));
+}
+
+TEST(ReportDocument, EachInputIsNamedApartFromTheOthersOfItsCalculator) {
+  for (const Calculator* c : Calculators()) {
+    SCOPED_TRACE(c->key);
+    std::vector<std::string> labels;
+    for (std::size_t i : c->FlagFields()) {
+      const std::string label = c->InputLabel(i);
+      EXPECT_EQ(std::count(labels.begin(), labels.end(), label), 0) << label;
+      labels.push_back(label);
+      // A label no other box has stands as the dialog shows it.
+      const FieldSpec& box = c->form().fields[i];
+      if (box.label && label != box.label) EXPECT_EQ(label.back(), ':');
+    }
+  }
+  const Calculator& loan = *FindCalculator("amortization");
+  const InputForm& form = loan.form();
+  EXPECT_EQ(loan.InputLabel(static_cast<std::size_t>(form.FieldIndex(113))),
+            "Month the annual additional principal starts:");
+  EXPECT_EQ(loan.InputLabel(static_cast<std::size_t>(form.KeyIndex("rate"))),
+            "Interest rate: (10 is 10%)");
 }
 
 TEST(ReportDocument, ItsTextCarriesEveryCellAndTheChartWhole) {
