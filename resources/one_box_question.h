@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// The templates of the program's own one-box questions (a chart's or a PDF's
-// file name, the inflation of today's money), all in the frame of the
-// report's file-name dialog (29): the label and its box on the first line, a
-// note under them, OK and Cancel at the foot.
+// The templates of the one-box questions: the report's file name (29), and in
+// its frame a chart's or a PDF's file name and the inflation of today's
+// money. The label and its box on the first line, a note under them, OK and
+// Cancel at the foot.
 #pragma once
 
 #include "platform/resource.h"

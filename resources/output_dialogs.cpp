@@ -3,6 +3,7 @@
 //
 // Templates of the print confirmation (27) and the file-name dialog (29).
 #include "platform/resource.h"
+#include "resources/one_box_question.h"
 
 namespace tb {
 namespace {
@@ -30,27 +31,16 @@ const bool printConfirmation = RegisterDialogTemplate({
     },
 });
 
-const bool fileName = RegisterDialogTemplate({
+const bool fileName = RegisterDialogTemplate(OneBoxQuestionTemplate({
     29,
     "Save Schedule to File",
-    DialogFont::TimesNewRoman10,
-    68,
-    84,
-    194,
-    103,
-    true,
-    false,
-    {
-        {101, K::Edit, "", 105, 14, 44, 9},
-        {1, K::BitmapButton, "", 48, 70, 34, 26},
-        {2, K::BitmapButton, "", 116, 70, 34, 26},
-        {-1, K::Text, "Enter name of file:", 33, 14, 61, 11},
-        {-1, K::Text,
-         "NOTE:  File name can be eight characters plus a three character extension.  Files "
-         "will be placed in the directory in which Tallybrook is located.",
-         19, 32, 155, 34},
-    },
-});
+    "Enter name of file:",
+    61,
+    105,
+    44,
+    "NOTE:  File name can be eight characters plus a three character extension.  Files "
+    "will be placed in the directory in which Tallybrook is located.",
+}));
 
 }  // namespace
 }  // namespace tb
