@@ -37,6 +37,14 @@ std::string ZshText(const std::string& text) {
   return out;
 }
 
+// One option of zsh's _arguments: `flag=[text]:action`, or `flag[text]` for
+// a flag that takes no value (no action).
+std::string ZshOption(const std::string& flag, const std::string& text,
+                      const std::string& action = "") {
+  return SingleQuoted(action.empty() ? flag + "[" + ZshText(text) + "]"
+                                     : flag + "=[" + ZshText(text) + "]:" + action);
+}
+
 constexpr const char* kProgramFlags = "--help --version";
 constexpr const char* kScenarioText = "run a scenario file (the flags after it override its texts)";
 constexpr const char* kCompareText = "scenario files side by side";
@@ -314,10 +322,10 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
       "  if [[ $as == scenario ]]; then\n"
       "    scenario=(\n"
       "      " +
-      SingleQuoted(std::string(kNameFlag) + "=[" + ZshText(kNameText) + "]:TEXT: ") +
+      ZshOption(kNameFlag, kNameText, "TEXT: ") +
       "\n"
       "      " +
-      SingleQuoted(std::string(kNotesFlag) + "=[" + ZshText(kNotesText) + "]:TEXT: ") +
+      ZshOption(kNotesFlag, kNotesText, "TEXT: ") +
       "\n"
       "    )\n"
       "  fi\n"
@@ -325,9 +333,8 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
   for (const Completing& c : all) {
     out += "    " + c.key + ")\n      _arguments -s \\\n";
     for (const FlagUsage& flag : c.boxes)
-      out +=
-          "        " + SingleQuoted(flag.flag + "=[" + ZshText(flag.text) + "]:TEXT: ") + " \\\n";
-    out += "        " + SingleQuoted("--as=[what to write]:kind:(" + Joined(c.kinds, " ") + ")") +
+      out += "        " + ZshOption(flag.flag, flag.text, "TEXT: ") + " \\\n";
+    out += "        " + ZshOption("--as", "what to write", "kind:(" + Joined(c.kinds, " ") + ")") +
            " \\\n";
     for (const SolveFlagUsage& flag : c.solveFlags) {
       std::string action;
@@ -339,16 +346,10 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
       if (flag.flag == "--outcome") action = "outcome:(" + Joined(OutcomeKeys(c), " ") + ")";
       // --grid is given once for the rows, and again for the columns.
       const std::string repeat = flag.flag == "--grid" ? "*" : "";
-      out += "        " +
-             SingleQuoted(repeat + flag.flag + "=[" + ZshText(flag.text) + "]:" + action) + " \\\n";
+      out += "        " + ZshOption(repeat + flag.flag, flag.text, action) + " \\\n";
     }
-    if (c.todayAt)
-      out += "        " +
-             SingleQuoted(std::string(kTodayAtFlag) + "=[" + ZshText(kTodayAtText) + "]:RATE: ") +
-             " \\\n";
-    out += "        " +
-           SingleQuoted(std::string(kWithInputsFlag) + "[" + ZshText(kWithInputsText) + "]") +
-           " \\\n";
+    if (c.todayAt) out += "        " + ZshOption(kTodayAtFlag, kTodayAtText, "RATE: ") + " \\\n";
+    out += "        " + ZshOption(kWithInputsFlag, kWithInputsText) + " \\\n";
     out += "        '--help[print the usage of " + c.key + "]' \\\n";
     out += "        $scenario\n";
     out += "      ;;\n";
@@ -383,14 +384,13 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
       "      ((CURRENT--))\n"
       "      _arguments -s \\\n"
       "        " +
-      SingleQuoted("--as=[" + ZshText(kCompareAsText) + "]:kind:(" + Joined(CompareKinds(), " ") +
-                   ")") +
+      ZshOption("--as", kCompareAsText, "kind:(" + Joined(CompareKinds(), " ") + ")") +
       " \\\n"
       "        " +
-      SingleQuoted(std::string(kTodayAtFlag) + "=[" + ZshText(kTodayAtText) + "]:RATE: ") +
+      ZshOption(kTodayAtFlag, kTodayAtText, "RATE: ") +
       " \\\n"
       "        " +
-      SingleQuoted(std::string(kWithInputsFlag) + "[" + ZshText(kWithInputsText) + "]") +
+      ZshOption(kWithInputsFlag, kWithInputsText) +
       " \\\n"
       "        '--help[print the usage of compare]' \\\n"
       "        '*:scenario file:_tallybrook_report_scenario_files'\n"
