@@ -3,8 +3,6 @@
 
 #include "cli/command_line.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
@@ -330,10 +328,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
           err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
   }
 
-  // A PDF's bytes would only garble a terminal.
-  if (pdf && isatty(fileno(out)))
-    return UsageFault(err,
-                      "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
+  if (const char* fault = pdf ? PdfOutputFault(out) : nullptr) return UsageFault(err, fault);
   if (request.options.todayAt && !calculator.runWith)
     return UsageFault(err, std::string("--today-at: ") + calculator.key +
                                " has no balance to show in today's money");
@@ -356,16 +351,15 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   if (csv) output = CsvFromScreen(calculator, run.output, more);
   if (pdf) {
     ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices, more);
-    document.date = TodaysDate();
     ScheduleChart chart;
     if (calculator.chart && calculator.chart(call.texts, given, request.options, chart) &&
         !chart.x.empty()) {
       NameChartByColumns(chart, calculator, document.inputs);
       document.chart = std::move(chart);
     }
-    std::string why;
-    std::optional<std::string> bytes = RunPdfWriter(document, &why);
-    if (!bytes) return UsageFault(err, "PDF is not available: " + why);
+    std::string fault;
+    std::optional<std::string> bytes = RunPdfWriter(std::move(document), &fault);
+    if (!bytes) return UsageFault(err, fault);
     output = std::move(*bytes);
   }
   if (request.withInputs) output += InputsBlock(calculator, call.texts, request.options);

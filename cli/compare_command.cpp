@@ -2,8 +2,6 @@
 // Copyright The Tallybrook developers
 #include "cli/compare_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -62,9 +60,7 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
     return Fault(err, "--with-inputs: a CSV table takes no block of inputs");
   if (request.withInputs && as == "pdf")
     return Fault(err, "--with-inputs: a PDF holds its inputs already");
-  // A PDF's bytes would only garble a terminal.
-  if (as == "pdf" && isatty(fileno(out)))
-    return Fault(err, "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
+  if (const char* fault = as == "pdf" ? PdfOutputFault(out) : nullptr) return Fault(err, fault);
 
   std::vector<Scenario> scenarios;
   for (const std::string& file : files) {
@@ -75,11 +71,10 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   const ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
   std::string bytes;
   if (as == "pdf") {
-    ReportDocument document = ComparisonDocument(comparison, scenarios);
-    document.date = TodaysDate();
-    std::string why;
-    std::optional<std::string> pdf = RunPdfWriter(document, &why);
-    if (!pdf) return Fault(err, "PDF is not available: " + why);
+    std::string fault;
+    std::optional<std::string> pdf =
+        RunPdfWriter(ComparisonDocument(comparison, scenarios), &fault);
+    if (!pdf) return Fault(err, fault);
     bytes = std::move(*pdf);
   } else if (as == "csv") {
     bytes = ComparisonCsv(comparison);

@@ -49,8 +49,6 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-}  // namespace
-
 std::string TodaysDate() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -60,7 +58,9 @@ std::string TodaysDate() {
   return date;
 }
 
-std::optional<std::string> RunPdfWriter(const ReportDocument& document, std::string* why) {
+// The PDF of `document`; nothing, with the reason in `why`, where the writer
+// is not installed or fails.
+std::optional<std::string> WriterPdf(const ReportDocument& document, std::string* why) {
   const std::string writer = FindWriter();
   if (writer.empty()) {
     *why = std::string(kPdfWriterFile) + " is not installed";
@@ -111,6 +111,22 @@ std::optional<std::string> RunPdfWriter(const ReportDocument& document, std::str
     *why = writer + " failed";
     return std::nullopt;
   }
+  return pdf;
+}
+
+}  // namespace
+
+const char* PdfOutputFault(std::FILE* out) {
+  return isatty(fileno(out))
+             ? "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe"
+             : nullptr;
+}
+
+std::optional<std::string> RunPdfWriter(ReportDocument document, std::string* fault) {
+  document.date = TodaysDate();
+  std::string why;
+  std::optional<std::string> pdf = WriterPdf(document, &why);
+  if (!pdf) *fault = "PDF is not available: " + why;
   return pdf;
 }
 

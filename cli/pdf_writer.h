@@ -6,6 +6,7 @@
 // and a text report starts nothing. It writes no file.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -15,11 +16,13 @@ namespace tb {
 
 inline constexpr const char* kPdfWriterFile = "tallybrook-pdf";
 
-// The PDF of `document`; nothing, with the reason in `why`, where the writer
-// is not installed or fails.
-std::optional<std::string> RunPdfWriter(const ReportDocument& document, std::string* why);
+// The usage fault of a PDF asked for on `out`: a terminal, whose screen its
+// bytes would only garble; nullptr where it may be written.
+const char* PdfOutputFault(std::FILE* out);
 
-// Today's date in the local time, "2026-12-24", for the footer.
-std::string TodaysDate();
+// The PDF of `document`, its footer dated today (in the local time); nothing,
+// with "PDF is not available: <why>" in `fault`, where the writer is not
+// installed or fails.
+std::optional<std::string> RunPdfWriter(ReportDocument document, std::string* fault);
 
 }  // namespace tb

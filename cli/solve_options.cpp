@@ -2,8 +2,6 @@
 // Copyright The Tallybrook developers
 #include "cli/solve_options.h"
 
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -158,10 +156,7 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
     if (!known)
       return Usage(
           err, "--as: a grid is written as screen, csv, print, save or pdf, not \"" + *as + "\"");
-    // A PDF's bytes would only garble a terminal.
-    if (*as == "pdf" && isatty(fileno(out)))
-      return Usage(err,
-                   "--as pdf: a PDF is not written to a terminal; send it to a file or a pipe");
+    if (const char* fault = *as == "pdf" ? PdfOutputFault(out) : nullptr) return Usage(err, fault);
   }
   // Each value must fit its box as a typed text would.
   for (const GridAxis& axis : report.axes) {
@@ -173,11 +168,9 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
   }
   report.grid = ComputeGrid(calculator, texts, *report.outcome, report.axes);
   if (as && *as == "pdf") {
-    ReportDocument document = GridPdfDocument(report, texts);
-    document.date = TodaysDate();
-    std::string why;
-    std::optional<std::string> pdf = RunPdfWriter(document, &why);
-    if (!pdf) return Usage(err, "PDF is not available: " + why);
+    std::string fault;
+    std::optional<std::string> pdf = RunPdfWriter(GridPdfDocument(report, texts), &fault);
+    if (!pdf) return Usage(err, fault);
     return {WriteOutput(out, err, *pdf), {}};
   }
   return {WriteOutput(out, err, GridText(report, layout)), {}};
