@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 #include "output/report_document.h"
 

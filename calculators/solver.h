@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// Solving for a figure and what-if grids, on a calculator's own computation:
-// the solver searches one box's own grid of values (a cent for money, a
-// hundredth for a percent, a thousandth for a fraction, one for a count, a
-// month or a year) through the calculator's outcome functions (the same rows
-// that its schedule shows), never through a formula. A grid is a table of
-// one outcome over one or two boxes' values, each cell what a single run with
-// those figures gives. Neither shows a message nor touches a file.
+// Solving for a figure, on a calculator's own computation: the solver
+// searches one box's own grid of values (a cent for money, a hundredth for a
+// percent, a thousandth for a fraction, one for a count, a month or a year)
+// through the calculator's outcome functions (the same rows that its schedule
+// shows), never through a formula. It shows no message and touches no file;
+// the what-if grids over the same values are calculators/grid.h.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -67,15 +65,6 @@ FieldRange RangeOf(const Calculator& calculator, std::size_t field);
 // flag (not a result box) of a kind with a grid.
 bool Solvable(const Calculator& calculator, std::size_t field);
 
-// One axis of a grid: a box and its values FROM, FROM + STEP, ... up to TO.
-struct GridAxis {
-  std::size_t field = 0;
-  double from = 0, to = 0, step = 0;
-  std::vector<std::string> Values(const FieldSpec& fieldSpec) const;  // as the box would hold them
-};
-
-inline constexpr std::size_t kMostGridCells = 10000;
-
 // An outcome's value as a grid cell or a report writes it: money, percents
 // and fractions with their places, counts whole; a count without end (the
 // pay-out whose balance never falls) as its years box shows it, "50++".
@@ -83,31 +72,5 @@ std::string OutcomeText(const Outcome& outcome, double value);
 
 // The mark of a cell without a value.
 inline constexpr const char* kNoValueMark = "-";
-
-struct GridCell {
-  std::optional<double> value;  // none where the check refuses the figures
-};
-
-struct Grid {
-  bool cancelled = false;                    // stopped by GridProgress::cancel
-  std::vector<std::string> rows;             // the first axis's values
-  std::vector<std::string> columns;          // the second's; one empty column without it
-  std::vector<std::vector<GridCell>> cells;  // [row][column]
-};
-
-// How far a grid has come, for a dialog that shows its progress from
-// another thread; setting `cancel` stops it (the cells not reached stay
-// without a value and the grid says it was cancelled).
-struct GridProgress {
-  std::atomic<std::size_t> done{0};
-  std::atomic<bool> cancel{false};
-};
-
-// The grid of `outcome` over one or two axes, every cell computed as a
-// single run would compute it, on every core. A grid of more than
-// kMostGridCells cells, or of none, has its headings and no values.
-Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
-                 const Outcome& outcome, const std::vector<GridAxis>& axes,
-                 GridProgress* progress = nullptr);
 
 }  // namespace tb

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calculators/solve_menu_dialog.h"
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 
 class QCheckBox;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// A what-if grid (calculators/solver.h) as the command line writes it: a
+// A what-if grid (calculators/grid.h) as the command line writes it: a
 // plain table with the first box's values down the side and the second's
 // across the top, or as CSV for spreadsheets with the same cells. A cell
 // without a value holds the mark, and a line under the table says what it
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 #include "output/report_document.h"
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 #include "cli/command_line.h"
 #include "cli/grid_report.h"

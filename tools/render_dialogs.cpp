@@ -74,6 +74,7 @@
 #include "calculators/grid_window_dialog.h"
 #include "calculators/solve_menu_dialog.h"
 #include "calculators/solve_target_dialog.h"
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 #include "calculators/what_if_dialog.h"
 #include "loans/amort_schedule_dialog.h"

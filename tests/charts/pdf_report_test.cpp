@@ -19,6 +19,7 @@
 #include "calculators/calculators.h"
 #include "calculators/compare_dialog.h"
 #include "calculators/grid_window_dialog.h"
+#include "calculators/grid.h"
 #include "calculators/solver.h"
 #include "gui/test_support.h"
 #include "loans/loan_qual_dialog.h"
