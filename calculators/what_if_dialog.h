@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "calculators/solve_menu_dialog.h"
 #include "calculators/grid.h"
+#include "calculators/solve_menu_dialog.h"
 #include "calculators/solver.h"
 
 class QCheckBox;

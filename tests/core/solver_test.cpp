@@ -8,7 +8,6 @@
 // answer that is refused says why in a sentence, and where it says that no
 // value reaches the target, neither end of the box's range does. A grid's
 // every cell is what a single run of those figures gives.
-#include "calculators/grid.h"
 #include "calculators/solver.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <random>
 
 #include "calculators/calculators.h"
+#include "calculators/grid.h"
 #include "storage/figures.h"
 #include "tests/core/solver_figures.h"
 

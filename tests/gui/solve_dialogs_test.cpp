@@ -28,10 +28,10 @@
 
 #include "accounts/savings.h"
 #include "calculators/calculators.h"
+#include "calculators/grid.h"
 #include "calculators/grid_window_dialog.h"
 #include "calculators/solve_menu_dialog.h"
 #include "calculators/solve_target_dialog.h"
-#include "calculators/grid.h"
 #include "calculators/solver.h"
 #include "calculators/what_if_dialog.h"
 #include "controls/input_form_dialog.h"
