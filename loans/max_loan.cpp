@@ -3,6 +3,7 @@
 
 #include "loans/max_loan.h"
 
+#include <cmath>
 #include <limits>
 
 namespace tb {
@@ -117,6 +118,14 @@ float MaxPitiPayment(float debt, float income, float ratio) {
   return static_cast<float>((static_cast<L>(ratio) * income) / 12 - debt);
 }
 
+float RepaidLoan(float payment, float rate, int16_t term) {
+  const double months = 12.0 * term;
+  if (rate == 0) return static_cast<float>(static_cast<double>(payment) * months);
+  const double monthly = static_cast<double>(rate) / 1200;
+  return static_cast<float>(static_cast<double>(payment) * (1 - std::pow(1 + monthly, -months)) /
+                            monthly);
+}
+
 MaxLoan ComputeMaxLoan(float debt, float income, float ratio, float rate, int16_t term) {
   MaxLoan result;
   result.piti = MaxPitiPayment(debt, income, ratio);
@@ -130,6 +139,10 @@ MaxLoan ComputeMaxLoan(float debt, float income, float ratio, float rate, int16_
     balance = BalanceAfterTerm(loan, result.payment, rate, term);
     loan = AdjustLoan(loan, balance);
   }
+  // A search that reaches its pass limit has been alternating between two
+  // loans on either side of its window, neither of which the payment
+  // repays: the loan is then the one that the payment repays exactly.
+  if (pass == kMaxLoanPassLimit) loan = RepaidLoan(result.payment, rate, term);
   result.loan = loan;
   result.passes = pass == kMaxLoanPassLimit ? pass - 1 : pass;
   return result;

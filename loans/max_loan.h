@@ -4,7 +4,8 @@
 // The home loan qualifier's search for the largest loan that a fixed monthly
 // payment repays over the term: a first guess of 75 payments, then passes
 // that simulate the term and move the loan by the step tables until the
-// balance left lies in the window. Pure arithmetic in single-precision
+// balance left lies in the window (or, where it never does within its pass
+// limit, the loan the payment repays exactly). Pure arithmetic in single-precision
 // figures; it knows nothing of boxes, messages or texts.
 #pragma once
 
@@ -46,9 +47,14 @@ inline constexpr int kMaxLoanPassLimit = 500;  // the 500th pass is not made
 struct MaxLoan {
   float piti = 0;     // the largest payment with taxes and insurance
   float payment = 0;  // the largest principal-and-interest payment (PI)
-  float loan = 0;     // the loan of the last pass
+  float loan = 0;     // the loan of the last pass, or RepaidLoan at the limit
   int passes = 0;     // passes made, at most 499
 };
+
+// The loan that `payment` a month repays exactly over `term` years at `rate`
+// percent, P x (1 - (1 + R/1200)^-12T) / (R/1200) in double (P x 12T at a
+// rate of 0), stored as a float: where the search ends at its pass limit.
+float RepaidLoan(float payment, float rate, int16_t term);
 
 // The payments from debt D, income Inc and ratio Q, then the search over
 // the loan at rate R for T years. The figures are taken as the checks

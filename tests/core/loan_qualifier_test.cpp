@@ -197,27 +197,40 @@ TEST(QualifierSearch, RatioThatAFloatHoldsOnlyNearlyLeavesATinyPayment) {
   EXPECT_EQ(m.passes, 0);  // the first balance is within a dollar
 }
 
-TEST(QualifierSearch, TheLargeLoanThatAlternatesStopsAfter499Passes) {
-  const MaxLoan m = ComputeMaxLoan(500, 750000, .4f, 20, 30);
-  EXPECT_EQ(m.passes, 499);
-  // The last loan and the one the next pass would make repay too much and
-  // too little by far, and each leads back to the other.
-  const float x1 = BalanceAfterTerm(m.loan, m.payment, 20, 30);
-  const float other = AdjustLoan(m.loan, x1);
-  const float x2 = BalanceAfterTerm(other, m.payment, 20, 30);
-  EXPECT_GT(std::abs(x1), 1000);
-  EXPECT_GT(std::abs(x2), 1000);
-  EXPECT_LT(x1 * x2, 0);
-  EXPECT_EQ(AdjustLoan(other, x2), m.loan);
-  EXPECT_GT(m.loan, 250000);
+// A search that reaches its pass limit has been alternating between two loans
+// that the payment does not repay; it ends on the loan the payment repays
+// exactly over the term, worked here by hand from the annuity.
+TEST(QualifierSearch, ASearchAtItsPassLimitEndsOnTheLoanThePaymentRepays) {
+  struct Case {
+    const char* what;
+    float debt, income, ratio, rate;
+    int16_t term;
+    double repaid;  // payment x (1 - (1 + R/1200)^-360) / (R/1200), by hand
+  };
+  const Case cases[] = {
+      {"the large loan that alternates", 500, 750000, .4f, 20, 30, 1221809.6},
+      {"7.4 % on 62,500", 300, 62500, .36f, 7.4f, 30, 189563.6},
+      {"7.8 % on 62,500", 300, 62500, .36f, 7.8f, 30, 182324.5},
+      {"a rate of 0 repays the payments' sum", 0, 50000, .36f, 0, 30, 450000.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MaxLoan m = ComputeMaxLoan(c.debt, c.income, c.ratio, c.rate, c.term);
+    EXPECT_EQ(m.passes, 499);
+    EXPECT_NEAR(m.loan, c.repaid, 0.5);
+    // What the payment leaves after the term on that loan, in the search's
+    // own float months, lies within the search's window (10 for these).
+    EXPECT_LT(std::abs(BalanceAfterTerm(m.loan, m.payment, c.rate, c.term)), 10);
+  }
 }
 
-TEST(QualifierSearch, AZeroRateUsesEveryPassAndEndsBelowWhatThePaymentsRepay) {
-  const MaxLoan m = ComputeMaxLoan(0, 50000, .36f, 0, 30);
-  EXPECT_EQ(m.payment, 1250);
-  EXPECT_EQ(m.passes, 499);
-  EXPECT_LT(m.loan, 450000);
-  EXPECT_GT(m.loan, 250000);  // it reached the large-loan table
+TEST(QualifierSearch, ASearchThatEndsInItsWindowKeepsItsLoan) {
+  // Neighbours of the cases above whose search ends inside its window: the
+  // loan is the search's own, not the annuity's (they differ by cents).
+  const MaxLoan m = ComputeMaxLoan(300, 60000, .36f, 8, 30);
+  EXPECT_LT(m.passes, 499);
+  EXPECT_EQ(m.loan, 170354.40625f);
+  EXPECT_NE(m.loan, RepaidLoan(m.payment, 8, 30));
 }
 
 TEST(QualifierCalculate, TheResultBoxes) {
@@ -236,6 +249,12 @@ TEST(QualifierCalculate, TheResultBoxes) {
       {"a tiny payment shows a loan and prices of 1",
        Inputs("24000", "720", ".36", "8", "30"),
        {{106, "0"}, {107, "0"}, {108, "1"}, {109, "1"}, {110, "1"}}},
+      {"a search at its pass limit shows the loan the payment repays",
+       Inputs("62500", "300", ".36", "7.4", "30"),
+       {{106, "1313"}, {107, "1575"}, {108, "189564"}, {109, "199541"}, {110, "236955"}}},
+      {"and one at another rate, below it",
+       Inputs("62500", "300", ".36", "7.8", "30"),
+       {{106, "1313"}, {107, "1575"}, {108, "182325"}, {109, "191921"}, {110, "227906"}}},
       {"only the first 9 characters count",
        Inputs("60000.0009", "300", ".36000000099", "8", "30"),
        {{106, "1250"}, {107, "1500"}, {108, "170355"}, {109, "179321"}, {110, "212943"}}},
