@@ -132,7 +132,9 @@ void BM_SlowestSolve(benchmark::State& state) {
                                  static_cast<std::size_t>(calculator.form().KeyIndex(c.field)),
                                  calculator.FindOutcome(c.outcome), c.target};
   state.SetLabel(std::string(c.calculator) + " " + c.field + " for " + c.outcome);
-  for (auto _ : state) benchmark::DoNotOptimize(tb::Solve(request));
+  int evaluations = 0;
+  for (auto _ : state) evaluations = tb::SolveCounted(request).evaluations;
+  state.counters["evaluations"] = evaluations;
 }
 BENCHMARK(BM_SlowestSolve)
     ->DenseRange(0, std::size(kSlowest) - 1)

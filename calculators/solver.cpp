@@ -3,12 +3,13 @@
 #include "calculators/solver.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
+#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <thread>
+#include <iterator>
+#include <map>
 
+#include "calculators/parallel.h"
 #include "loans/loan_input.h"
 #include "loans/loan_qualifier.h"
 #include "storage/figures.h"
@@ -84,13 +85,13 @@ std::string Grouped(const std::string& text) {
   return out + text.substr(dot);
 }
 
-// A figure for people: money and percents with two places and grouped,
-// counts whole; a count without end ("50++" in the pay-out's box) as such.
-std::string Shown(FieldKind kind, double value) {
+// A figure as a box shows it, in the C format: money and percents to their
+// cents, fractions to thousandths, counts whole; a count without end (the
+// pay-out whose balance never falls) as its years box shows it, "50++".
+std::string FigureText(FieldKind kind, double value) {
   if (std::isinf(value)) return "50++";
   switch (kind) {
     case FieldKind::Money:
-      return Grouped(Format("%.2f", value));
     case FieldKind::Percent:
       return Format("%.2f", value);
     case FieldKind::Fraction:
@@ -98,10 +99,36 @@ std::string Shown(FieldKind kind, double value) {
     case FieldKind::Count:
     case FieldKind::Month:
     case FieldKind::Year:
-      if (value == std::floor(value) && std::fabs(value) < 1e15) return Format("%.0f", value);
-      return Format("%g", value);
+      return Format("%.0f", value);
   }
   return Format("%g", value);
+}
+
+// A figure for people: as its box shows it, money grouped ("1,234.50"); a
+// count that is not whole (a target of 2.5 years) as it was given.
+std::string Shown(FieldKind kind, double value) {
+  if (kind == FieldKind::Money && std::isfinite(value)) return Grouped(FigureText(kind, value));
+  const bool whole =
+      kind != FieldKind::Count && kind != FieldKind::Month && kind != FieldKind::Year;
+  if (whole || !std::isfinite(value) || (value == std::floor(value) && std::fabs(value) < 1e15))
+    return FigureText(kind, value);
+  return Format("%g", value);
+}
+
+// The largest target that a calculator's figures of a kind can reach: no
+// loan, balance or total of the program comes near a hundred billion.
+double OutcomeLimit(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Money:
+      return 1e11;
+    case FieldKind::Percent:
+    case FieldKind::Fraction:
+    case FieldKind::Count:
+    case FieldKind::Month:
+    case FieldKind::Year:
+      return 1e6;
+  }
+  return 1e6;
 }
 
 // The box's figure in the user's words, without the hints in brackets:
@@ -138,84 +165,155 @@ std::string RangeWords(const FieldSpec& field, FieldRange range) {
   return "from " + Shown(field.kind, range.low) + " to " + Shown(field.kind, range.high);
 }
 
-// How many values of the range are tried before the halving.
+// How many values of the range are tried before the narrowing: enough that
+// an outcome which turns (meets the target, fails it and meets it again)
+// shows it, few enough that a slow outcome (the qualifier's search) is quick.
 constexpr int kSamples = 17;
 
-// The outcome of the figures with box `field` at grid point `index`.
+// The most threads that compute a solve's samples at once.
+constexpr std::size_t kMostSampleThreads = 8;
+
+// An outcome's value as its box shows it: to its cents, its whole months or
+// years. The text is read back in the C format whatever the locale.
+double ShownValue(FieldKind kind, double value) {
+  if (!std::isfinite(value)) return value;
+  const std::string text = FigureText(kind, value);
+  double shown = value;
+  std::from_chars(text.data(), text.data() + text.size(), shown);
+  return shown;
+}
+
+// How far the outcome as shown lies on the side that meets the target: zero
+// or above where it meets it, below zero where it does not.
+double Margin(const Outcome& outcome, double value, double target) {
+  const double shown = ShownValue(outcome.kind, value);
+  return outcome.goal == OutcomeGoal::AtLeast ? shown - target : target - shown;
+}
+
+// The outcome of the figures with box `field` at grid point `index`. Every
+// point tried is kept, so none is computed twice and each becomes a sample;
+// several points can be computed at once on threads, which changes only how
+// soon they are known, never which are tried.
 struct Probe {
   const SolveRequest& request;
   const FieldSpec& fieldSpec;
   long long lowUnits;
-  bool parallel = false;  // runs that take long enough to be worth a thread each
+  std::map<long long, std::optional<double>> tried;
 
+  int Evaluations() const { return static_cast<int>(tried.size()); }
   std::string Text(long long index) const {
     return FieldText(fieldSpec, static_cast<double>(lowUnits + index) * GridStep(fieldSpec.kind));
   }
-  std::optional<double> At(long long index) const {
+  std::optional<double> Compute(long long index) const {
     std::vector<std::string> texts = request.texts;
     texts[request.field] = Text(index);
     return request.outcome->value(texts);
   }
-  // The outcomes at several points at once, one thread each (the first on
-  // the caller's): a run of the loan searches its payment, and a solve
-  // takes a few dozen runs.
-  std::vector<std::optional<double>> At(
-      const std::vector<long long>& indexes,
-      std::chrono::steady_clock::duration* slowest = nullptr) const {
-    std::vector<std::optional<double>> values(indexes.size());
-    std::vector<std::chrono::steady_clock::duration> took(indexes.size());
-    auto run = [&](std::size_t k) {
-      const auto started = std::chrono::steady_clock::now();
-      values[k] = At(indexes[k]);
-      took[k] = std::chrono::steady_clock::now() - started;
-    };
-    if (parallel) {
-      std::vector<std::thread> threads;
-      for (std::size_t k = 1; k < indexes.size(); ++k) threads.emplace_back(run, k);
-      if (!indexes.empty()) run(0);
-      for (std::thread& thread : threads) thread.join();
-    } else {
-      for (std::size_t k = 0; k < indexes.size(); ++k) run(k);
-    }
-    if (slowest)
-      for (const auto& t : took) *slowest = std::max(*slowest, t);
-    return values;
+  std::optional<double> At(long long index) {
+    const auto known = tried.find(index);
+    if (known != tried.end()) return known->second;
+    return tried[index] = Compute(index);
   }
+  void At(const std::vector<long long>& indexes) {
+    std::vector<std::optional<double>> values(indexes.size());
+    RunInParallel(indexes.size(), kMostSampleThreads,
+                  [&](std::size_t k) { values[k] = Compute(indexes[k]); });
+    for (std::size_t k = 0; k < indexes.size(); ++k) tried[indexes[k]] = values[k];
+  }
+  bool Meets(double value) const { return Margin(*request.outcome, value, request.target) >= 0; }
 };
 
-// How many points a round of the search tries between its two ends: one
-// (halving) where a run is quick, one for each core where it is not.
-std::size_t PointsPerRound(const Probe& probe) {
-  if (!probe.parallel) return 1;
-  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-}
-
-// A run that takes longer than this is searched on several threads at once.
-constexpr auto kQuickRun = std::chrono::microseconds(100);
-
-// The points strictly between `from` and `to`, evenly spread, in the
-// order from `from` toward `to`; at most `most` of them.
-std::vector<long long> Between(long long from, long long to, std::size_t most) {
-  const long long gap = std::llabs(to - from);
-  const long long count = std::min<long long>(gap - 1, static_cast<long long>(most));
-  std::vector<long long> points;
-  for (long long k = 1; k <= count; ++k) points.push_back(from + (to - from) * k / (count + 1));
-  return points;
-}
-
-// Closes in on the last point from `keep` toward `drop` for which `holds`
-// is true, `keep` holding and `drop` not: each round tries the points
-// between them, keeps the last that holds before the first that does not.
-template <typename Holds>
-void CloseIn(const Probe& probe, long long& keep, long long& drop, Holds holds) {
+// From admitted point `keep` toward refused point `drop`, halves until the
+// first point that the check refuses is found, or an admitted one whose
+// outcome meets the target where `keep`'s does not, or the other way round
+// (the target is then bracketed, and the edge need not be known).
+void HuntEdge(Probe& probe, long long keep, long long drop) {
+  const bool keepMeets = probe.Meets(*probe.At(keep));
   while (std::llabs(keep - drop) > 1) {
-    const std::vector<long long> points = Between(keep, drop, PointsPerRound(probe));
-    const std::vector<std::optional<double>> values = probe.At(points);
-    std::size_t k = 0;
-    while (k < points.size() && holds(values[k])) ++k;
-    if (k > 0) keep = points[k - 1];
-    if (k < points.size()) drop = points[k];
+    const long long middle = keep + (drop - keep) / 2;
+    const std::optional<double> value = probe.At(middle);
+    if (!value) {
+      drop = middle;
+    } else {
+      if (probe.Meets(*value) != keepMeets) return;
+      keep = middle;
+    }
   }
+}
+
+// The step in which an outcome's shown value moves: a cent, a thousandth,
+// one month or year.
+double ShownStep(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::Money:
+    case FieldKind::Percent:
+      return 0.01;
+    case FieldKind::Fraction:
+      return 0.001;
+    case FieldKind::Count:
+    case FieldKind::Month:
+    case FieldKind::Year:
+      return 1;
+  }
+  return 1;
+}
+
+// Two ends whose outcomes lie fewer shown steps apart than this are narrowed
+// by halving: a line through figures that move in whole steps (months, the
+// cents of a rounded payment) says little about where the step falls.
+constexpr double kSecantSteps = 4;
+
+// One end of a bracket around the target: a point and its outcome.
+struct End {
+  long long index;
+  double value;
+};
+
+// Narrows the bracket from `yes` (meets the target as shown) to `no` (does
+// not) until they are one step apart, by a safeguarded secant step (the
+// Illinois method): the point where the line through the two ends' outcomes
+// crosses the level at which the shown figure turns (the target and half a
+// shown step toward the side that fails it), kept strictly inside the
+// bracket. A step that does not halve the bracket is followed by a halving,
+// and so is a line that says nothing (ends only a few shown steps apart, as
+// figures that move in whole steps are, or on the wrong sides of the
+// level), so that the bracket narrows at least as fast as halving alone
+// every second step. Returns false where a figure in between is refused.
+bool Narrow(Probe& probe, End& yes, End& no) {
+  const Outcome& outcome = *probe.request.outcome;
+  const double sense = outcome.goal == OutcomeGoal::AtLeast ? 1 : -1;
+  const double step = ShownStep(outcome.kind);
+  const double level = probe.request.target - sense * step / 2;
+  auto margin = [&](double value) { return sense * (value - level); };
+  double yesWeight = 1, noWeight = 1;  // the Illinois method's damping of a stale end
+  bool halveNext = false;
+  int keptYes = 0, keptNo = 0;
+  while (std::llabs(no.index - yes.index) > 1) {
+    const long long width = std::llabs(no.index - yes.index);
+    const long long direction = no.index > yes.index ? 1 : -1;
+    long long offset = width / 2;
+    const double a = margin(yes.value) * yesWeight, b = margin(no.value) * noWeight;
+    if (!halveNext && a >= 0 && b < 0 && a - b >= kSecantSteps * step) {
+      const long long secant = std::llround(a / (a - b) * static_cast<double>(width));
+      offset = std::clamp<long long>(secant, 1, width - 1);
+    }
+    const long long point = yes.index + direction * offset;
+    const std::optional<double> value = probe.At(point);
+    if (!value) return false;
+    if (probe.Meets(*value)) {
+      yes = {point, *value};
+      yesWeight = 1;
+      keptYes = 0;
+      if (++keptNo >= 2) noWeight /= 2;
+    } else {
+      no = {point, *value};
+      noWeight = 1;
+      keptNo = 0;
+      if (++keptYes >= 2) yesWeight /= 2;
+    }
+    halveNext = std::llabs(no.index - yes.index) * 2 > width;
+  }
+  return true;
 }
 
 SolveResult Found(const Probe& probe, long long index, double value) {
@@ -274,23 +372,11 @@ std::string FieldText(const FieldSpec& field, double value) {
 }
 
 std::string OutcomeText(const Outcome& outcome, double value) {
-  if (std::isinf(value)) return "50++";
-  switch (outcome.kind) {
-    case FieldKind::Money:
-    case FieldKind::Percent:
-      return Format("%.2f", value);
-    case FieldKind::Fraction:
-      return Format("%.3f", value);
-    case FieldKind::Count:
-    case FieldKind::Month:
-    case FieldKind::Year:
-      return Format("%.0f", value);
-  }
-  return Format("%g", value);
+  return FigureText(outcome.kind, value);
 }
 
 bool MeetsTarget(const Outcome& outcome, double value, double target) {
-  return outcome.goal == OutcomeGoal::AtLeast ? value >= target : value <= target;
+  return Margin(outcome, value, target) >= 0;
 }
 
 FieldRange RangeOf(const Calculator& calculator, std::size_t field) {
@@ -312,64 +398,38 @@ bool Solvable(const Calculator& calculator, std::size_t field) {
          calculator.flagIds.end();
 }
 
-SolveResult Solve(const SolveRequest& request) {
+SolveResult Solve(const SolveRequest& request) { return SolveCounted(request).result; }
+
+CountedSolve SolveCounted(const SolveRequest& request) {
   const Calculator& calculator = *request.calculator;
   const FieldSpec& fieldSpec = calculator.form().fields.at(request.field);
   const Outcome& outcome = *request.outcome;
   const FieldRange range = RangeOf(calculator, request.field);
-  Probe probe{request, fieldSpec, Units(fieldSpec.kind, range.low)};
-  long long lo = 0;
-  long long hi = Units(fieldSpec.kind, range.high) - probe.lowUnits;
+  Probe probe{request, fieldSpec, Units(fieldSpec.kind, range.low), {}};
+  auto done = [&probe](SolveResult result) {
+    return CountedSolve{std::move(result), probe.Evaluations()};
+  };
+  const long long lo = 0;
+  const long long hi = Units(fieldSpec.kind, range.high) - probe.lowUnits;
   const std::string target = Shown(outcome.kind, request.target);
   const std::string goal = std::string(GoalWords(outcome.goal)) + " " + target;
-  auto admitted = [](const std::optional<double>& value) { return value.has_value(); };
+  if (!std::isfinite(request.target) || std::fabs(request.target) > OutcomeLimit(outcome.kind))
+    return done(NotFound("No " + NoAbout(fieldSpec) + " can make the " + outcome.title + " " +
+                         GoalWords(outcome.goal) + " " + Format("%g", request.target) +
+                         ": the calculator's figures stay within " +
+                         Shown(outcome.kind, OutcomeLimit(outcome.kind)) + "."));
 
   // Samples across the range tell where the target is met: nowhere,
   // everywhere, or from one point on. An outcome need not move in one
   // direction for that (a balance limit that ends the table caps the
   // balance but keeps it above the target); where the samples meet the
   // target, fail it and meet it again, no one answer can be told.
-  std::vector<long long> indexes;
+  std::vector<long long> spread;
   for (int k = 0; k < kSamples; ++k) {
     const long long index = lo + (hi - lo) * k / (kSamples - 1);
-    if (indexes.empty() || indexes.back() != index) indexes.push_back(index);
+    if (spread.empty() || spread.back() != index) spread.push_back(index);
   }
-  // The samples one by one up to the first that the check admits (a
-  // refused figure is quick): how long that run took tells whether the
-  // rest, and the closing in, are worth a thread for each point.
-  std::vector<std::optional<double>> values;
-  while (values.size() < indexes.size() && (values.empty() || !values.back())) {
-    std::chrono::steady_clock::duration took{};
-    values.push_back(probe.At({indexes[values.size()]}, &took).front());
-    probe.parallel = took > kQuickRun;
-  }
-  const std::vector<std::optional<double>> rest = probe.At(
-      std::vector<long long>(indexes.begin() + static_cast<long>(values.size()), indexes.end()));
-  values.insert(values.end(), rest.begin(), rest.end());
-
-  // A check that refuses the figures toward an end of the range (a loan of
-  // 15 years or more under $10,000, a debt above the allowance) leaves the
-  // figures it admits in between: the first and last admitted values are
-  // found by closing in from the admitted samples.
-  std::size_t first = 0, last = indexes.size();
-  while (first < indexes.size() && !values[first]) ++first;
-  while (last > first && !values[last - 1]) --last;
-  if (first == last)
-    return NotFound("The figures are refused for every " + NoAbout(fieldSpec) + " " +
-                    RangeWords(fieldSpec, range) + " that was tried, so none can be found.");
-  if (first > 0) {
-    long long keep = indexes[first], drop = indexes[first - 1];
-    CloseIn(probe, keep, drop, admitted);
-    indexes.insert(indexes.begin() + static_cast<long>(first), keep);
-    values.insert(values.begin() + static_cast<long>(first), probe.At(keep));
-    ++last;
-  }
-  if (last < indexes.size()) {
-    long long keep = indexes[last - 1], drop = indexes[last];
-    CloseIn(probe, keep, drop, admitted);
-    indexes.insert(indexes.begin() + static_cast<long>(last), keep);
-    values.insert(values.begin() + static_cast<long>(last), probe.At(keep));
-  }
+  probe.At(spread);
 
   struct Sample {
     long long index;
@@ -377,53 +437,82 @@ SolveResult Solve(const SolveRequest& request) {
     bool meets;
   };
   std::vector<Sample> samples;
-  for (std::size_t k = 0; k < indexes.size(); ++k)
-    if (values[k])  // a figure refused here and there is passed over
-      samples.push_back({indexes[k], *values[k], MeetsTarget(outcome, *values[k], request.target)});
+  std::size_t changes = 0, change = 0;
+  auto takeSamples = [&] {
+    samples.clear();
+    for (const auto& [index, value] : probe.tried)
+      if (value)  // a figure refused here and there is passed over
+        samples.push_back({index, *value, probe.Meets(*value)});
+    changes = 0;
+    for (std::size_t k = 1; k < samples.size(); ++k)
+      if (samples[k].meets != samples[k - 1].meets) ++changes, change = k;
+  };
+  takeSamples();
+  if (samples.empty())
+    return done(NotFound("The figures are refused for every " + NoAbout(fieldSpec) + " " +
+                         RangeWords(fieldSpec, range) + " that was tried, so none can be found."));
+
+  // A check that refuses the figures toward an end of the range (a loan of
+  // 15 years or more under $10,000, a debt above the allowance) leaves the
+  // figures it admits in between. Where the samples do not bracket the
+  // target, the answer may lie between the outermost admitted sample and the
+  // refused one beyond it: the edge is hunted from there, until it is found
+  // or a point on the other side of the target is.
+  if (changes == 0) {
+    const long long first = samples.front().index, last = samples.back().index;
+    const auto refusedBefore = probe.tried.find(first);
+    if (refusedBefore != probe.tried.begin())
+      HuntEdge(probe, first, std::prev(refusedBefore)->first);
+    takeSamples();
+    const auto refusedAfter = std::next(probe.tried.find(last));
+    if (changes == 0 && refusedAfter != probe.tried.end())
+      HuntEdge(probe, last, refusedAfter->first);
+    takeSamples();
+  }
+
   const std::string notOneWay =
       "The " + std::string(outcome.title) + " does not move in one direction with " +
       TheAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) + ", so no one answer can be told.";
-  std::size_t changes = 0, change = 0;
-  for (std::size_t k = 1; k < samples.size(); ++k)
-    if (samples[k].meets != samples[k - 1].meets) ++changes, change = k;
-  if (changes > 1) return NotFound(notOneWay);
+  if (changes > 1) return done(NotFound(notOneWay));
   if (changes == 0) {
     const bool same = std::all_of(samples.begin(), samples.end(),
                                   [&](const Sample& x) { return x.value == samples[0].value; });
     if (!samples[0].meets) {
       if (same)
-        return NotFound("The " + std::string(outcome.title) + " stays " +
-                        Shown(outcome.kind, samples[0].value) + " with every " +
-                        NoAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) + ", never " +
-                        goal + ".");
-      return NotFound("No " + NoAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) +
-                      " makes the " + outcome.title + " " + goal + ".");
+        return done(NotFound("The " + std::string(outcome.title) + " stays " +
+                             Shown(outcome.kind, samples[0].value) + " with every " +
+                             NoAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) + ", never " +
+                             goal + "."));
+      return done(NotFound("No " + NoAbout(fieldSpec) + " " + RangeWords(fieldSpec, range) +
+                           " makes the " + outcome.title + " " + goal + "."));
     }
     // Every value meets the target: the end whose outcome lies nearest to it.
     const Sample& low = samples.front();
     const Sample& high = samples.back();
     const bool lowNearer =
         outcome.goal == OutcomeGoal::AtLeast ? low.value <= high.value : low.value >= high.value;
-    return lowNearer ? Found(probe, low.index, low.value) : Found(probe, high.index, high.value);
+    return done(lowNearer ? Found(probe, low.index, low.value)
+                          : Found(probe, high.index, high.value));
   }
 
-  // Closing in between the two samples on either side of the change: the
+  // Narrowing between the two samples on either side of the change: the
   // one that meets the target and the one that does not, until they are one
   // step apart. A figure refused in between ends the search.
   const Sample& before = samples[change - 1];
   const Sample& after = samples[change];
-  long long yes = before.meets ? before.index : after.index;
-  long long no = before.meets ? after.index : before.index;
-  bool refused = false;
-  CloseIn(probe, yes, no, [&](const std::optional<double>& value) {
-    if (!value) refused = true;
-    return value && MeetsTarget(outcome, *value, request.target);
-  });
-  const std::optional<double> answer = probe.At(yes);
-  if (refused || !answer)
-    return NotFound("The figures are refused for some " + NoAbout(fieldSpec) + " " +
-                    RangeWords(fieldSpec, range) + ", so no answer can be told.");
-  return Found(probe, yes, *answer);
+  const Sample& meets = before.meets ? before : after;
+  const Sample& fails = before.meets ? after : before;
+  End yes{meets.index, meets.value};
+  End no{fails.index, fails.value};
+  for (auto point = probe.tried.upper_bound(before.index);
+       point != probe.tried.end() && point->first < after.index; ++point)
+    if (!point->second)  // refused between the two
+      return done(NotFound("The figures are refused for some " + NoAbout(fieldSpec) + " " +
+                           RangeWords(fieldSpec, range) + ", so no answer can be told."));
+  if (!Narrow(probe, yes, no))
+    return done(NotFound("The figures are refused for some " + NoAbout(fieldSpec) + " " +
+                         RangeWords(fieldSpec, range) + ", so no answer can be told."));
+  return done(Found(probe, yes.index, yes.value));
 }
 
 }  // namespace tb

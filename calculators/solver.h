@@ -25,7 +25,8 @@ double GridStep(FieldKind kind);
 // and percents, "0.360" for a fraction, "30" for a count, a month or a year.
 std::string FieldText(const FieldSpec& field, double value);
 
-// Whether `outcome` meets `target`: at least it, or at most it, by its goal.
+// Whether `outcome` meets `target` as its box shows it (to its cents, its
+// whole months or years): at least it, or at most it, by its goal.
 bool MeetsTarget(const Outcome& outcome, double value, double target);
 
 struct SolveRequest {
@@ -49,7 +50,16 @@ struct SolveResult {
 // box's range meets the target, or the outcome does not move in one
 // direction so that no such value can be told, `found` is false and the
 // sentence says so.
+// The same answer for every machine, load and number of cores: the points
+// tried depend only on the request.
 SolveResult Solve(const SolveRequest& request);
+
+// The answer and how many runs of the outcome it took (for the benchmarks).
+struct CountedSolve {
+  SolveResult result;
+  int evaluations = 0;
+};
+CountedSolve SolveCounted(const SolveRequest& request);
 
 // The values that the solver searches for box `field`: from `low` to `high`
 // on the box's grid. The high end is the bound of the box's check where it

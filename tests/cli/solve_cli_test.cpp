@@ -161,3 +161,26 @@ TEST_F(SolveCli, HelpListsTheOutcomes) {
 }
 
 }  // namespace
+
+namespace {
+
+// One input, one answer: on every core the process may use or on one alone,
+// and judged as the boxes show their figures. The loan of 100,000 at 8 %
+// shows a payment of 733.77 up to 100,001.52 (100,001.53 shows 733.78), and
+// a CD of 6,204.34 already shows 7,207.01 after 38 months.
+TEST_F(SolveCli, AnswersTheSameOnOneCoreAndOnAll) {
+  const Args loan =
+      With(kLoan, {"--amount", "100000", "--solve", "amount", "--target", "payment=733.77"});
+  const Args cd = {"cd",      "--rate",  "4.74",     "--months",       "38",
+                   "--solve", "balance", "--target", "balance=7207.01"};
+  for (const Args& args : {loan, cd}) {
+    const Result all = Run(args);
+    const Result one = RunProgram("/usr/bin/taskset", With({"-c", "0", TB_REPORT_BINARY}, args));
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(one.out, all.out);
+  }
+  EXPECT_EQ(Run(loan).out, "100001.52\n");
+  EXPECT_EQ(Run(cd).out, "6204.34\n");
+}
+
+}  // namespace

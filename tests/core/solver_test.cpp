@@ -13,10 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
+#include <system_error>
 
 #include "calculators/calculators.h"
 #include "calculators/grid.h"
+#include "calculators/parallel.h"
 #include "storage/figures.h"
 #include "tests/core/solver_figures.h"
 
@@ -146,6 +149,114 @@ TEST(Solver, EveryPairOnRandomFigures) {
       SolveEveryPair(*c, texts, tally);
     }
   }
+}
+
+// Answers known from the schedules themselves, at targets that the worked
+// figures meet exactly as their boxes show them: the answer is the worked
+// figure, and one step further fails (worked by hand from the neighbouring
+// schedules: 8.01 % pays 734.46, a CD of 6,204.33 ends at 7,206.99). Each
+// catches a comparison of the wrong strictness, a goal of the wrong sense,
+// a judgment on the raw value instead of the shown one, and a range end
+// that stops short of the box's last admitted figure.
+TEST(Solver, KnownAnswers) {
+  struct Case {
+    const char* what;
+    const char* calculator;
+    std::map<std::string, std::string> texts;
+    const char* box;
+    const char* outcome;
+    double target;
+    const char* answer;
+  };
+  const std::map<std::string, std::string> loan = {
+      {"rate", "8"}, {"amount", "100000"}, {"month", "1"}, {"term", "360"}, {"year", "1995"}};
+  const std::map<std::string, std::string> qualifier = {
+      {"income", "60000"}, {"debt", "300"}, {"ratio", ".36"}, {"rate", "8"}, {"term", "30"}};
+  const Case cases[] = {
+      {"at most: the rate whose payment is 733.77", "loan", loan, "rate", "payment", 733.77,
+       "8.00"},
+      {"at most: the loan's longest term, 360, is searched", "loan", loan, "term", "payment",
+       733.77, "360"},
+      {"at least: the initial balance that grows to 10,816.00",
+       "savings",
+       {{"balance", "10000"}, {"rate", "4"}, {"years", "2"}},
+       "balance",
+       "balance",
+       10816,
+       "10000.00"},
+      {"at least, as shown: 7,207.01 is shown, its float lies a hair below",
+       "cd",
+       {{"rate", "4.74"}, {"months", "38"}, {"balance", "1000"}},
+       "balance",
+       "balance",
+       7207.01,
+       "6204.34"},
+      {"at least: the qualifier's rate for a loan of 170,355", "qualifier", qualifier, "rate",
+       "max-loan", 170355, "8.00"},
+      {"the debt's last admitted figure, the whole allowance of 1,800", "qualifier", qualifier,
+       "debt", "payment", 0, "1800.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Calculator& calculator = *FindCalculator(c.calculator);
+    const int box = calculator.form().KeyIndex(c.box);
+    ASSERT_GE(box, 0);
+    const SolveResult result =
+        Solve({&calculator, TextsOf(calculator, c.texts), static_cast<std::size_t>(box),
+               calculator.FindOutcome(c.outcome), c.target});
+    EXPECT_TRUE(result.found) << result.sentence;
+    EXPECT_EQ(result.text, c.answer) << result.sentence;
+  }
+}
+
+// Months saved are wanted at least: with 100 a month more, the worked loan
+// is paid off in 242 payments, 118 fewer than its 360. The smallest monthly
+// addition that saves 118 months saves them; a cent less saves fewer.
+TEST(Solver, AGoalOfMonthsSavedIsAtLeast) {
+  const Calculator& comparison = *FindCalculator("comparison");
+  const std::vector<std::string> texts = TextsOf(comparison, {{"rate", "8"},
+                                                              {"amount", "100000"},
+                                                              {"month", "1"},
+                                                              {"term", "360"},
+                                                              {"year", "1995"},
+                                                              {"monthly", "100"},
+                                                              {"monthly-month", "1"},
+                                                              {"monthly-year", "1995"}});
+  const std::size_t monthly = static_cast<std::size_t>(comparison.form().KeyIndex("monthly"));
+  const Outcome& saved = *comparison.FindOutcome("months-saved");
+  ASSERT_EQ(OutcomeWith(saved, texts, monthly, "100.00"), 118);
+  const SolveResult result = Solve({&comparison, texts, monthly, &saved, 118});
+  ASSERT_TRUE(result.found) << result.sentence;
+  const double answer = std::stod(result.text);
+  EXPECT_LE(answer, 100);
+  EXPECT_GE(*OutcomeWith(saved, texts, monthly, result.text), 118);
+  EXPECT_LT(*OutcomeWith(saved, texts, monthly, Format("%.2f", answer - 0.01)), 118);
+}
+
+// The points a solve tries depend on nothing but the request: on one core
+// or many, the same answer and the same number of runs.
+TEST(Solver, TheSameAnswerWhateverThreadsRunIt) {
+  const Calculator& loan = *FindCalculator("loan");
+  const std::vector<std::string> texts = TextsOf(
+      loan,
+      {{"rate", "8"}, {"amount", "100000"}, {"month", "1"}, {"term", "360"}, {"year", "1995"}});
+  const SolveRequest request{&loan, texts, static_cast<std::size_t>(loan.form().KeyIndex("amount")),
+                             loan.FindOutcome("payment"), 733.77};
+  const CountedSolve threaded = SolveCounted(request);
+  // No thread can start: the calling one computes every point.
+  SetThreadStarterForTests([](std::function<void()>) -> std::function<void()> {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  });
+  const CountedSolve alone = SolveCounted(request);
+  SetThreadStarterForTests(nullptr);
+  ASSERT_TRUE(threaded.result.found);
+  EXPECT_EQ(alone.result.text, threaded.result.text);
+  EXPECT_EQ(alone.evaluations, threaded.evaluations);
+  // The answer as its box shows it: 733.77, and a cent more shows 733.78.
+  EXPECT_EQ(Format("%.2f", threaded.result.value), "733.77");
+  EXPECT_EQ(Format("%.2f", *OutcomeWith(*request.outcome, texts, request.field,
+                                        Format("%.2f", std::stod(threaded.result.text) + 0.01))),
+            "733.78");
 }
 
 // The sentences, word for word, on figures whose answers are known.
