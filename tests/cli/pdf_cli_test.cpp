@@ -5,6 +5,8 @@
 // column titles and "Page N of M" on every page, every row's figures as the
 // screen has them; refused on a terminal, said unavailable without its
 // writer, exit 3 where standard output takes nothing.
+#include <locale.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -273,6 +275,9 @@ TEST_F(PdfCli, ThePaperIsTheLocales) {
       // The paper of an installed locale (scripts/install-deps makes en_US).
       {"C.UTF-8", "en_US.UTF-8", "(letter)"},
       {"en_US.UTF-8", "C.UTF-8", "(A4)"},
+      // A decimal comma changes no paper.
+      {"de_DE.UTF-8", nullptr, "(A4)"},
+      {"de_DE.UTF-8", "en_US.UTF-8", "(letter)"},
       // Where it is not installed, the measurement system of its name decides.
       {"es_US.UTF-8", nullptr, "(letter)"},
   };
@@ -292,6 +297,55 @@ TEST_F(PdfCli, ThePaperIsTheLocales) {
     EXPECT_NE(info.find(std::string("Page size:       ")), std::string::npos);
     EXPECT_NE(info.find(c.size), std::string::npos) << info;
   }
+}
+
+// Under a locale of decimal commas the PDF reads as the C locale's and its
+// chart is drawn the same: the chart's figures reach the writer, and are
+// read there, in the C format, whatever the user's language.
+TEST_F(PdfCli, ADecimalCommaLocaleGivesThePdfOfTheCLocale) {
+  if (locale_t comma = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(0)))
+    freelocale(comma);
+  else
+    GTEST_SKIP() << "de_DE.UTF-8 is not installed here (scripts/install-deps makes it)";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tb-pdf-comma-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string low = (dir / "low.toml").string(), high = (dir / "high.toml").string();
+  std::ofstream(low) << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\nbalance = "
+                        "\"1000.50\"\nrate = \"5.25\"\ndeposit = \"100\"\nyears = \"10\"\n";
+  std::ofstream(high) << "calculator = \"cd\"\nname = \"High\"\n[inputs]\nbalance = "
+                         "\"1000\"\nrate = \"6.5\"\nmonths = \"30\"\n";
+  const Args cases[] = {
+      {"savings", "--balance", "1000", "--rate", "5", "--deposit", "100", "--years", "3"},
+      {"amortization", "--amount", "10000.50", "--rate", "7.25", "--term", "24", "--month", "1",
+       "--year", "1995"},
+      {"compare", low, high},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(args[0]);
+    std::vector<std::string> texts, charts;
+    for (const char* lang : {"C.UTF-8", "de_DE.UTF-8"}) {
+      for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_PAPER"}) unsetenv(name);
+      setenv("LANG", lang, 1);
+      const Result pdf = Run(With(args, {"--as", "pdf"}));
+      setenv("LANG", "C.UTF-8", 1);
+      ASSERT_EQ(pdf.status, 0) << lang << ": " << pdf.err;
+      EXPECT_EQ(pdf.err, "");
+      const std::vector<std::string> pages = Pages(pdf.out);
+      ASSERT_GT(pages.size(), 1u) << "the table's pages and the chart's";
+      const std::string last = std::to_string(pages.size()), file = Keep(pdf.out);
+      EXPECT_TRUE(
+          std::regex_search(Shell("pdfimages -list -f " + last + " -l " + last + " '" + file + "'"),
+                            std::regex("\n +" + last + " +0 image ")))
+          << lang << ": the last page is the chart's";
+      texts.push_back(Shell("pdftotext -layout '" + file + "' -"));
+      charts.push_back(Shell("pdftoppm -r 36 -png -f " + last + " -l " + last + " '" + file + "'"));
+    }
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_FALSE(charts[0].empty());
+    EXPECT_TRUE(charts[1] == charts[0]) << "the chart drawn otherwise under de_DE";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PdfCli, APdfIsRefusedOnATerminalAndSaidUnavailableWithoutItsWriter) {
