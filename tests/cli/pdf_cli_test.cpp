@@ -383,6 +383,39 @@ TEST_F(PdfCli, APdfThatCannotBeWrittenExitsWith3) {
 
 namespace {
 
+// The writer refuses what is no document, with exit status 1, its reason and
+// not a byte of PDF: nothing at all, a document with nothing to lay out,
+// text of another kind, a standard input that cannot be read.
+TEST_F(PdfCli, TheWriterRefusesAnEmptyOrUnreadableDocument) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tb-pdf-in-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "blank.txt") << "title\t\n";
+  std::ofstream(dir / "garbage.txt") << "%PDF-1.4 is no document\n\x01\xff\n";
+  const struct {
+    std::string input;  // the shell's redirection of standard input
+    const char* said;
+  } cases[] = {
+      {"< /dev/null", "the document is empty"},
+      {"< '" + (dir / "blank.txt").string() + "'", "the document is empty"},
+      {"< '" + (dir / "garbage.txt").string() + "'", "the document cannot be read"},
+      {"< '" + dir.string() + "'", "the document cannot be read: Is a directory"},
+      {"<&-", "the document cannot be read: Bad file descriptor"},
+  };
+  const std::string out = (dir / "out").string(), err = (dir / "err").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const std::string status = Shell(std::string("'") + TB_PDF_WRITER + "' " + c.input + " > '" +
+                                     out + "' 2> '" + err + "'; echo $?");
+    EXPECT_EQ(status, "1\n");
+    EXPECT_EQ(std::filesystem::file_size(out), 0u);
+    std::ifstream said(err);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}),
+              std::string("tallybrook-pdf: ") + c.said + "\n");
+  }
+  std::filesystem::remove_all(dir);
+}
+
 // The writer itself, given a table of any window: one too wide for portrait
 // turns the pages; one too wide for landscape is drawn smaller, every column whole.
 TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsScaledToTheirWidth) {
