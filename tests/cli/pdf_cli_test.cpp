@@ -3,11 +3,16 @@
 // tallybrook-report --as pdf, run as from a shell and read back with
 // poppler's pdfinfo and pdftotext: the title, the pages and their paper, the
 // column titles and "Page N of M" on every page, every row's figures as the
-// screen has them; refused on a terminal, said unavailable without its
-// writer, exit 3 where standard output takes nothing.
+// screen has them; the same under a decimal comma; refused on a terminal,
+// said unavailable without its writer, exit 3 where standard output takes
+// nothing or the writer hangs, fails or writes no whole PDF. The writer
+// itself refuses an empty or unreadable document.
 #include <locale.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -371,6 +376,88 @@ TEST_F(PdfCli, APdfIsRefusedOnATerminalAndSaidUnavailableWithoutItsWriter) {
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "tallybrook-report: PDF is not available: tallybrook-pdf is not installed\n");
   EXPECT_EQ(text.status, 0) << "the text reports need no writer";
+}
+
+// A writer that hangs, writes no whole PDF, is killed or fails gives no
+// PDF: the call says why (the writer's own message where it gives one),
+// writes nothing and exits with status 3. The writer's time is bounded (here
+// by the environment, to a second), and a writer past it is killed.
+TEST_F(PdfCli, AWriterThatHangsOrFailsGivesNoPdfAndSaysWhy) {
+  const std::filesystem::path beside =
+      std::filesystem::temp_directory_path() / ("tb-writer-" + std::to_string(getpid()));
+  std::filesystem::create_directories(beside);
+  std::filesystem::copy_file(TB_REPORT_BINARY, beside / "tallybrook-report",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string binary = (beside / "tallybrook-report").string();
+  const std::string pidFile = (beside / "pid").string(), real = TB_PDF_WRITER;
+  // The program beside a writer of `script`.
+  const auto writer = [&](const std::string& script) {
+    const std::filesystem::path path = beside / "tallybrook-pdf";
+    std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  const Args savings = {"savings", "--balance", "1000", "--rate", "5",
+                        "--years", "3",         "--as", "pdf"};
+  const struct {
+    std::string script;
+    const char* said;
+  } cases[] = {
+      {"echo $$ > '" + pidFile + "'; exec sleep 600",
+       "tallybrook-pdf did not finish within 1 second and was stopped"},
+      {"cat > /dev/null; printf '%%PDF garbage'", "tallybrook-pdf wrote no whole PDF"},
+      // A PDF cut short: its trailer is missing.
+      {"'" + real + "' | head -c 4000", "tallybrook-pdf wrote no whole PDF"},
+      // A trailer whose cross-reference lies outside the file.
+      {"cat > /dev/null; printf '%%PDF-1.4\\nstartxref\\n99999\\n%%%%EOF\\n'",
+       "tallybrook-pdf wrote no whole PDF"},
+      {"cat > /dev/null; kill -KILL $$", "tallybrook-pdf was ended by signal 9 (Killed)"},
+      {"cat > /dev/null; echo 'tallybrook-pdf: no font for the page' >&2; exit 1",
+       "tallybrook-pdf: no font for the page"},
+      {"cat > /dev/null; exit 4", "tallybrook-pdf ended with exit status 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    writer(c.script);
+    const bool hangs = c.script.find("sleep") != std::string::npos;
+    if (hangs) setenv("TALLYBROOK_PDF_TIMEOUT", "1", 1);
+    const auto start = std::chrono::steady_clock::now();
+    const Result r = RunProgram(binary.c_str(), savings);
+    const auto took = std::chrono::steady_clock::now() - start;
+    unsetenv("TALLYBROOK_PDF_TIMEOUT");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
+    EXPECT_EQ(r.err, std::string("tallybrook-report: cannot write the report: ") + c.said + "\n");
+    if (!hangs) continue;
+    EXPECT_LT(took, std::chrono::seconds(30)) << "the writer's time is the environment's";
+    std::ifstream pid(pidFile);
+    pid_t hung = 0;
+    ASSERT_TRUE(pid >> hung);
+    EXPECT_TRUE(kill(hung, 0) != 0 && errno == ESRCH) << "the hung writer is gone";
+  }
+
+  // A grid's and a comparison's PDF are held to the same.
+  writer("cat > /dev/null; printf '%%PDF garbage'");
+  const std::string low = (beside / "low.toml").string();
+  std::ofstream(low) << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\nyears = \"2\"\n";
+  for (const Args& args : {Args{"savings", "--years", "2", "--grid", "rate=3:5:1", "--as", "pdf"},
+                           Args{"compare", low, low, "--as", "pdf"}}) {
+    SCOPED_TRACE(args[0]);
+    const Result r = RunProgram(binary.c_str(), args);
+    EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
+    EXPECT_EQ(r.err,
+              "tallybrook-report: cannot write the report: tallybrook-pdf wrote no whole PDF\n");
+    if (args[0] != "compare") {
+      EXPECT_EQ(r.status, 3);  // compare says it under its own usage status
+    }
+  }
+
+  // White space after the trailer is no fault: the PDF is written as it came.
+  writer("'" + real + "'; printf '\\r\\n \\n'");
+  const Result spaced = RunProgram(binary.c_str(), savings);
+  EXPECT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(spaced.out.rfind("%PDF-", 0), 0u);
+  EXPECT_TRUE(spaced.out.ends_with("%%EOF\n\r\n \n"));
+  std::filesystem::remove_all(beside);
 }
 
 TEST_F(PdfCli, APdfThatCannotBeWrittenExitsWith3) {
