@@ -358,8 +358,12 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
       document.chart = std::move(chart);
     }
     std::string fault;
-    std::optional<std::string> bytes = RunPdfWriter(std::move(document), &fault);
-    if (!bytes) return UsageFault(err, fault);
+    int status = kExitUsage;
+    std::optional<std::string> bytes = RunPdfWriter(std::move(document), &fault, &status);
+    if (!bytes) {
+      UsageFault(err, fault);  // its message, under the writer's own exit status
+      return status;
+    }
     output = std::move(*bytes);
   }
   if (request.withInputs) output += InputsBlock(calculator, call.texts, request.options);

@@ -170,8 +170,12 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
   report.grid = ComputeGrid(calculator, texts, *report.outcome, report.axes);
   if (as && *as == "pdf") {
     std::string fault;
-    std::optional<std::string> pdf = RunPdfWriter(GridPdfDocument(report, texts), &fault);
-    if (!pdf) return Usage(err, fault);
+    int status = kExitUsage;
+    std::optional<std::string> pdf = RunPdfWriter(GridPdfDocument(report, texts), &fault, &status);
+    if (!pdf) {
+      Usage(err, fault);  // its message, under the writer's own exit status
+      return {status, {}};
+    }
     return {WriteOutput(out, err, *pdf), {}};
   }
   return {WriteOutput(out, err, GridText(report, layout)), {}};

@@ -3,6 +3,7 @@
 #include "output/report_document.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <iterator>
 #include <map>
@@ -68,7 +69,14 @@ std::string Line(const std::vector<std::string>& fields) {
   return out + "\n";
 }
 
-std::string Number(double v) { return Format("%.17g", v); }
+// The chart's figures go in the C format (a point, never a comma) under any
+// locale, as "%.17g" writes them in the C locale, and are read in it.
+std::string Number(double v) {
+  char text[32];
+  const std::to_chars_result end =
+      std::to_chars(text, text + sizeof text, v, std::chars_format::general, 17);
+  return std::string(text, end.ptr);
+}
 
 std::vector<std::string> Numbers(const char* what, const std::vector<double>& values) {
   std::vector<std::string> fields{what};
@@ -79,9 +87,12 @@ std::vector<std::string> Numbers(const char* what, const std::vector<double>& va
 std::optional<std::vector<double>> NumbersOf(const std::vector<std::string>& fields) {
   std::vector<double> values;
   for (std::size_t i = 1; i < fields.size(); ++i) {
-    char* end = nullptr;
-    values.push_back(std::strtod(fields[i].c_str(), &end));
-    if (fields[i].empty() || *end != '\0') return std::nullopt;
+    const char* const first = fields[i].data();
+    const char* const last = first + fields[i].size();
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(first, last, value);
+    if (read.ec != std::errc() || read.ptr != last) return std::nullopt;
+    values.push_back(value);
   }
   return values;
 }

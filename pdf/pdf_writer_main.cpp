@@ -5,15 +5,17 @@
 // document (output/report_document.h) on standard input and writes its PDF on
 // standard output, on the paper of the user's locale, with the chart drawn by
 // the chart module beside it where that is there. Exit status 1 for input it
-// cannot read, 3 when the PDF cannot be written out.
+// cannot read (a read that fails, text that is no document, a document with
+// nothing to lay out), 3 when the PDF cannot be written out.
 #include <dlfcn.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "output/chart_module.h"
@@ -36,20 +38,49 @@ const tb::ChartModule* ChartModuleBeside() {
 // The platform's and the fonts' remarks are no part of the PDF's output.
 void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// Everything on standard input; nothing, with the reason in `why`, where a
+// read fails (standard input closed, or a folder).
+std::optional<std::string> StandardInput(std::string* why) {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *why = std::strerror(errno);
+      return std::nullopt;
+    }
+    if (n == 0) return text;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// A document that gives not one line to a page, such as no input at all.
+bool Empty(const tb::ReportDocument& d) {
+  return d.title.empty() && d.inputs.empty() && d.tables.empty() && d.notes.empty() && !d.chart;
+}
+
+int Refused(const std::string& why) {
+  std::fprintf(stderr, "tallybrook-pdf: %s\n", why.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The document is read and judged before the toolkit starts: a refusal
+  // costs nothing and draws nothing.
+  std::string why;
+  const std::optional<std::string> text = StandardInput(&why);
+  if (!text) return Refused("the document cannot be read: " + why);
+  const std::optional<tb::ReportDocument> document = tb::ParseDocument(*text);
+  if (!document) return Refused("the document cannot be read");
+  if (Empty(*document)) return Refused("the document is empty");
+
   // No window is shown: the pages and the chart are drawn off screen.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(Quiet);
   QApplication app(argc, argv);
-  const std::string text{std::istreambuf_iterator<char>(std::cin),
-                         std::istreambuf_iterator<char>()};
-  const std::optional<tb::ReportDocument> document = tb::ParseDocument(text);
-  if (!document) {
-    std::fprintf(stderr, "tallybrook-pdf: the document cannot be read\n");
-    return 1;
-  }
   const tb::ChartModule* charts = document->chart ? ChartModuleBeside() : nullptr;
   const QByteArray pdf = tb::DocumentPdf(*document, tb::LocalePaper(), charts);
   const bool written = std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()),

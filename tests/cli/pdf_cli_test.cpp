@@ -3,9 +3,16 @@
 // tallybrook-report --as pdf, run as from a shell and read back with
 // poppler's pdfinfo and pdftotext: the title, the pages and their paper, the
 // column titles and "Page N of M" on every page, every row's figures as the
-// screen has them; refused on a terminal, said unavailable without its
-// writer, exit 3 where standard output takes nothing.
+// screen has them; the same under a decimal comma; refused on a terminal,
+// said unavailable without its writer, exit 3 where standard output takes
+// nothing or the writer hangs, fails or writes no whole PDF. The writer
+// itself refuses an empty or unreadable document.
+#include <locale.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -273,6 +280,9 @@ TEST_F(PdfCli, ThePaperIsTheLocales) {
       // The paper of an installed locale (scripts/install-deps makes en_US).
       {"C.UTF-8", "en_US.UTF-8", "(letter)"},
       {"en_US.UTF-8", "C.UTF-8", "(A4)"},
+      // A decimal comma changes no paper.
+      {"de_DE.UTF-8", nullptr, "(A4)"},
+      {"de_DE.UTF-8", "en_US.UTF-8", "(letter)"},
       // Where it is not installed, the measurement system of its name decides.
       {"es_US.UTF-8", nullptr, "(letter)"},
   };
@@ -292,6 +302,55 @@ TEST_F(PdfCli, ThePaperIsTheLocales) {
     EXPECT_NE(info.find(std::string("Page size:       ")), std::string::npos);
     EXPECT_NE(info.find(c.size), std::string::npos) << info;
   }
+}
+
+// Under a locale of decimal commas the PDF reads as the C locale's and its
+// chart is drawn the same: the chart's figures reach the writer, and are
+// read there, in the C format, whatever the user's language.
+TEST_F(PdfCli, ADecimalCommaLocaleGivesThePdfOfTheCLocale) {
+  if (locale_t comma = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t(0)))
+    freelocale(comma);
+  else
+    GTEST_SKIP() << "de_DE.UTF-8 is not installed here (scripts/install-deps makes it)";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tb-pdf-comma-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string low = (dir / "low.toml").string(), high = (dir / "high.toml").string();
+  std::ofstream(low) << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\nbalance = "
+                        "\"1000.50\"\nrate = \"5.25\"\ndeposit = \"100\"\nyears = \"10\"\n";
+  std::ofstream(high) << "calculator = \"cd\"\nname = \"High\"\n[inputs]\nbalance = "
+                         "\"1000\"\nrate = \"6.5\"\nmonths = \"30\"\n";
+  const Args cases[] = {
+      {"savings", "--balance", "1000", "--rate", "5", "--deposit", "100", "--years", "3"},
+      {"amortization", "--amount", "10000.50", "--rate", "7.25", "--term", "24", "--month", "1",
+       "--year", "1995"},
+      {"compare", low, high},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(args[0]);
+    std::vector<std::string> texts, charts;
+    for (const char* lang : {"C.UTF-8", "de_DE.UTF-8"}) {
+      for (const char* name : {"LC_ALL", "LC_NUMERIC", "LC_PAPER"}) unsetenv(name);
+      setenv("LANG", lang, 1);
+      const Result pdf = Run(With(args, {"--as", "pdf"}));
+      setenv("LANG", "C.UTF-8", 1);
+      ASSERT_EQ(pdf.status, 0) << lang << ": " << pdf.err;
+      EXPECT_EQ(pdf.err, "");
+      const std::vector<std::string> pages = Pages(pdf.out);
+      ASSERT_GT(pages.size(), 1u) << "the table's pages and the chart's";
+      const std::string last = std::to_string(pages.size()), file = Keep(pdf.out);
+      EXPECT_TRUE(
+          std::regex_search(Shell("pdfimages -list -f " + last + " -l " + last + " '" + file + "'"),
+                            std::regex("\n +" + last + " +0 image ")))
+          << lang << ": the last page is the chart's";
+      texts.push_back(Shell("pdftotext -layout '" + file + "' -"));
+      charts.push_back(Shell("pdftoppm -r 36 -png -f " + last + " -l " + last + " '" + file + "'"));
+    }
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_FALSE(charts[0].empty());
+    EXPECT_TRUE(charts[1] == charts[0]) << "the chart drawn otherwise under de_DE";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(PdfCli, APdfIsRefusedOnATerminalAndSaidUnavailableWithoutItsWriter) {
@@ -319,6 +378,88 @@ TEST_F(PdfCli, APdfIsRefusedOnATerminalAndSaidUnavailableWithoutItsWriter) {
   EXPECT_EQ(text.status, 0) << "the text reports need no writer";
 }
 
+// A writer that hangs, writes no whole PDF, is killed or fails gives no
+// PDF: the call says why (the writer's own message where it gives one),
+// writes nothing and exits with status 3. The writer's time is bounded (here
+// by the environment, to a second), and a writer past it is killed.
+TEST_F(PdfCli, AWriterThatHangsOrFailsGivesNoPdfAndSaysWhy) {
+  const std::filesystem::path beside =
+      std::filesystem::temp_directory_path() / ("tb-writer-" + std::to_string(getpid()));
+  std::filesystem::create_directories(beside);
+  std::filesystem::copy_file(TB_REPORT_BINARY, beside / "tallybrook-report",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string binary = (beside / "tallybrook-report").string();
+  const std::string pidFile = (beside / "pid").string(), real = TB_PDF_WRITER;
+  // The program beside a writer of `script`.
+  const auto writer = [&](const std::string& script) {
+    const std::filesystem::path path = beside / "tallybrook-pdf";
+    std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  };
+  const Args savings = {"savings", "--balance", "1000", "--rate", "5",
+                        "--years", "3",         "--as", "pdf"};
+  const struct {
+    std::string script;
+    const char* said;
+  } cases[] = {
+      {"echo $$ > '" + pidFile + "'; exec sleep 600",
+       "tallybrook-pdf did not finish within 1 second and was stopped"},
+      {"cat > /dev/null; printf '%%PDF garbage'", "tallybrook-pdf wrote no whole PDF"},
+      // A PDF cut short: its trailer is missing.
+      {"'" + real + "' | head -c 4000", "tallybrook-pdf wrote no whole PDF"},
+      // A trailer whose cross-reference lies outside the file.
+      {"cat > /dev/null; printf '%%PDF-1.4\\nstartxref\\n99999\\n%%%%EOF\\n'",
+       "tallybrook-pdf wrote no whole PDF"},
+      {"cat > /dev/null; kill -KILL $$", "tallybrook-pdf was ended by signal 9 (Killed)"},
+      {"cat > /dev/null; echo 'tallybrook-pdf: no font for the page' >&2; exit 1",
+       "tallybrook-pdf: no font for the page"},
+      {"cat > /dev/null; exit 4", "tallybrook-pdf ended with exit status 4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    writer(c.script);
+    const bool hangs = c.script.find("sleep") != std::string::npos;
+    if (hangs) setenv("TALLYBROOK_PDF_TIMEOUT", "1", 1);
+    const auto start = std::chrono::steady_clock::now();
+    const Result r = RunProgram(binary.c_str(), savings);
+    const auto took = std::chrono::steady_clock::now() - start;
+    unsetenv("TALLYBROOK_PDF_TIMEOUT");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
+    EXPECT_EQ(r.err, std::string("tallybrook-report: cannot write the report: ") + c.said + "\n");
+    if (!hangs) continue;
+    EXPECT_LT(took, std::chrono::seconds(30)) << "the writer's time is the environment's";
+    std::ifstream pid(pidFile);
+    pid_t hung = 0;
+    ASSERT_TRUE(pid >> hung);
+    EXPECT_TRUE(kill(hung, 0) != 0 && errno == ESRCH) << "the hung writer is gone";
+  }
+
+  // A grid's and a comparison's PDF are held to the same.
+  writer("cat > /dev/null; printf '%%PDF garbage'");
+  const std::string low = (beside / "low.toml").string();
+  std::ofstream(low) << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\nyears = \"2\"\n";
+  for (const Args& args : {Args{"savings", "--years", "2", "--grid", "rate=3:5:1", "--as", "pdf"},
+                           Args{"compare", low, low, "--as", "pdf"}}) {
+    SCOPED_TRACE(args[0]);
+    const Result r = RunProgram(binary.c_str(), args);
+    EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
+    EXPECT_EQ(r.err,
+              "tallybrook-report: cannot write the report: tallybrook-pdf wrote no whole PDF\n");
+    if (args[0] != "compare") {
+      EXPECT_EQ(r.status, 3);  // compare says it under its own usage status
+    }
+  }
+
+  // White space after the trailer is no fault: the PDF is written as it came.
+  writer("'" + real + "'; printf '\\r\\n \\n'");
+  const Result spaced = RunProgram(binary.c_str(), savings);
+  EXPECT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_EQ(spaced.out.rfind("%PDF-", 0), 0u);
+  EXPECT_TRUE(spaced.out.ends_with("%%EOF\n\r\n \n"));
+  std::filesystem::remove_all(beside);
+}
+
 TEST_F(PdfCli, APdfThatCannotBeWrittenExitsWith3) {
   const Result r = Run({"savings", "--years", "2", "--as", "pdf"}, Stdout::Full);
   EXPECT_EQ(r.status, 3);
@@ -328,6 +469,39 @@ TEST_F(PdfCli, APdfThatCannotBeWrittenExitsWith3) {
 }  // namespace
 
 namespace {
+
+// The writer refuses what is no document, with exit status 1, its reason and
+// not a byte of PDF: nothing at all, a document with nothing to lay out,
+// text of another kind, a standard input that cannot be read.
+TEST_F(PdfCli, TheWriterRefusesAnEmptyOrUnreadableDocument) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tb-pdf-in-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "blank.txt") << "title\t\n";
+  std::ofstream(dir / "garbage.txt") << "%PDF-1.4 is no document\n\x01\xff\n";
+  const struct {
+    std::string input;  // the shell's redirection of standard input
+    const char* said;
+  } cases[] = {
+      {"< /dev/null", "the document is empty"},
+      {"< '" + (dir / "blank.txt").string() + "'", "the document is empty"},
+      {"< '" + (dir / "garbage.txt").string() + "'", "the document cannot be read"},
+      {"< '" + dir.string() + "'", "the document cannot be read: Is a directory"},
+      {"<&-", "the document cannot be read: Bad file descriptor"},
+  };
+  const std::string out = (dir / "out").string(), err = (dir / "err").string();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    const std::string status = Shell(std::string("'") + TB_PDF_WRITER + "' " + c.input + " > '" +
+                                     out + "' 2> '" + err + "'; echo $?");
+    EXPECT_EQ(status, "1\n");
+    EXPECT_EQ(std::filesystem::file_size(out), 0u);
+    std::ifstream said(err);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}),
+              std::string("tallybrook-pdf: ") + c.said + "\n");
+  }
+  std::filesystem::remove_all(dir);
+}
 
 // The writer itself, given a table of any window: one too wide for portrait
 // turns the pages; one too wide for landscape is drawn smaller, every column whole.
