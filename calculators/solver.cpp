@@ -10,66 +10,36 @@
 #include <map>
 
 #include "calculators/parallel.h"
-#include "loans/loan_input.h"
-#include "loans/loan_qualifier.h"
 #include "storage/figures.h"
 
 namespace tb {
 namespace {
 
-// The ranges of the boxes whose figures OK checks by a rule of its own
-// rather than by a bound of the form: the loan's Calculate and close check,
-// and the qualifier's Calculate. Each high end is the figure its check still
-// admits; a year is searched over the years a person plans for.
-struct KeyedRange {
-  const InputForm& (*form)();
-  const char* key;
+// What the search and the texts know of each kind of figure: its places
+// (a step of a cent, a thousandth or one), the range searched where a box
+// declares none (a month is 1 to 12, a year one a person plans for, a count
+// up to 1000, a percent up to 100, money up to 10 million), and the largest
+// target an outcome of the kind can reach (no loan, balance or total of the
+// program comes near a hundred billion).
+struct KindFacts {
+  FieldKind kind;
+  int places;
   FieldRange range;
+  double outcomeLimit;
 };
 
-constexpr KeyedRange kCheckedRanges[] = {
-    {LoanAmortForm, "rate", {0, 20}},
-    {LoanAmortForm, "amount", {0, 10000000}},
-    {LoanAmortForm, "month", {1, 12}},
-    {LoanAmortForm, "term", {1, 360}},
-    {LoanAmortForm, "year", {1900, 2100}},
-    {LoanAmortForm, "days", {0, 366}},
-    {LoanAmortForm, "monthly", {0, 100000}},
-    {LoanAmortForm, "one-time", {0, 1000000}},
-    {LoanAmortForm, "annual", {0, 500000}},
-    {LoanAmortForm, "annual-month", {1, 12}},
-    {LoanAmortForm, "monthly-month", {1, 12}},
-    {LoanAmortForm, "one-time-month", {1, 12}},
-    {LoanAmortForm, "annual-year", {1900, 2100}},
-    {LoanAmortForm, "monthly-year", {1900, 2100}},
-    {LoanAmortForm, "one-time-year", {1900, 2100}},
-    {LoanAmortForm, "payment", {0, 10000000}},
-    {loanqualForm, "income", {0, 750000}},
-    {loanqualForm,
-     "debt",
-     {0, 62500}},  // the whole allowance of the highest income at a ratio of 1
-    {loanqualForm, "ratio", {0, 1}},
-    {loanqualForm, "rate", {0, 20}},
-    {loanqualForm, "term", {10, 30}},
+constexpr KindFacts kKindFacts[] = {
+    {FieldKind::Money, 2, {0, 10000000}, 1e11}, {FieldKind::Percent, 2, {0, 100}, 1e6},
+    {FieldKind::Fraction, 3, {0, 1}, 1e6},      {FieldKind::Count, 0, {0, 1000}, 1e6},
+    {FieldKind::Month, 0, {1, 12}, 1e6},        {FieldKind::Year, 0, {1900, 2100}, 1e6},
 };
 
-FieldRange KindRange(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::Money:
-      return {0, 10000000};
-    case FieldKind::Percent:
-      return {0, 100};
-    case FieldKind::Fraction:
-      return {0, 1};
-    case FieldKind::Count:
-      return {0, 1000};
-    case FieldKind::Month:
-      return {1, 12};
-    case FieldKind::Year:
-      return {1900, 2100};
-  }
-  return {0, 0};
+constexpr const KindFacts& FactsOf(FieldKind kind) {
+  for (const KindFacts& facts : kKindFacts)
+    if (facts.kind == kind) return facts;
+  throw "a kind without its facts";
 }
+static_assert(FactsOf(FieldKind::Year).range.high == 2100, "every kind has its facts");
 
 // Grid units of a value: cents for money, whole numbers for counts.
 long long Units(FieldKind kind, double value) { return std::llround(value / GridStep(kind)); }
@@ -90,46 +60,21 @@ std::string Grouped(const std::string& text) {
 // pay-out whose balance never falls) as its years box shows it, "50++".
 std::string FigureText(FieldKind kind, double value) {
   if (std::isinf(value)) return "50++";
-  switch (kind) {
-    case FieldKind::Money:
-    case FieldKind::Percent:
-      return Format("%.2f", value);
-    case FieldKind::Fraction:
-      return Format("%.3f", value);
-    case FieldKind::Count:
-    case FieldKind::Month:
-    case FieldKind::Year:
-      return Format("%.0f", value);
-  }
-  return Format("%g", value);
+  return Format("%.*f", FactsOf(kind).places, value);
 }
 
 // A figure for people: as its box shows it, money grouped ("1,234.50"); a
 // count that is not whole (a target of 2.5 years) as it was given.
 std::string Shown(FieldKind kind, double value) {
   if (kind == FieldKind::Money && std::isfinite(value)) return Grouped(FigureText(kind, value));
-  const bool whole =
-      kind != FieldKind::Count && kind != FieldKind::Month && kind != FieldKind::Year;
-  if (whole || !std::isfinite(value) || (value == std::floor(value) && std::fabs(value) < 1e15))
+  const bool fractional = FactsOf(kind).places > 0;
+  if (fractional || !std::isfinite(value) ||
+      (value == std::floor(value) && std::fabs(value) < 1e15))
     return FigureText(kind, value);
   return Format("%g", value);
 }
 
-// The largest target that a calculator's figures of a kind can reach: no
-// loan, balance or total of the program comes near a hundred billion.
-double OutcomeLimit(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::Money:
-      return 1e11;
-    case FieldKind::Percent:
-    case FieldKind::Fraction:
-    case FieldKind::Count:
-    case FieldKind::Month:
-    case FieldKind::Year:
-      return 1e6;
-  }
-  return 1e6;
-}
+double OutcomeLimit(FieldKind kind) { return FactsOf(kind).outcomeLimit; }
 
 // The box's figure in the user's words, without the hints in brackets:
 // "monthly deposit", "yearly interest rate in percent".
@@ -242,21 +187,8 @@ void HuntEdge(Probe& probe, long long keep, long long drop) {
 }
 
 // The step in which an outcome's shown value moves: a cent, a thousandth,
-// one month or year.
-double ShownStep(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::Money:
-    case FieldKind::Percent:
-      return 0.01;
-    case FieldKind::Fraction:
-      return 0.001;
-    case FieldKind::Count:
-    case FieldKind::Month:
-    case FieldKind::Year:
-      return 1;
-  }
-  return 1;
-}
+// one month or year (the step of its kind's grid).
+double ShownStep(FieldKind kind) { return GridStep(kind); }
 
 // Two ends whose outcomes lie fewer shown steps apart than this are narrowed
 // by halving: a line through figures that move in whole steps (months, the
@@ -340,35 +272,15 @@ SolveResult NotFound(std::string sentence) {
 
 }  // namespace
 
-double GridStep(FieldKind kind) {
-  switch (kind) {
-    case FieldKind::Money:
-    case FieldKind::Percent:
-      return 0.01;
-    case FieldKind::Fraction:
-      return 0.001;
-    case FieldKind::Count:
-    case FieldKind::Month:
-    case FieldKind::Year:
-      return 1;
-  }
-  return 1;
-}
+double GridStep(FieldKind kind) { return std::pow(10.0, -FactsOf(kind).places); }
 
 std::string FieldText(const FieldSpec& field, double value) {
+  const int places = FactsOf(field.kind).places;
   const long long units = Units(field.kind, value);
-  switch (field.kind) {
-    case FieldKind::Money:
-    case FieldKind::Percent:
-      return Format("%lld.%02lld", units / 100, units % 100);
-    case FieldKind::Fraction:
-      return Format("%lld.%03lld", units / 1000, units % 1000);
-    case FieldKind::Count:
-    case FieldKind::Month:
-    case FieldKind::Year:
-      return Format("%lld", units);
-  }
-  return {};
+  if (places == 0) return Format("%lld", units);
+  long long scale = 1;
+  for (int k = 0; k < places; ++k) scale *= 10;
+  return Format("%lld.%0*lld", units / scale, places, units % scale);
 }
 
 std::string OutcomeText(const Outcome& outcome, double value) {
@@ -382,10 +294,8 @@ bool MeetsTarget(const Outcome& outcome, double value, double target) {
 FieldRange RangeOf(const Calculator& calculator, std::size_t field) {
   const InputForm& form = calculator.form();
   const FieldSpec& fieldSpec = form.fields.at(field);
-  for (const KeyedRange& keyed : kCheckedRanges)
-    if (&keyed.form() == &form && fieldSpec.key && std::strcmp(fieldSpec.key, keyed.key) == 0)
-      return keyed.range;
-  FieldRange range = KindRange(fieldSpec.kind);
+  if (fieldSpec.range) return *fieldSpec.range;
+  FieldRange range = FactsOf(fieldSpec.kind).range;
   if (const BoundCheck* bound = form.BoundOf(field)) range.high = bound->bound;
   return range;
 }

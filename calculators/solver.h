@@ -62,13 +62,11 @@ struct CountedSolve {
 CountedSolve SolveCounted(const SolveRequest& request);
 
 // The values that the solver searches for box `field`: from `low` to `high`
-// on the box's grid. The high end is the bound of the box's check where it
-// has one (the loan's and the qualifier's rules as their checks state them);
-// without one, a month runs from 1 to 12, a year from 1900 to 2100, a count
-// up to 1000, a percent up to 100, money up to 10 million.
-struct FieldRange {
-  double low = 0, high = 0;
-};
+// on the box's grid. A box that declares its range (from its check: the
+// loan's and the qualifier's rules) has it; any other runs over its kind's
+// range (a month from 1 to 12, a year from 1900 to 2100, a count up to 1000,
+// a percent up to 100, money up to 10 million), up to the bound of its
+// form's check where it has one.
 FieldRange RangeOf(const Calculator& calculator, std::size_t field);
 
 // Whether box `field` of `calculator` can be solved for: a box that is a

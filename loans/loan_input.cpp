@@ -76,11 +76,11 @@ std::vector<std::string> LoanCloseCheck(const std::vector<std::string>& texts) {
   auto refuse = [&](bool failed, const char* message) {
     if (failed) messages.emplace_back(message);
   };
-  refuse(CheckFigure(texts.at(f::kAnnual)) > 500000,
+  refuse(CheckFigure(texts.at(f::kAnnual)) > loan_limit::kAnnual,
          "Annual principal addition cannot exceed $500,000!");
-  refuse(CheckFigure(texts.at(f::kMonthly)) > 100000,
+  refuse(CheckFigure(texts.at(f::kMonthly)) > loan_limit::kMonthly,
          "Monthly principal addition cannot exceed $100,000!");
-  refuse(CheckFigure(texts.at(f::kOneTime)) > 1000000,
+  refuse(CheckFigure(texts.at(f::kOneTime)) > loan_limit::kOneTime,
          "One-time principal addition cannot exceed 1 million!");
   refuse(CheckCount(texts.at(f::kAnnualMonth)) > 12, kMonthTooLarge);
   refuse(CheckCount(texts.at(f::kAnnualYear)) > lastYear, kYearTooLate);

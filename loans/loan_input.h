@@ -18,24 +18,40 @@
 
 namespace tb {
 
+// The largest figures that the checks of Calculate and of OK admit; each
+// box's range below is read from them, so the searches over a box and its
+// check cannot part.
+namespace loan_limit {
+inline constexpr double kRate = 20;          // "Interest cannot exceed 20%!"
+inline constexpr double kAmount = 10000000;  // "Loans cannot exceed $10 million!"
+inline constexpr int kTerm = 360;            // "Term cannot exceed 360 months!"
+inline constexpr int kDays = 366;            // "Number of days cannot exceed 366."
+inline constexpr double kMonthly = 100000;   // the monthly additional principal
+inline constexpr double kAnnual = 500000;    // the annual additional principal
+inline constexpr double kOneTime = 1000000;  // the one-time additional principal
+}  // namespace loan_limit
+
 // The boxes in the order in which the dialog creates them: the order of the
-// record's texts. Each box's place below is found from its control id.
+// record's texts. Each box's place below is found from its control id. A
+// month runs over 1 to 12 and a year over the years a person plans for (the
+// kinds' own ranges); the payment is money up to the largest loan.
 inline constexpr FieldSpec kLoanFields[] = {
     {103, "Interest rate: (10 is 10%)", "0-9.", kShortLimit, "rate", FieldKind::Percent,
-     "yearly interest rate in percent (10 is 10%)"},
-    {104, "Amount of loan:", "0-9.", kShortLimit, "amount", FieldKind::Money, "amount of the loan"},
+     "yearly interest rate in percent (10 is 10%)", FieldRange{0, loan_limit::kRate}},
+    {104, "Amount of loan:", "0-9.", kShortLimit, "amount", FieldKind::Money, "amount of the loan",
+     FieldRange{0, loan_limit::kAmount}},
     {101, "Month of first payment:", "0-9", kShortLimit, "month", FieldKind::Month,
      "month of the first payment (1 to 12)"},
     {102, "Term of loan in months:", "0-9", kShortLimit, "term", FieldKind::Count,
-     "term of the loan in months"},
+     "term of the loan in months", FieldRange{1, loan_limit::kTerm}},
     {105, "Year of first payment:", "0-9", kShortLimit, "year", FieldKind::Year,
      "year of the first payment (four digits)"},
     {108, "Monthly:", "0-9.", kLongLimit, "monthly", FieldKind::Money,
-     "additional principal paid every month (optional)"},
+     "additional principal paid every month (optional)", FieldRange{0, loan_limit::kMonthly}},
     {110, "One Time:", "0-9.", kLongLimit, "one-time", FieldKind::Money,
-     "additional principal paid once (optional)"},
+     "additional principal paid once (optional)", FieldRange{0, loan_limit::kOneTime}},
     {109, "Annually:", "0-9.", kLongLimit, "annual", FieldKind::Money,
-     "additional principal paid every year (optional)"},
+     "additional principal paid every year (optional)", FieldRange{0, loan_limit::kAnnual}},
     {113, "Month:", "0-9.", kLongLimit, "annual-month", FieldKind::Month,
      "month the annual additional principal starts"},
     {114, "Year: ", "0-9.", kLongLimit, "annual-year", FieldKind::Year,
@@ -49,11 +65,12 @@ inline constexpr FieldSpec kLoanFields[] = {
     {116, "Year: ", "0-9.", kLongLimit, "one-time-year", FieldKind::Year,
      "year the one-time additional principal is paid"},
     {106, "Press here to calculate payment:", "0-9.", kLongLimit, "payment", FieldKind::Money,
-     "monthly payment (without it, the calculated payment)"},
+     "monthly payment (without it, the calculated payment)", FieldRange{0, loan_limit::kAmount}},
     {117, "Days between date of loan and first payment (optional, see help):", "0-9", kLongLimit,
      "days", FieldKind::Count,
      "days between the loan's date and the first payment; their interest is added to the loan "
-     "(optional)"},
+     "(optional)",
+     FieldRange{0, loan_limit::kDays}},
 };
 
 namespace loan_field {

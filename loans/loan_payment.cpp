@@ -135,13 +135,13 @@ std::vector<std::string> CheckLoanFigures(const std::vector<std::string>& texts)
   auto refuse = [&](bool failed, const char* message) {
     if (failed) messages.emplace_back(message);
   };
-  refuse(term > 360, "Term cannot exceed 360 months!");
-  refuse(CheckFigure(texts.at(f::kRate)) > 20, "Interest cannot exceed 20%!");
-  refuse(amount > 10000000, "Loans cannot exceed $10 million!");
+  refuse(term > loan_limit::kTerm, "Term cannot exceed 360 months!");
+  refuse(CheckFigure(texts.at(f::kRate)) > loan_limit::kRate, "Interest cannot exceed 20%!");
+  refuse(amount > loan_limit::kAmount, "Loans cannot exceed $10 million!");
   refuse(term >= 180 && amount < 10000, "15 and 30 year loans cannot be for less than $10,000.");
   refuse(CheckCount(texts.at(f::kFirstMonth)) > 12, "You can't have a month greater than 12!");
   refuse(CheckCount(texts.at(f::kFirstYear)) > 3000, "Year cannot exceed 3000.");
-  refuse(CheckCount(texts.at(f::kDays)) > 366, "Number of days cannot exceed 366.");
+  refuse(CheckCount(texts.at(f::kDays)) > loan_limit::kDays, "Number of days cannot exceed 366.");
   return messages;
 }
 

@@ -20,10 +20,10 @@ constexpr const char* kTermMessage = "Term must be 10 to 30 years";
 constexpr const char* kRatioMessage = "Ratio must be between 0 and 1";
 constexpr const char* kRateMessage = "Interest rate must be between 0% and 20%";
 
-constexpr float kMostIncome = 750000;
-constexpr int kFewestYears = 10;
-constexpr int kMostYears = 30;
-constexpr float kMostRate = 20;
+using qual_limit::kFewestYears;
+using qual_limit::kMostYears;
+constexpr float kMostIncome = qual_limit::kIncome;
+constexpr float kMostRate = qual_limit::kRate;
 
 constexpr int kLoanBox = 108;
 constexpr int kPrice5Box = 109;
@@ -89,7 +89,7 @@ std::vector<std::string> CheckQualifierFigures(const std::vector<std::string>& t
   if (debt < 0 || MaxPitiPayment(debt, income, ratio) < 0) messages.push_back(kDebtMessage);
   if (income < 0 || income > kMostIncome) messages.push_back(kIncomeMessage);
   if (term < kFewestYears || term > kMostYears) messages.push_back(kTermMessage);
-  if (ratio < 0 || ratio > 1) messages.push_back(kRatioMessage);
+  if (ratio < 0 || ratio > qual_limit::kRatio) messages.push_back(kRatioMessage);
   if (rate < 0 || rate > kMostRate) messages.push_back(kRateMessage);
   return messages;
 }

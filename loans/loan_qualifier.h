@@ -19,23 +19,38 @@
 
 namespace tb {
 
+// The figures that Calculate's checks admit; each box's range below is read
+// from them, so the searches over a box and its check cannot part.
+namespace qual_limit {
+inline constexpr float kIncome = 750000;  // "Income must not exceed $750,000"
+inline constexpr int kFewestYears = 10;   // "Term must be 10 to 30 years"
+inline constexpr int kMostYears = 30;
+inline constexpr float kRatio = 1;  // "Ratio must be between 0 and 1"
+inline constexpr float kRate = 20;  // "Interest rate must be between 0% and 20%"
+// The debt may be as large as ratio x income / 12: at most the whole
+// allowance of the largest income at the largest ratio.
+inline constexpr double kDebt = double{kRatio} * kIncome / 12;
+}  // namespace qual_limit
+
 // The boxes in the order in which the dialog creates them: the order of the
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kQualifierFields[] = {
     {102, "Enter monthly debt:", "0-9.", kLongLimit, "debt", FieldKind::Money,
-     "monthly payments on the debts you already carry"},
+     "monthly payments on the debts you already carry", FieldRange{0, qual_limit::kDebt}},
     {109, "Max purchase price with 5% down:", "", kLongLimit, nullptr, FieldKind::Money},
     {101, "Enter annual gross income:", "0-9.", kLongLimit, "income", FieldKind::Money,
-     "yearly gross income"},
+     "yearly gross income", FieldRange{0, qual_limit::kIncome}},
     {104, "Enter loan interest rate:  (Ex: 8 is 8%)", "0-9.", kLongLimit, "rate",
-     FieldKind::Percent, "yearly interest rate of the loan (8 is 8%)"},
+     FieldKind::Percent, "yearly interest rate of the loan (8 is 8%)",
+     FieldRange{0, qual_limit::kRate}},
     {105, "Enter term of loan in years:", "0-9.", kLongLimit, "term", FieldKind::Count,
-     "term of the loan in years"},
+     "term of the loan in years", FieldRange{qual_limit::kFewestYears, qual_limit::kMostYears}},
     {108, "Maximum loan or mortgage amount:", "", kLongLimit, nullptr, FieldKind::Money},
     {106, "", "", kLongLimit, nullptr, FieldKind::Money},  // beside Calculate, no label
     {107, "Maximum PITI payment:", "", kLongLimit, nullptr, FieldKind::Money},
     {103, "Enter debt ratio:  (Ex: .36 is 36%)", "0-9.", kLongLimit, "ratio", FieldKind::Fraction,
-     "debt ratio that the lender allows, as a fraction (.36 is 36%)"},
+     "debt ratio that the lender allows, as a fraction (.36 is 36%)",
+     FieldRange{0, qual_limit::kRatio}},
     {110, "Max purchase price with 20% down:", "", kLongLimit, nullptr, FieldKind::Money},
 };
 

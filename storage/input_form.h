@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ inline constexpr std::size_t kStoredTextChars = 14;
 // months, pay periods), a calendar month (1 to 12) or a calendar year.
 enum class FieldKind { Money, Percent, Fraction, Count, Month, Year };
 
+// The figures a box can hold, where its check says: from `low` to `high`.
+struct FieldRange {
+  double low = 0, high = 0;
+};
+
 struct FieldSpec {
   int id;              // edit control id
   const char* label;   // the label beside it in the dialog, as the template shows it
@@ -44,6 +50,10 @@ struct FieldSpec {
   const char* key;     // its name on the command line (the flag without dashes)
   FieldKind kind = FieldKind::Money;
   const char* about = nullptr;  // what the figure is, in the user's words ("monthly deposit")
+  // The figures its check admits, where a rule of its own states them rather
+  // than a bound of the form (the loan's and the qualifier's checks); none:
+  // its kind's, up to its bound.
+  std::optional<FieldRange> range = std::nullopt;
 };
 
 // The characters that most boxes admit, and those of a box of whole numbers.

@@ -44,7 +44,9 @@ TEST(ReportDocument, EachInputIsNamedApartFromTheOthersOfItsCalculator) {
       labels.push_back(label);
       // A label no other box has stands as the dialog shows it.
       const FieldSpec& box = c->form().fields[i];
-      if (box.label && label != box.label) EXPECT_EQ(label.back(), ':');
+      if (box.label && label != box.label) {
+        EXPECT_EQ(label.back(), ':');
+      }
     }
   }
   const Calculator& loan = *FindCalculator("amortization");
