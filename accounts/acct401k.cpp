@@ -215,7 +215,6 @@ constinit const Calculator kAcct401kDeclaration{
         "A 401K account year by year: contributions every pay period and the employer's match of "
         "them",
     .form = Acct401kForm,
-    .flagIds = {},
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

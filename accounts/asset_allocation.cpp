@@ -86,7 +86,9 @@ std::string AllocationRateText(const TransferRecord& xfer) {
 namespace {
 
 // Holding by holding, its rate and its share; the overall rate is no flag.
-constexpr int kFlagIds[] = {106, 108, 102, 109, 103, 110, 104, 111, 105, 112};
+namespace a = asset_field;
+constexpr std::size_t kFlags[] = {a::kRate1,  a::kShare1, a::kRate2,  a::kShare2, a::kRate3,
+                                  a::kShare3, a::kRate4,  a::kShare4, a::kRate5,  a::kShare5};
 constexpr ReportKind kReports[] = {ReportKind::Screen};
 constexpr const char* kColumns[] = {"Overall rate:"};
 
@@ -119,7 +121,7 @@ constinit const Calculator kAllocationDeclaration{
     .summary =
         "The overall rate of up to five holdings, each rate weighted by its share of the assets",
     .form = DCassetForm,
-    .flagIds = kFlagIds,
+    .flags = kFlags,
     .offers = kReports,
     .table = 0,
     .columns = kColumns,

@@ -166,7 +166,6 @@ constinit const Calculator kCDDeclaration{
     .title = "Certificate of deposit",
     .summary = "A certificate of deposit month by month, compounded monthly",
     .form = CDForm,
-    .flagIds = {},
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

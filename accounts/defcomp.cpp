@@ -190,7 +190,6 @@ constinit const Calculator kDefcompDeclaration{
     .summary =
         "A deferred compensation account year by year, with an amount deferred from every pay",
     .form = DefcmpDataForm,
-    .flagIds = {},
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

@@ -192,7 +192,6 @@ constinit const Calculator kFundDeclaration{
         "A mutual fund year by year: a monthly contribution and its gains, after an optional tax "
         "on them",
     .form = fundForm,
-    .flagIds = {},
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

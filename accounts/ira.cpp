@@ -182,7 +182,6 @@ constinit const Calculator kIraDeclaration{
     .title = "Individual retirement account",
     .summary = "An individual retirement account (IRA) year by year, with a yearly contribution",
     .form = iraForm,
-    .flagIds = {},
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

@@ -212,7 +212,8 @@ constexpr const char* kParameterTitles[] = {"Initial balance:", "Pay-Out:", "Rat
 constexpr const char* kYearsTitle[] = {"Years to Account Balance zero:"};
 constexpr TitledBox kBoxes[] = {{kParameterBox, kParameterTitles, true}, {103, kYearsTitle}};
 // The balance first, then what is withdrawn, then the rates.
-constexpr int kFlagIds[] = {105, 103, 101, 102};
+constexpr std::size_t kFlags[] = {payout_field::kBalance, payout_field::kPayout,
+                                  payout_field::kRate, payout_field::kInflation};
 
 std::optional<double> YearsOf(const std::vector<std::string>& texts) {
   const std::optional<AccountTotals> t = AccountTotalsOf(PayoutCalculator(), texts);
@@ -235,7 +236,7 @@ constinit const Calculator kPayoutDeclaration{
         "How long an account lasts when the same amount is withdrawn every year, and what that "
         "amount is worth after inflation",
     .form = PayoutForm,
-    .flagIds = kFlagIds,
+    .flags = kFlags,
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

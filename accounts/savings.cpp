@@ -182,7 +182,6 @@ constinit const Calculator kSavingsDeclaration{
         "A savings account year by year: a balance and a monthly deposit earn interest, less an "
         "optional tax on it",
     .form = SaveForm,
-    .flagIds = {},
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,

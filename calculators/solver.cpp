@@ -303,9 +303,9 @@ FieldRange RangeOf(const Calculator& calculator, std::size_t field) {
 bool Solvable(const Calculator& calculator, std::size_t field) {
   const InputForm& form = calculator.form();
   if (field >= form.fields.size() || !form.fields[field].key) return false;
-  if (calculator.flagIds.empty()) return true;
-  return std::find(calculator.flagIds.begin(), calculator.flagIds.end(), form.fields[field].id) !=
-         calculator.flagIds.end();
+  if (calculator.flags.empty()) return true;
+  return std::find(calculator.flags.begin(), calculator.flags.end(), field) !=
+         calculator.flags.end();
 }
 
 SolveResult Solve(const SolveRequest& request) { return SolveCounted(request).result; }

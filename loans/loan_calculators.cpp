@@ -3,6 +3,8 @@
 
 #include "loans/loan_calculators.h"
 
+#include <array>
+
 #include "loans/amortization.h"
 #include "loans/amortization_report.h"
 #include "loans/comparison.h"
@@ -118,9 +120,13 @@ std::optional<double> MonthsSaved(const std::vector<std::string>& texts) {
 }
 
 // The loan's boxes, then the additional principal and the payment.
-constexpr int kLoanFlags[] = {103, 104, 101, 102, 105, 117};
-constexpr int kScheduleFlags[] = {103, 104, 101, 102, 105, 117, 108, 110,
-                                  109, 113, 114, 111, 112, 115, 116, 106};
+constexpr std::size_t kLoanFlags[] = {f::kRate, f::kAmount,    f::kFirstMonth,
+                                      f::kTerm, f::kFirstYear, f::kDays};
+constexpr std::size_t kScheduleFlags[] = {
+    f::kRate,        f::kAmount,       f::kFirstMonth,  f::kTerm,
+    f::kFirstYear,   f::kDays,         f::kMonthly,     f::kOneTime,
+    f::kAnnual,      f::kAnnualMonth,  f::kAnnualYear,  f::kMonthlyMonth,
+    f::kMonthlyYear, f::kOneTimeMonth, f::kOneTimeYear, f::kPayment};
 
 constexpr ReportKind kScreenOnly[] = {ReportKind::Screen};
 constexpr ReportKind kScheduleReports[] = {ReportKind::Save, ReportKind::Print, ReportKind::Screen};
@@ -148,19 +154,28 @@ constexpr TitledBox kScheduleBoxes[] = {{102, kScheduleParameterTitles, true},
                                         {105, kOneTimeTitle}};
 // The comparison's boxes in the order that the dialog writes them, each
 // titled by its row label and its column heading.
-constexpr const char* kComparisonColumns[] = {
-    "Total Interest Paid (ORIGINAL LOAN)",
-    "Loan (ORIGINAL LOAN)",
-    "Total Paid (interest + principal) (ORIGINAL LOAN)",
-    "Term in Years (ORIGINAL LOAN)",
-    "Total Interest Paid (WITH ADDED PRINCIPAL)",
-    "Total Paid (interest + principal) (WITH ADDED PRINCIPAL)",
-    "Total Interest Paid (DIFFERENCE)",
-    "Total Paid (interest + principal) (DIFFERENCE)",
-    "Term in Years (WITH ADDED PRINCIPAL)",
-    "Term in Years (DIFFERENCE)",
+struct ComparisonEntry {
+  int box;
+  const char* title;
 };
-constexpr int kComparisonBoxes[] = {103, 101, 104, 102, 107, 108, 111, 112, 105, 106};
+constexpr ComparisonEntry kComparisonEntries[] = {
+    {103, "Total Interest Paid (ORIGINAL LOAN)"},
+    {101, "Loan (ORIGINAL LOAN)"},
+    {104, "Total Paid (interest + principal) (ORIGINAL LOAN)"},
+    {102, "Term in Years (ORIGINAL LOAN)"},
+    {107, "Total Interest Paid (WITH ADDED PRINCIPAL)"},
+    {108, "Total Paid (interest + principal) (WITH ADDED PRINCIPAL)"},
+    {111, "Total Interest Paid (DIFFERENCE)"},
+    {112, "Total Paid (interest + principal) (DIFFERENCE)"},
+    {105, "Term in Years (WITH ADDED PRINCIPAL)"},
+    {106, "Term in Years (DIFFERENCE)"},
+};
+// The titles alone, as a declaration's columns.
+constexpr auto kComparisonColumns = [] {
+  std::array<const char*, std::size(kComparisonEntries)> titles{};
+  for (std::size_t i = 0; i < titles.size(); ++i) titles[i] = kComparisonEntries[i].title;
+  return titles;
+}();
 
 constexpr Outcome kLoanOutcomes[] = {
     {"payment", "monthly payment", OutcomeGoal::AtMost, FieldKind::Money, Payment},
@@ -245,7 +260,7 @@ CalculatorRun RunComparison(const std::vector<std::string>& texts, bool paymentG
   // Nothing to compare: the boxes keep the record's texts, empty in a new
   // process. Every box has its line all the same, in the order of writing.
   if (shown.empty())
-    for (int id : kComparisonBoxes) shown.push_back({id, ""});
+    for (const ComparisonEntry& entry : kComparisonEntries) shown.push_back({entry.box, ""});
   for (const ComparisonBox& box : shown) run.output += ScreenLine(box.id, box.text);
   return run;
 }
@@ -257,7 +272,7 @@ constinit const Calculator kLoanDeclaration{
         "The monthly payment of a loan, and its amount with the interest of the days before the "
         "first payment",
     .form = LoanAmortForm,
-    .flagIds = kLoanFlags,
+    .flags = kLoanFlags,
     .offers = kScreenOnly,
     .table = 0,
     .columns = kLoanColumns,
@@ -271,7 +286,7 @@ constinit const Calculator kAmortizationDeclaration{
     .title = "Loan amortization",
     .summary = "The payment-by-payment schedule of a loan, with optional additional principal",
     .form = LoanAmortForm,
-    .flagIds = kScheduleFlags,
+    .flags = kScheduleFlags,
     .offers = kScheduleReports,
     .table = 101,
     .columns = kScheduleColumns,
@@ -289,7 +304,7 @@ constinit const Calculator kComparisonDeclaration{
         "A loan with and without its additional principal: its term, total interest and total "
         "paid, and their differences",
     .form = LoanAmortForm,
-    .flagIds = kScheduleFlags,
+    .flags = kScheduleFlags,
     .offers = kScreenOnly,
     .table = 0,
     .columns = kComparisonColumns,

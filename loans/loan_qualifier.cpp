@@ -137,7 +137,7 @@ std::string QualifierPrintReport(const std::vector<std::string>& texts) {
 namespace {
 
 // Income, debt, ratio, rate, term: the order of the stored file.
-constexpr int kFlagIds[] = {101, 102, 103, 104, 105};
+constexpr std::size_t kFlags[] = {f::kIncome, f::kDebt, f::kRatio, f::kRate, f::kTerm};
 constexpr ReportKind kReports[] = {ReportKind::Screen, ReportKind::Print};
 // The result boxes, as the screen lists them.
 constexpr int kResultBoxes[] = {kPaymentBox, kPitiBox, kLoanBox, kPrice5Box, kPrice20Box};
@@ -201,7 +201,7 @@ constinit const Calculator kQualifierDeclaration{
         "The largest payment, loan and purchase price that an income, its debts and a debt ratio "
         "allow",
     .form = loanqualForm,
-    .flagIds = kFlagIds,
+    .flags = kFlags,
     .offers = kReports,
     .table = 0,
     .columns = kColumns,

@@ -56,13 +56,11 @@ bool Calculator::Offers(ReportKind kind) const {
 std::vector<std::size_t> Calculator::FlagFields() const {
   std::vector<std::size_t> fields;
   const InputForm& shape = form();
-  if (flagIds.empty()) {
+  if (flags.empty()) {
     for (std::size_t i = 0; i < shape.fields.size(); ++i) fields.push_back(i);
-  } else {
-    for (int id : flagIds)
-      if (const int i = shape.FieldIndex(id); i >= 0) fields.push_back(static_cast<std::size_t>(i));
+    return fields;
   }
-  return fields;
+  return {flags.begin(), flags.end()};
 }
 
 std::string Calculator::InputLabel(std::size_t field) const {

@@ -109,9 +109,10 @@ struct Calculator {
   const char* title = "";    // "Savings account"
   const char* summary = "";  // what it does, in one line, for --help
   const InputForm& (*form)() = nullptr;
-  // Control ids of the boxes that are flags, in help order; empty: every box
-  // of the form, in the form's order.
-  std::span<const int> flagIds = {};
+  // The boxes that are flags, by their places in the form (each found from
+  // its control id when the program is built, FieldPosition), in help
+  // order; empty: every box of the form, in the form's order.
+  std::span<const std::size_t> flags = {};
   std::span<const ReportKind> offers = {};  // the first is the default of --as
   // The list box that holds the table and its column titles as the
   // schedule's template shows them above it. A calculator without a table

@@ -89,16 +89,14 @@ TEST(Declarations, KeysAreUniqueAndNameTheBoxesOfTheirForm) {
         EXPECT_TRUE(fieldKeys.insert(f.key).second) << f.key;
       }
     }
-    for (int id : c->flagIds) EXPECT_GE(form.FieldIndex(id), 0) << id;
-    // Every key of a box that is a flag is a flag of the command line.
+    // Every box that is a flag has a key, and the key is a flag of the
+    // command line.
     std::set<std::string> flags;
     for (const FlagUsage& flag : CalculatorFlags(*c)) flags.insert(flag.flag);
-    for (const FieldSpec& f : form.fields) {
-      const bool isFlag = c->flagIds.empty() ||
-                          std::find(c->flagIds.begin(), c->flagIds.end(), f.id) != c->flagIds.end();
-      if (f.key && isFlag) {
-        EXPECT_TRUE(flags.count(std::string("--") + f.key)) << f.key;
-      }
+    for (std::size_t i : c->FlagFields()) {
+      ASSERT_LT(i, form.fields.size());
+      ASSERT_TRUE(form.fields[i].key) << form.fields[i].id;
+      EXPECT_TRUE(flags.count(std::string("--") + form.fields[i].key)) << form.fields[i].key;
     }
     std::set<std::string> outcomes;
     for (const Outcome& o : c->outcomes) {
