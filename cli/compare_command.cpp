@@ -68,7 +68,12 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
     if (!read.ok) return Fault(err, read.error);
     scenarios.push_back(read.scenario);
   }
-  const ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
+  ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
+  // A terminal shows each name as every message shows what a user typed: a
+  // control character in it is written out, so that it is obeyed by no
+  // terminal and adds no column (a tab) or row (a line end) to the table.
+  if (as == "screen")
+    for (std::string& name : comparison.names) name = Shown(name);
   std::string bytes;
   if (as == "pdf") {
     std::string fault;
@@ -85,7 +90,8 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   }
   if (request.withInputs)
     for (const Scenario& s : scenarios)
-      bytes += "\n" + s.name + InputsBlock(*s.calculator, s.texts, request.options);
+      bytes += "\n" + (as == "screen" ? Shown(s.name) : s.name) +
+               InputsBlock(*s.calculator, s.texts, request.options);
 
   errno = 0;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();

@@ -141,6 +141,8 @@ constexpr const char* kHead =
     "calculators (empty where a calculator lacks it), then the differences from the first.\n"
     "It takes \\fB\\-\\-as\\fR screen, csv, print, save or pdf (screen without it),\n"
     "\\fB\\-\\-today\\-at\\fR and \\fB\\-\\-with\\-inputs\\fR; a bad file exits with status 2.\n"
+    "On the screen a name shows a control character written out, as messages do\n"
+    "(\\(lq\\\\x09\\(rq for a tab).\n"
     ".TP\n"
     ".BI \\-\\-as \" KIND\"\n"
     "What to write on standard output; the kinds that each calculator offers, and its\n"

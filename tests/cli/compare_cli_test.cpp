@@ -145,5 +145,32 @@ TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {
   }
 }
 
+TEST_F(Compare, TheScreenShowsANameAsMessagesDoAndKeepsTheTablesShape) {
+  const auto write = [this](const std::string& file, const std::string& tomlName) {
+    const std::string path = (dir_ / file).string();
+    std::ofstream(path, std::ios::binary)
+        << "calculator = \"savings\"\nname = \"" << tomlName
+        << "\"\n[inputs]\nbalance = \"1000\"\nrate = \"5\"\nyears = \"3\"\n";
+    return path;
+  };
+  const std::string first = write("first.toml", "First");
+  // Escape, BEL, NUL, a tab and a line end in the name; a backslash too.
+  const std::string odd = write("odd.toml", "E\\u001b[31m B\\u0007 N\\u0000 T\\t L\\nX \\\\");
+  const std::string plain = write("plain.toml", "Odd");
+  const std::string shown = "E\\x1b[31m B\\x07 N\\x00 T\\x09 L\\x0aX \\\\";
+  for (const Args& more : {Args{}, Args{"--with-inputs"}}) {
+    SCOPED_TRACE(more.empty() ? "table" : "with its inputs");
+    const Result r = Run(test::With({"compare", first, odd, "--as", "screen"}, more));
+    const Result p = Run(test::With({"compare", first, plain, "--as", "screen"}, more));
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Byte for byte the table of a plain name, the name shown in its place.
+    std::string expected = p.out;
+    for (std::size_t at = expected.find("Odd"); at != std::string::npos;
+         at = expected.find("Odd", at + shown.size()))
+      expected.replace(at, 3, shown);
+    EXPECT_EQ(r.out, expected);
+  }
+}
+
 }  // namespace
 }  // namespace tb
