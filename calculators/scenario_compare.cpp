@@ -65,6 +65,14 @@ std::string Cell(const CompareRow& row, std::size_t j, bool mark) {
 
 }  // namespace
 
+std::vector<std::string> ScenarioRefusals(const Scenario& s, const std::string& source) {
+  const Calculator& c = *s.calculator;
+  const ReportKind kind = c.Offers(ReportKind::Screen) ? ReportKind::Screen : c.offers.front();
+  std::vector<std::string> messages = c.run(s.texts, AllGiven(s), kind).refusals;
+  for (std::string& message : messages) message = source + ": " + message;
+  return messages;
+}
+
 ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,
                                     const ReportOptions& options) {
   ScenarioComparison out;

@@ -68,6 +68,17 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
     if (!read.ok) return Fault(err, read.error);
     scenarios.push_back(read.scenario);
   }
+  // Figures that a single call refuses are refused here too, every file's
+  // messages in the files' order, and nothing is written.
+  std::vector<std::string> refusals;
+  for (std::size_t i = 0; i < scenarios.size(); ++i)
+    for (const std::string& message : ScenarioRefusals(scenarios[i], files[i]))
+      refusals.push_back(message);
+  if (!refusals.empty()) {
+    // A message holds the file's name as typed: shown escaped.
+    for (const std::string& message : refusals) std::fprintf(err, "%s\n", Shown(message).c_str());
+    return kExitRefused;
+  }
   ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
   // A terminal shows each name as every message shows what a user typed: a
   // control character in it is written out, so that it is obeyed by no

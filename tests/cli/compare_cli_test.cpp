@@ -6,6 +6,7 @@
 // too; the months of a loan's schedule), the differences are taken from the
 // first scenario's figures, inputs are marked where they differ, and a bad
 // file or too few files are usage errors that name the file.
+#include <algorithm>
 #include <sstream>
 
 #include "tests/cli/report_runner.h"
@@ -142,6 +143,33 @@ TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(Compare, FiguresThatTheCheckRefusesAreSaidAfterTheirFileAndNothingIsWritten) {
+  const std::string good = Kept({"savings", "--balance", "1000", "--years", "3"}, "good");
+  // A scenario is kept whatever its check says; a single call of it refuses it.
+  const std::string big =
+      Kept({"savings", "--balance", "10000000000000", "--rate", "5", "--years", "3"}, "big");
+  const std::string two =
+      Kept({"savings", "--balance", "10000000000000", "--rate", "500", "--years", "3"}, "two");
+  // The single call's messages, each after its file's name.
+  std::string said;
+  for (const std::string& file : {big, two}) {
+    const Result single = Run({"--scenario", file});
+    ASSERT_EQ(single.status, 1);
+    std::istringstream lines(single.err);
+    for (std::string line; std::getline(lines, line);) said += file + ": " + line + "\n";
+  }
+  EXPECT_EQ(said.substr(0, said.find('\n') + 1),
+            big + ": Initial balance cannot exceed $10 million!\n");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+  for (const char* as : {"screen", "csv", "print", "save", "pdf"}) {
+    SCOPED_TRACE(as);
+    const Result r = Run({"compare", good, big, two, "--as", as, "--today-at", "3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, said);
   }
 }
 
