@@ -8,6 +8,7 @@
 // file or too few files are usage errors that name the file.
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "tests/cli/report_runner.h"
 
@@ -197,6 +198,36 @@ TEST_F(Compare, TheScreenShowsANameAsMessagesDoAndKeepsTheTablesShape) {
          at = expected.find("Odd", at + shown.size()))
       expected.replace(at, 3, shown);
     EXPECT_EQ(r.out, expected);
+  }
+}
+
+TEST_F(Compare, WithInputsKeepsTheRuleOfTodaysMoneyAsASingleCallDoes) {
+  const std::string low =
+      Kept({"savings", "--balance", "1000", "--rate", "5", "--years", "3"}, "low");
+  const std::string high =
+      Kept({"savings", "--balance", "1000", "--rate", "6", "--years", "3"}, "high");
+  // The block that a single call of each file appends.
+  std::string blocks;
+  for (const auto& [file, name] : {std::pair{low, "low"}, std::pair{high, "high"}}) {
+    const Result plain = Run({"--scenario", file, "--today-at", "3"});
+    const Result with = Run({"--scenario", file, "--today-at", "3", "--with-inputs"});
+    ASSERT_EQ(with.out.substr(0, plain.out.size()), plain.out);
+    blocks += std::string("\n") + name + with.out.substr(plain.out.size());
+  }
+  // Each scenario's block states the rule it was shown by.
+  for (const char* name : {"\nlow\n", "\nhigh\n"}) {
+    const std::size_t at = blocks.find(name);
+    ASSERT_NE(at, std::string::npos) << blocks;
+    EXPECT_NE(blocks.find("\nIn today's money at 3.00 % inflation a year.\nMade by", at),
+              std::string::npos)
+        << blocks;
+  }
+  for (const char* as : {"screen", "save", "print"}) {
+    SCOPED_TRACE(as);
+    const Result without = Run({"compare", low, high, "--as", as, "--today-at", "3"});
+    const Result with = Run({"compare", low, high, "--as", as, "--today-at", "3", "--with-inputs"});
+    ASSERT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(with.out, without.out + blocks);
   }
 }
 
