@@ -5,8 +5,9 @@
 // account: the balance that a row shows, divided by (1 + i/100)^t with t the
 // row's year (the CD's month / 12), to the cent, and nothing else of the
 // schedule changed: the screen's items, the print and the saved file are the
-// nominal ones with the column after them and the rule's line under the
-// parameter row; the chart's dashed line holds the same figures.
+// nominal ones with the column after them (each figure right-aligned under
+// its title) and the rule's line under the parameter row; the chart's dashed
+// line holds the same figures.
 #include "accounts/todays_money.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,8 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
         const std::vector<std::string> after = Lines(c.report(record, kind, today));
         std::size_t j = 0;
         bool titled = false;
-        bool inTable = true;  // a saved file without its heading is all rows
+        std::size_t titleEnd = 0;  // the column after the title's last character
+        bool inTable = true;       // a saved file without its heading is all rows
         for (const std::string& line : before) inTable = inTable && !IsTitles(line);
         for (std::size_t i = 0; i < before.size(); ++i, ++j) {
           ASSERT_LT(j, after.size());
@@ -184,9 +186,14 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
             const std::vector<std::string> w = Words(before[i]);
             EXPECT_EQ(Words(added),
                       std::vector<std::string>{Expected(w.back(), years(w[0]), inflation)});
+            // The figure stands under its title, right-aligned to it.
+            if (titleEnd > 0) {
+              EXPECT_EQ(after[j].size(), titleEnd) << after[j];
+            }
           } else if (!added.empty()) {
             EXPECT_EQ(Words(added), (std::vector<std::string>{"Today's", "money:"}));
             titled = true;
+            titleEnd = after[j].size();
           }
         }
         EXPECT_EQ(j, after.size());
