@@ -227,11 +227,36 @@ TEST(TodaysMoney, TheRuleRoundsOnceFromTheShownFigure) {
   // The float a table shows as 2280.00 is taken as shown, not as stored.
   EXPECT_EQ(TodaysMoneyText(2279.99951f, 1, 3), "2213.59");
   EXPECT_EQ(TodaysMoneyRule(3), "In today's money at 3.00 % inflation a year.");
-  double rate = 0;
-  EXPECT_TRUE(ParseInflation("2.5", &rate));
-  EXPECT_EQ(rate, 2.5);
-  for (const char* bad : {"", "abc", "-100", "3%", "1e999", "2.5x"})
-    EXPECT_FALSE(ParseInflation(bad, &rate)) << bad;
+}
+
+// The rates the rule takes. The longest table is the pay-out's printout of
+// 100 years, and a table's figures stay below the balance limit of
+// 100,000,000: at -99.90 % the divisor after 100 years is 0.001^100 =
+// 1e-300, and 1e8 / 1e-300 = 1e308 is still below the largest double
+// (1.8e308); at -99.91 % it is 0.0009^100 = 2.7e-305, and the figure
+// overflows. At 120,000 % the divisor is 1201^100 = 8.9e307; at 121,000 %
+// 1211^100 = 2.0e308 overflows itself.
+TEST(TodaysMoney, TakesTheRatesUnderWhichEveryFigureOfEveryTableStaysAFigure) {
+  const struct {
+    const char* text;
+    InflationCheck check;
+  } cases[] = {
+      {"2.5", InflationCheck::Taken},        {"0", InflationCheck::Taken},
+      {"-99.90", InflationCheck::Taken},     {"120000", InflationCheck::Taken},
+      {"", InflationCheck::NoRate},          {"abc", InflationCheck::NoRate},
+      {"3%", InflationCheck::NoRate},        {"2.5x", InflationCheck::NoRate},
+      {"1e999", InflationCheck::NoRate},     {"-100", InflationCheck::NoRate},
+      {"-99.99", InflationCheck::NoRate},    {"-99.995", InflationCheck::NoRate},
+      {"-99.98", InflationCheck::Overflows}, {"-99.91", InflationCheck::Overflows},
+      {"121000", InflationCheck::Overflows}, {"1e300", InflationCheck::Overflows},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double rate = 7;
+    EXPECT_EQ(CheckInflation(c.text, &rate), c.check);
+    EXPECT_EQ(ParseInflation(c.text, &rate), c.check == InflationCheck::Taken);
+    EXPECT_EQ(rate, c.check == InflationCheck::Taken ? std::strtod(c.text, nullptr) : 7.0);
+  }
 }
 
 TEST(TodaysMoney, WithoutItEveryByteStays) {
