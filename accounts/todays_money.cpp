@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "accounts/payout.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -13,6 +14,11 @@ namespace {
 
 // The room of the column in a report: a blank or more before its title.
 constexpr int kReportColumnWidth = 17;
+
+// The longest table of all, the pay-out's printout, and the limit that ends
+// every account's table (a balance holds less).
+constexpr double kLongestYears = kPayoutPrintYears;
+constexpr double kLargestFigure = static_cast<double>(kPayoutBalanceLimit);
 
 double Cents(double value) { return std::strtod(Format("%.2f", value).c_str(), nullptr); }
 
@@ -27,13 +33,24 @@ std::string TodaysMoneyText(float balance, double years, double inflation) {
   return Format("%.2f", TodaysMoney(shown, years, inflation));
 }
 
-bool ParseInflation(const std::string& text, double* inflation) {
-  if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string::npos) return false;
+InflationCheck CheckInflation(const std::string& text, double* inflation) {
+  if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string::npos)
+    return InflationCheck::NoRate;
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value) || !(value > -100)) return false;
+  if (end != text.c_str() + text.size() || !std::isfinite(value) || !(value > kLowestInflation))
+    return InflationCheck::NoRate;
+  // The divisor grows (or shrinks) with the years: at the longest table's
+  // last year it is at its largest (or smallest).
+  const double divisor = std::pow(1 + value / 100, kLongestYears);
+  if (!std::isnormal(divisor) || !std::isfinite(kLargestFigure / divisor))
+    return InflationCheck::Overflows;
   *inflation = value;
-  return true;
+  return InflationCheck::Taken;
+}
+
+bool ParseInflation(const std::string& text, double* inflation) {
+  return CheckInflation(text, inflation) == InflationCheck::Taken;
 }
 
 std::string TodaysMoneyTitles(const char* titles, const ReportOptions& options) {

@@ -30,8 +30,28 @@ double TodaysMoney(double nominal, double years, double inflation);
 // table's own "%.2f" shows it.
 std::string TodaysMoneyText(float balance, double years, double inflation);
 
-// Whether `text` is a rate of inflation the rule takes: a decimal figure
-// above -100 (the divisor stays positive).
+// A rate of inflation is above this: at -100 % the divisor is 0, and a cent
+// above it every figure after a year has hundreds of digits.
+inline constexpr double kLowestInflation = -99.99;
+
+// What the rule makes of a rate typed as text.
+enum class InflationCheck {
+  Taken,      // a figure the rule takes
+  NoRate,     // no decimal figure, or one at or below kLowestInflation
+  Overflows,  // a figure whose divisor over the longest table overflows, or
+              // under which the largest figure a table holds does
+};
+
+// Checks `text` as a rate of inflation, and where it is Taken puts it into
+// `inflation`: a decimal figure above kLowestInflation at which every figure
+// that any account's table can hold (below the balance limit, over the pay-
+// out's printout of 100 years) stays a finite figure in today's money, and
+// the divisor a finite one, so that no table shows "inf" or a divisor's
+// overflow as 0.00.
+InflationCheck CheckInflation(const std::string& text, double* inflation);
+
+// Whether `text` is a rate of inflation the rule takes (CheckInflation gives
+// Taken).
 bool ParseInflation(const std::string& text, double* inflation);
 
 // The pieces an account adds when `options` asks for today's money; each

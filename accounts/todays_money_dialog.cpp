@@ -36,8 +36,17 @@ bool TodaysMoneyDial::CanClose() {
   if (!Dialog::CanClose()) return false;
   const std::string text = EditText(kRateEdit);
   double rate = 0;
-  if (text.empty() || ParseInflation(text, &rate)) return true;
-  ShowMessage(kTodaysMoneyRefused);
+  if (text.empty()) return true;
+  switch (CheckInflation(text, &rate)) {
+    case InflationCheck::Taken:
+      return true;
+    case InflationCheck::NoRate:
+      ShowMessage(kTodaysMoneyRefused);
+      return false;
+    case InflationCheck::Overflows:
+      ShowMessage(kTodaysMoneyOverflows);
+      return false;
+  }
   return false;
 }
 

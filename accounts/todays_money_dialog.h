@@ -4,7 +4,9 @@
 // The question of "Show in today's money…" (dialog 61): one box for the
 // yearly inflation in percent. OK with a figure shows the schedule in today's
 // money at it, OK with the box empty shows the figures as they are again,
-// Cancel changes nothing. It asks; it computes nothing.
+// Cancel changes nothing; a figure that the rule does not take (as the
+// command line's --today-at does not) is said and the question stays. It
+// asks; it computes nothing.
 #pragma once
 
 #include <optional>
@@ -37,6 +39,8 @@ class TodaysMoneyDial : public Dialog {
 
 inline constexpr const char* kTodaysMoneyMenuText = "Show in today's money\u2026";
 inline constexpr const char* kTodaysMoneyRefused =
-    "Inflation must be a figure above -100 (3 is 3%)!";
+    "Inflation must be a figure above -99.99 (3 is 3%)!";
+inline constexpr const char* kTodaysMoneyOverflows =
+    "At this inflation the figures in today's money overflow!";
 
 }  // namespace tb

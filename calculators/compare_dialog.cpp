@@ -65,6 +65,12 @@ bool CompareDial::AddScenario(const std::string& path) {
     ShowMessage(read.error);
     return false;
   }
+  // Figures that the calculator's check refuses would leave the scenario's
+  // outcomes empty: they are said, one message each as its input dialog
+  // says them, and the scenario is not added.
+  const std::vector<std::string> refusals = ScenarioRefusals(read.scenario, path);
+  for (const std::string& message : refusals) ShowMessage(message);
+  if (!refusals.empty()) return false;
   scenarios_.push_back(read.scenario);
   Refresh();
   return true;

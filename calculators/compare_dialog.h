@@ -8,7 +8,8 @@
 // saying why charts are not available), Print (109) and Save (103) of the
 // comparison's report, CSV… (104) of its CSV, Add… (105) of a scenario file
 // and Remove… (106) of one. A file that is refused is said with its line and
-// column and not added. It computes nothing itself.
+// column, a scenario whose figures are refused with its file's name and the
+// check's messages, and neither is added. It computes nothing itself.
 #pragma once
 
 #include <QString>
@@ -33,8 +34,8 @@ class CompareDial : public Dialog {
 
   explicit CompareDial(QWidget* parent);
 
-  // Adds the scenario file `path`; false, with its message shown, when it
-  // cannot be read or is refused.
+  // Adds the scenario file `path`; false, with its messages shown, when it
+  // cannot be read or is refused, or its figures are.
   bool AddScenario(const std::string& path);
   void RemoveScenario(std::size_t index);
   const std::vector<Scenario>& Scenarios() const { return scenarios_; }

@@ -9,6 +9,7 @@
 
 #include "accounts/todays_money.h"
 #include "calculators/solver.h"
+#include "output/csv_record.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -62,14 +63,15 @@ std::string Cell(const CompareRow& row, std::size_t j, bool mark) {
   return marked ? row.cells[j] + kDiffersMark : row.cells[j];
 }
 
-std::string CsvCell(const std::string& cell) {
-  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
-  std::string out = "\"";
-  for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return out + "\"";
-}
-
 }  // namespace
+
+std::vector<std::string> ScenarioRefusals(const Scenario& s, const std::string& source) {
+  const Calculator& c = *s.calculator;
+  const ReportKind kind = c.Offers(ReportKind::Screen) ? ReportKind::Screen : c.offers.front();
+  std::vector<std::string> messages = c.run(s.texts, AllGiven(s), kind).refusals;
+  for (std::string& message : messages) message = source + ": " + message;
+  return messages;
+}
 
 ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,
                                     const ReportOptions& options) {
@@ -183,14 +185,9 @@ std::string ComparisonReport(const ScenarioComparison& c) {
 }
 
 std::string ComparisonCsv(const ScenarioComparison& c) {
-  std::string out;
-  const auto record = [&out](const std::vector<std::string>& cells) {
-    for (std::size_t j = 0; j < cells.size(); ++j) out += (j ? "," : "") + CsvCell(cells[j]);
-    out += "\r\n";
-  };
   std::vector<std::string> heading{""};
   heading.insert(heading.end(), c.names.begin(), c.names.end());
-  record(heading);
+  std::string out = CsvRecord(heading);
   const std::pair<const char*, const std::vector<CompareRow>*> parts[] = {
       {"", &c.inputs}, {"", &c.outcomes}, {"difference: ", &c.differences}};
   for (const auto& [prefix, rows] : parts)
@@ -198,7 +195,7 @@ std::string ComparisonCsv(const ScenarioComparison& c) {
       std::vector<std::string> cells{prefix + row.label};
       for (std::size_t j = 0; j < row.cells.size(); ++j)
         cells.push_back(Cell(row, j, rows == &c.inputs));
-      record(cells);
+      out += CsvRecord(cells);
     }
   return out;
 }

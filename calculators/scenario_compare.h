@@ -37,6 +37,14 @@ struct ScenarioComparison {
   std::vector<CompareRow> differences;  // the first scenario's cells are empty
 };
 
+// The messages of the check that refuses the figures of `scenario`, as a
+// single call of it gives them, each after the name of its file `source`
+// ("plan.toml: Initial balance cannot exceed $10 million!"); none where the
+// check accepts them. A comparison is made of accepted scenarios only: a
+// refused one would leave its outcomes empty, as if its calculator lacked
+// them.
+std::vector<std::string> ScenarioRefusals(const Scenario& scenario, const std::string& source);
+
 // The comparison of `scenarios` (at least one), with `options` (today's
 // money adds the row of the balance at the end in today's money).
 ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,

@@ -68,7 +68,23 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
     if (!read.ok) return Fault(err, read.error);
     scenarios.push_back(read.scenario);
   }
-  const ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
+  // Figures that a single call refuses are refused here too, every file's
+  // messages in the files' order, and nothing is written.
+  std::vector<std::string> refusals;
+  for (std::size_t i = 0; i < scenarios.size(); ++i)
+    for (const std::string& message : ScenarioRefusals(scenarios[i], files[i]))
+      refusals.push_back(message);
+  if (!refusals.empty()) {
+    // A message holds the file's name as typed: shown escaped.
+    for (const std::string& message : refusals) std::fprintf(err, "%s\n", Shown(message).c_str());
+    return kExitRefused;
+  }
+  ScenarioComparison comparison = CompareScenarios(scenarios, request.options);
+  // A terminal shows each name as every message shows what a user typed: a
+  // control character in it is written out, so that it is obeyed by no
+  // terminal and adds no column (a tab) or row (a line end) to the table.
+  if (as == "screen")
+    for (std::string& name : comparison.names) name = Shown(name);
   std::string bytes;
   if (as == "pdf") {
     std::string fault;
@@ -85,7 +101,8 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   }
   if (request.withInputs)
     for (const Scenario& s : scenarios)
-      bytes += "\n" + s.name + InputsBlock(*s.calculator, s.texts, request.options);
+      bytes += "\n" + (as == "screen" ? Shown(s.name) : s.name) +
+               InputsBlock(*s.calculator, s.texts, request.options);
 
   errno = 0;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();

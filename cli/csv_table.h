@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "output/csv_record.h"  // CsvRecord, the records it lays out
 #include "storage/calculator.h"
 
 namespace tb {
-
-// One record: the cells joined by commas, each quoted where it holds a comma,
-// a quote or a line end (quotes doubled), then CRLF.
-std::string CsvRecord(const std::vector<std::string>& cells);
 
 // A column title as the CSV header gives it: the dialog's text without its
 // trailing colon and the blanks after it ("Year:" and "Year: " give "Year").

@@ -3,6 +3,7 @@
 #include "cli/report_options.h"
 
 #include "accounts/todays_money.h"
+#include "storage/figures.h"
 
 namespace tb {
 
@@ -26,8 +27,16 @@ std::string TakeReportOptions(std::vector<std::string>& args, ReportRequest& req
       continue;
     }
     double inflation = 0;
-    if (!ParseInflation(rate, &inflation))
-      return kTodayAt + ": \"" + rate + "\" is no rate of inflation (a figure above -100, 3 is 3%)";
+    switch (CheckInflation(rate, &inflation)) {
+      case InflationCheck::Taken:
+        break;
+      case InflationCheck::NoRate:
+        return kTodayAt + ": \"" + rate + "\" is no rate of inflation (a figure above " +
+               Format("%.2f", kLowestInflation) + ", 3 is 3%)";
+      case InflationCheck::Overflows:
+        return kTodayAt + ": at " + rate +
+               " % inflation a year the figures in today's money overflow";
+    }
     request.options.todayAt = inflation;
   }
   args = std::move(rest);

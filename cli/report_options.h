@@ -26,7 +26,8 @@ struct ReportRequest {
 // Takes the report options out of `args` (each "--today-at RATE",
 // "--today-at=RATE" and "--with-inputs"; a later one wins) into `request`,
 // leaving the rest in their order. Returns the usage fault ("" for none): a
-// rate that is no figure above -100, or a --today-at without its rate.
+// rate that is no figure above -99.99 or under which the figures in today's
+// money overflow (accounts/todays_money.h), or a --today-at without its rate.
 std::string TakeReportOptions(std::vector<std::string>& args, ReportRequest& request);
 
 }  // namespace tb

@@ -6,7 +6,9 @@
 // too; the months of a loan's schedule), the differences are taken from the
 // first scenario's figures, inputs are marked where they differ, and a bad
 // file or too few files are usage errors that name the file.
+#include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "tests/cli/report_runner.h"
 
@@ -142,6 +144,90 @@ TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(Compare, FiguresThatTheCheckRefusesAreSaidAfterTheirFileAndNothingIsWritten) {
+  const std::string good = Kept({"savings", "--balance", "1000", "--years", "3"}, "good");
+  // A scenario is kept whatever its check says; a single call of it refuses it.
+  const std::string big =
+      Kept({"savings", "--balance", "10000000000000", "--rate", "5", "--years", "3"}, "big");
+  const std::string two =
+      Kept({"savings", "--balance", "10000000000000", "--rate", "500", "--years", "3"}, "two");
+  // The single call's messages, each after its file's name.
+  std::string said;
+  for (const std::string& file : {big, two}) {
+    const Result single = Run({"--scenario", file});
+    ASSERT_EQ(single.status, 1);
+    std::istringstream lines(single.err);
+    for (std::string line; std::getline(lines, line);) said += file + ": " + line + "\n";
+  }
+  EXPECT_EQ(said.substr(0, said.find('\n') + 1),
+            big + ": Initial balance cannot exceed $10 million!\n");
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+  for (const char* as : {"screen", "csv", "print", "save", "pdf"}) {
+    SCOPED_TRACE(as);
+    const Result r = Run({"compare", good, big, two, "--as", as, "--today-at", "3"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, said);
+  }
+}
+
+TEST_F(Compare, TheScreenShowsANameAsMessagesDoAndKeepsTheTablesShape) {
+  const auto write = [this](const std::string& file, const std::string& tomlName) {
+    const std::string path = (dir_ / file).string();
+    std::ofstream(path, std::ios::binary)
+        << "calculator = \"savings\"\nname = \"" << tomlName
+        << "\"\n[inputs]\nbalance = \"1000\"\nrate = \"5\"\nyears = \"3\"\n";
+    return path;
+  };
+  const std::string first = write("first.toml", "First");
+  // Escape, BEL, NUL, a tab and a line end in the name; a backslash too.
+  const std::string odd = write("odd.toml", "E\\u001b[31m B\\u0007 N\\u0000 T\\t L\\nX \\\\");
+  const std::string plain = write("plain.toml", "Odd");
+  const std::string shown = "E\\x1b[31m B\\x07 N\\x00 T\\x09 L\\x0aX \\\\";
+  for (const Args& more : {Args{}, Args{"--with-inputs"}}) {
+    SCOPED_TRACE(more.empty() ? "table" : "with its inputs");
+    const Result r = Run(test::With({"compare", first, odd, "--as", "screen"}, more));
+    const Result p = Run(test::With({"compare", first, plain, "--as", "screen"}, more));
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Byte for byte the table of a plain name, the name shown in its place.
+    std::string expected = p.out;
+    for (std::size_t at = expected.find("Odd"); at != std::string::npos;
+         at = expected.find("Odd", at + shown.size()))
+      expected.replace(at, 3, shown);
+    EXPECT_EQ(r.out, expected);
+  }
+}
+
+TEST_F(Compare, WithInputsKeepsTheRuleOfTodaysMoneyAsASingleCallDoes) {
+  const std::string low =
+      Kept({"savings", "--balance", "1000", "--rate", "5", "--years", "3"}, "low");
+  const std::string high =
+      Kept({"savings", "--balance", "1000", "--rate", "6", "--years", "3"}, "high");
+  // The block that a single call of each file appends.
+  std::string blocks;
+  for (const auto& [file, name] : {std::pair{low, "low"}, std::pair{high, "high"}}) {
+    const Result plain = Run({"--scenario", file, "--today-at", "3"});
+    const Result with = Run({"--scenario", file, "--today-at", "3", "--with-inputs"});
+    ASSERT_EQ(with.out.substr(0, plain.out.size()), plain.out);
+    blocks += std::string("\n") + name + with.out.substr(plain.out.size());
+  }
+  // Each scenario's block states the rule it was shown by.
+  for (const char* name : {"\nlow\n", "\nhigh\n"}) {
+    const std::size_t at = blocks.find(name);
+    ASSERT_NE(at, std::string::npos) << blocks;
+    EXPECT_NE(blocks.find("\nIn today's money at 3.00 % inflation a year.\nMade by", at),
+              std::string::npos)
+        << blocks;
+  }
+  for (const char* as : {"screen", "save", "print"}) {
+    SCOPED_TRACE(as);
+    const Result without = Run({"compare", low, high, "--as", as, "--today-at", "3"});
+    const Result with = Run({"compare", low, high, "--as", as, "--today-at", "3", "--with-inputs"});
+    ASSERT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(with.out, without.out + blocks);
   }
 }
 

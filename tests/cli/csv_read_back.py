@@ -5,11 +5,14 @@
 """Reads tallybrook-report's --as csv back with Python's own CSV reader and
 holds every record against the screen of the same call: as many rows as the
 table shows, every cell the screen's item text at the same place, CRLF after
-every record. Usage: csv_read_back.py TALLYBROOK_REPORT"""
+every record. Scenarios side by side too, under names that hold what CSV
+quotes. Usage: csv_read_back.py TALLYBROOK_REPORT"""
 import csv
 import io
+import os
 import subprocess
 import sys
+import tempfile
 
 LOAN = ["--amount", "100000", "--rate", "8", "--term", "360", "--month", "1", "--year", "1995"]
 K401 = ["--contribution", "100", "--limit", "150", "--match", "50", "--periods", "12",
@@ -69,9 +72,43 @@ def run(binary, calculator, args, kind):
     return done.stdout.decode()
 
 
+# Scenario names that CSV must quote: a comma, quotes, a line end, and a
+# plain one after them.
+NAMES = ["Retire, early", 'The "safe" plan', "Two\nlines", "Plain"]
+
+
+def compare_faults(binary):
+    """`compare --as csv` of scenarios so named, read back: the heading holds
+    the names as typed, and every record as many cells as the heading, one
+    record for each row of the screen's table."""
+    faults = []
+    with tempfile.TemporaryDirectory() as folder:
+        files = []
+        for i, name in enumerate(NAMES):
+            years = str(10 + 5 * i)
+            scenario = run(binary, "savings", ["--balance", "1000", "--rate", "5", "--years", years,
+                                               "--name", name], "scenario")
+            files.append(os.path.join(folder, f"plan{i}.toml"))
+            with open(files[-1], "w", encoding="utf-8") as out:
+                out.write(scenario)
+        text = run(binary, "compare", files, "csv")
+        screen = run(binary, "compare", files, "screen").splitlines()
+    records = list(csv.reader(io.StringIO(text, newline=""), strict=True))
+    if records[0] != [""] + NAMES:
+        faults.append(f"compare: the heading {records[0]} where the names are {NAMES}")
+    for record in records:
+        if len(record) != len(NAMES) + 1:
+            faults.append(f"compare: a record of {len(record)} cells: {record}")
+    # The screen's lines but its three section titles.
+    if len(records) != len(screen) - 3:
+        faults.append(f"compare: {len(records)} records for the screen's {len(screen) - 3} rows")
+    print(f"compare: {len(records)} records under {records[0]}")
+    return faults
+
+
 def main():
     binary = sys.argv[1]
-    faults = []
+    faults = compare_faults(binary)
     for calculator, args, table in CALLS:
         screen = [line.split("\t", 1) for line in run(binary, calculator, args, "screen")
                   .splitlines()]

@@ -100,6 +100,14 @@ TEST_F(ReportOptions, WhatTheOptionsCannotApplyToIsAUsageError) {
       {{"loan", "--rate", "8", "--amount", "1000", "--today-at", "3"}, "today's money"},
       {{"savings", "--years", "3", "--today-at", "three"}, "no rate of inflation"},
       {{"savings", "--years", "3", "--today-at", "-100"}, "no rate of inflation"},
+      // A cent above -100 every figure after a year has hundreds of digits.
+      {{"savings", "--years", "3", "--today-at", "-99.99"},
+       "--today-at: \"-99.99\" is no rate of inflation (a figure above -99.99, 3 is 3%)"},
+      // The pay-out's printout of 100 years would end in "inf"; at 1e300 %
+      // the divisor overflows and every figure would show 0.00.
+      {{"payout", "--balance", "100000", "--payout", "1", "--as", "print", "--today-at", "-99.91"},
+       "--today-at: at -99.91 % inflation a year the figures in today's money overflow"},
+      {{"savings", "--years", "3", "--today-at=1e300"}, "figures in today's money overflow"},
       {{"savings", "--years", "3", "--today-at"}, "lacks its value"},
       {{"savings", "--years", "3", "--as", "csv", "--with-inputs"}, "CSV"},
   };

@@ -5,8 +5,9 @@
 // account: the balance that a row shows, divided by (1 + i/100)^t with t the
 // row's year (the CD's month / 12), to the cent, and nothing else of the
 // schedule changed: the screen's items, the print and the saved file are the
-// nominal ones with the column after them and the rule's line under the
-// parameter row; the chart's dashed line holds the same figures.
+// nominal ones with the column after them (each figure right-aligned under
+// its title) and the rule's line under the parameter row; the chart's dashed
+// line holds the same figures.
 #include "accounts/todays_money.h"
 
 #include <gtest/gtest.h>
@@ -168,7 +169,8 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
         const std::vector<std::string> after = Lines(c.report(record, kind, today));
         std::size_t j = 0;
         bool titled = false;
-        bool inTable = true;  // a saved file without its heading is all rows
+        std::size_t titleEnd = 0;  // the column after the title's last character
+        bool inTable = true;       // a saved file without its heading is all rows
         for (const std::string& line : before) inTable = inTable && !IsTitles(line);
         for (std::size_t i = 0; i < before.size(); ++i, ++j) {
           ASSERT_LT(j, after.size());
@@ -184,9 +186,14 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
             const std::vector<std::string> w = Words(before[i]);
             EXPECT_EQ(Words(added),
                       std::vector<std::string>{Expected(w.back(), years(w[0]), inflation)});
+            // The figure stands under its title, right-aligned to it.
+            if (titleEnd > 0) {
+              EXPECT_EQ(after[j].size(), titleEnd) << after[j];
+            }
           } else if (!added.empty()) {
             EXPECT_EQ(Words(added), (std::vector<std::string>{"Today's", "money:"}));
             titled = true;
+            titleEnd = after[j].size();
           }
         }
         EXPECT_EQ(j, after.size());
@@ -220,11 +227,36 @@ TEST(TodaysMoney, TheRuleRoundsOnceFromTheShownFigure) {
   // The float a table shows as 2280.00 is taken as shown, not as stored.
   EXPECT_EQ(TodaysMoneyText(2279.99951f, 1, 3), "2213.59");
   EXPECT_EQ(TodaysMoneyRule(3), "In today's money at 3.00 % inflation a year.");
-  double rate = 0;
-  EXPECT_TRUE(ParseInflation("2.5", &rate));
-  EXPECT_EQ(rate, 2.5);
-  for (const char* bad : {"", "abc", "-100", "3%", "1e999", "2.5x"})
-    EXPECT_FALSE(ParseInflation(bad, &rate)) << bad;
+}
+
+// The rates the rule takes. The longest table is the pay-out's printout of
+// 100 years, and a table's figures stay below the balance limit of
+// 100,000,000: at -99.90 % the divisor after 100 years is 0.001^100 =
+// 1e-300, and 1e8 / 1e-300 = 1e308 is still below the largest double
+// (1.8e308); at -99.91 % it is 0.0009^100 = 2.7e-305, and the figure
+// overflows. At 120,000 % the divisor is 1201^100 = 8.9e307; at 121,000 %
+// 1211^100 = 2.0e308 overflows itself.
+TEST(TodaysMoney, TakesTheRatesUnderWhichEveryFigureOfEveryTableStaysAFigure) {
+  const struct {
+    const char* text;
+    InflationCheck check;
+  } cases[] = {
+      {"2.5", InflationCheck::Taken},        {"0", InflationCheck::Taken},
+      {"-99.90", InflationCheck::Taken},     {"120000", InflationCheck::Taken},
+      {"", InflationCheck::NoRate},          {"abc", InflationCheck::NoRate},
+      {"3%", InflationCheck::NoRate},        {"2.5x", InflationCheck::NoRate},
+      {"1e999", InflationCheck::NoRate},     {"-100", InflationCheck::NoRate},
+      {"-99.99", InflationCheck::NoRate},    {"-99.995", InflationCheck::NoRate},
+      {"-99.98", InflationCheck::Overflows}, {"-99.91", InflationCheck::Overflows},
+      {"121000", InflationCheck::Overflows}, {"1e300", InflationCheck::Overflows},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double rate = 7;
+    EXPECT_EQ(CheckInflation(c.text, &rate), c.check);
+    EXPECT_EQ(ParseInflation(c.text, &rate), c.check == InflationCheck::Taken);
+    EXPECT_EQ(rate, c.check == InflationCheck::Taken ? std::strtod(c.text, nullptr) : 7.0);
+  }
 }
 
 TEST(TodaysMoney, WithoutItEveryByteStays) {

@@ -3,11 +3,14 @@
 //
 // Scenarios side by side in the program: "Compare scenarios…" in the
 // launcher's context menu opens the window; Add takes scenario files (a
-// refused one is said with its line and column and not added), Remove takes
+// refused one is said with its line and column, one whose figures are
+// refused with the command line's messages, and neither is added), Remove takes
 // one away, the table is the command line's comparison item by item, and
 // Print, Save and CSV write the bytes that `tallybrook-report compare` writes
 // for the same files.
 #include "calculators/compare_dialog.h"
+
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -38,10 +41,14 @@ class CompareWindow : public test::PrintingFixture {
                                  "years = \"25\"\n";
     std::ofstream("bad.toml") << "calculator = \"savings\"\nname = \"Bad\"\n[inputs]\n"
                                  "years = \"x5\"\n";
+    // A file that is read, with figures that the savings account's check refuses.
+    std::ofstream("big.toml") << "calculator = \"savings\"\nname = \"Big\"\n[inputs]\n"
+                                 "balance = \"10000000000000\"\nyears = \"3\"\n";
   }
   void TearDown() override {
     SetCompareFileChooser({});
-    for (const char* f : {"sixty.toml", "ira.toml", "bad.toml", "cli.txt", "cmp.txt", "cmp.csv"})
+    for (const char* f :
+         {"sixty.toml", "ira.toml", "bad.toml", "big.toml", "cli.txt", "cmp.txt", "cmp.csv"})
       std::remove(f);
     PrintingFixture::TearDown();
   }
@@ -49,6 +56,14 @@ class CompareWindow : public test::PrintingFixture {
     const std::string call =
         std::string(TB_REPORT_BINARY) + " compare sixty.toml ira.toml --as " + as + " >cli.txt";
     EXPECT_EQ(std::system(call.c_str()), 0);
+    return FileText("cli.txt");
+  }
+  // What the command line says on standard error for the comparison of `files`.
+  static std::string CliRefuses(const std::string& files) {
+    std::string call = TB_REPORT_BINARY;
+    call += " compare " + files + " >/dev/null 2>cli.txt";
+    const int status = std::system(call.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     return FileText("cli.txt");
   }
 };
@@ -66,7 +81,7 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
 
   std::vector<std::string> offered;
   std::string screen, saved, csv;
-  std::vector<std::string> chosen = {"sixty.toml", "bad.toml", "ira.toml"};
+  std::vector<std::string> chosen = {"sixty.toml", "bad.toml", "big.toml", "ira.toml"};
   SetCompareFileChooser([&](QWidget*, const QString&) {
     const std::string next = chosen.empty() ? "" : chosen.front();
     if (!chosen.empty()) chosen.erase(chosen.begin());
@@ -86,8 +101,8 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
     opened = true;
     auto& window = static_cast<CompareDial&>(d);
     EXPECT_FALSE(window.Control(109)->isEnabled()) << "nothing to print yet";
-    for (int i = 0; i < 3; ++i) window.Command(CompareDial::kAdd);
-    EXPECT_EQ(window.Scenarios().size(), 2u) << "the refused file is not added";
+    for (int i = 0; i < 4; ++i) window.Command(CompareDial::kAdd);
+    EXPECT_EQ(window.Scenarios().size(), 2u) << "neither refused file is added";
     for (const std::string& item : window.ListBoxControl(CompareDial::kTable)->Items())
       screen += item + "\n";
     window.Command(109);
@@ -110,8 +125,11 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
   QTest::keyClick(&launcher, Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_EQ(offered, std::vector<std::string>{kCompareMenuText});
   ASSERT_TRUE(opened);
-  ASSERT_EQ(messages.size(), 1u);
+  ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[0].find("bad.toml:4:"), std::string::npos) << messages[0];
+  // Refused figures are said as the command line says them, not left blank.
+  EXPECT_EQ(messages[1] + "\n", CliRefuses("sixty.toml big.toml"));
+  EXPECT_EQ(messages[1], "big.toml: Initial balance cannot exceed $10 million!");
   EXPECT_EQ(screen, Cli("screen"));
   EXPECT_EQ(printed, Cli("print"));
   EXPECT_EQ(saved, Cli("save"));

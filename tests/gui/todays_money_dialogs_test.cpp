@@ -176,7 +176,7 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(TodaysMoneyDialogs, ARateThatIsNoFigureIsRefusedAndCancelChangesNothing) {
+TEST_F(TodaysMoneyDialogs, ARateThatTheRuleDoesNotTakeIsRefusedAndCancelChangesNothing) {
   SaveXfer().SetAll({"1000", "5", "100", "", "3"});
   SaveSchedule schedule(nullptr, 9);
   schedule.Create();
@@ -185,14 +185,19 @@ TEST_F(TodaysMoneyDialogs, ARateThatIsNoFigureIsRefusedAndCancelChangesNothing) 
   ListBox& table = *schedule.TableControl(101);
   const std::vector<std::string> nominal = table.Items();
   ScriptModalRuns([](Dialog& d) {
-    d.SetEditText(TodaysMoneyDial::kRateEdit, "-100");
-    d.Command(kIdOk);
-    EXPECT_EQ(d.Result(), 0) << "it stays open";
+    // What the command line's --today-at refuses, the question refuses too.
+    for (const char* rate : {"-100", "-99.99", "-99.91", "200000"}) {
+      d.SetEditText(TodaysMoneyDial::kRateEdit, rate);
+      d.Command(kIdOk);
+      EXPECT_EQ(d.Result(), 0) << rate << ": it stays open";
+    }
     d.Command(kIdCancel);
     return d.Result();
   });
   Choose(table, kTodaysMoneyMenuText);
-  EXPECT_EQ(messages, std::vector<std::string>{kTodaysMoneyRefused});
+  EXPECT_EQ(messages, (std::vector<std::string>{kTodaysMoneyRefused, kTodaysMoneyRefused,
+                                                kTodaysMoneyOverflows, kTodaysMoneyOverflows}));
+  EXPECT_EQ(std::string(kTodaysMoneyRefused), "Inflation must be a figure above -99.99 (3 is 3%)!");
   EXPECT_EQ(table.Items(), nominal);
   EXPECT_FALSE(schedule.Options().todayAt.has_value());
 }
