@@ -88,9 +88,13 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   std::string bytes;
   if (as == "pdf") {
     std::string fault;
+    int status = kExitUsage;
     std::optional<std::string> pdf =
-        RunPdfWriter(ComparisonDocument(comparison, scenarios), &fault);
-    if (!pdf) return Fault(err, fault);
+        RunPdfWriter(ComparisonDocument(comparison, scenarios), &fault, &status);
+    if (!pdf) {
+      Fault(err, fault);
+      return status;
+    }
     bytes = std::move(*pdf);
   } else if (as == "csv") {
     bytes = ComparisonCsv(comparison);

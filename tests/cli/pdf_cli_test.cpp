@@ -446,9 +446,7 @@ TEST_F(PdfCli, AWriterThatHangsOrFailsGivesNoPdfAndSaysWhy) {
     EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes written";
     EXPECT_EQ(r.err,
               "tallybrook-report: cannot write the report: tallybrook-pdf wrote no whole PDF\n");
-    if (args[0] != "compare") {
-      EXPECT_EQ(r.status, 3);  // compare says it under its own usage status
-    }
+    EXPECT_EQ(r.status, 3);
   }
 
   // White space after the trailer is no fault: the PDF is written as it came.
