@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -15,13 +16,26 @@ namespace {
 constexpr const char* kHeading = "            Certificate of Deposit (CD) Schedule\n\n";
 constexpr const char* kColumnTitles = "Initial Balance:     Term (months):       Interest(%):\n";
 constexpr const char* kParameterLine = "%11.2f              %3.0d          %11.2f\n\n";
-constexpr const char* kTableTitles =
-    "Month:   Interest for month:     Interest total:    Account balance:\n";
-constexpr const char* kRowLine = "%3.0d         %10.2f           %11.2f          %11.2f\n";
 
 // List-box items.
 constexpr const char* kParameterItem = "%.2f\t%d\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+
+// The table, column by column.
+constexpr TableColumn<CDRow> kTable[] = {
+    {"Month:", "Month:   ", 0, "%d", "%3.0d",
+     [](const CDRow& r) { return static_cast<double>(r.month); }, true},
+    {"Gain for month:", "Interest for month:     ", 38, "%.2f", "         %10.2f",
+     [](const CDRow& r) { return double{r.gain}; }},
+    {"Total gain:", "Interest total:    ", 98, "%.2f", "           %11.2f",
+     [](const CDRow& r) { return double{r.totalGain}; }},
+    {"Account balance:", "Account balance:", 152, "%.2f", "          %11.2f",
+     [](const CDRow& r) { return double{r.balance}; }},
+};
+
+const char* TitleLine() {
+  static const std::string titles = TableTitles<CDRow>(kTable);
+  return titles.c_str();
+}
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
@@ -35,7 +49,7 @@ std::string HeadingBlock(const CDFigures& f, const ReportOptions& options) {
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), f.months, D(f.rate));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(kTableTitles, options);
+  out += TodaysMoneyTitles(TitleLine(), options);
   return out;
 }
 
@@ -101,8 +115,7 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
   screen.chart = AccountChart(3, 1);
   for (const CDRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        TodaysMoneyItem(Format(kRowItem, r.month, D(r.gain), D(r.totalGain), D(r.balance)),
-                        r.month / 12.0, r.balance, options));
+        TodaysMoneyItem(TableItem<CDRow>(kTable, r), r.month / 12.0, r.balance, options));
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
@@ -118,8 +131,8 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind, const ReportOp
   else
     out += TodaysMoneyRuleLines(options);
   for (const CDRow& r : ComputeCDRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.month, D(r.gain), D(r.totalGain), D(r.balance)),
-                          kTableTitles, r.month / 12.0, r.balance, options);
+    out += TodaysMoneyRow(TableLine<CDRow>(kTable, r), TitleLine(), r.month / 12.0, r.balance,
+                          options);
   // The fill follows the term, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.months);
   return out;
@@ -144,7 +157,7 @@ const AccountCalculator& CDCalculator() {
       .scheduleDy = -15,
       .closeButton = 2,
       .saveButton = 103,
-      .listBoxes = {{kParameterBox, {72, 141}}, {kTableBox, {38, 98, 152}}},
+      .listBoxes = {{kParameterBox, {72, 141}}, {kTableBox, TableTabStops<CDRow>(kTable)}},
       .screen = CDScreen,
       .report = CDReport,
       .totals = CDTotals,
@@ -154,7 +167,7 @@ const AccountCalculator& CDCalculator() {
 }
 
 namespace {
-constexpr const char* kColumns[] = {"Month:", "Gain for month:", "Total gain:", "Account balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {"Initial Balance:", "Term (months):", "Interest: (%)"};

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+//
+// An account's table declared column by column: each column once, with the
+// title its schedule's template shows over it, the title its printed and
+// saved report gives it, its tab stop in the list box and its cell, from
+// which the list-box items, the report lines, the report's title line, the
+// tab stops and the declaration's column titles are all derived. The two
+// titles differ on purpose where the original's screen and report do
+// ("Gain for month:" over the list box, "Interest for month:" in the
+// report); each keeps its bytes. It formats; it computes nothing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "storage/figures.h"
+
+namespace tb {
+
+template <typename Row>
+struct TableColumn {
+  const char* screenTitle;  // over the list box, as the template shows it
+  const char* reportTitle;  // in the report's title line, with the blanks that follow it
+  int tabStop;              // where the list box starts it, in dialog units; 0 for the first
+  const char* item;         // the list box's cell, "%.2f"
+  const char* line;         // the report's cell with the blanks before it, "   %10.2f"
+  double (*cell)(const Row& row);
+  bool whole = false;  // a count, formatted from an int ("%3.0d")
+};
+
+namespace table_detail {
+template <typename Row>
+std::string Cell(const TableColumn<Row>& column, const char* format, const Row& row) {
+  const double value = column.cell(row);
+  return column.whole ? Format(format, static_cast<int>(value)) : Format(format, value);
+}
+}  // namespace table_detail
+
+// The list box's item of `row`: its cells apart by tabs.
+template <typename Row>
+std::string TableItem(std::span<const TableColumn<Row>> columns, const Row& row) {
+  std::string item;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) item += '\t';
+    item += table_detail::Cell(columns[i], columns[i].item, row);
+  }
+  return item;
+}
+
+// The report's line of `row`, ended by its line end.
+template <typename Row>
+std::string TableLine(std::span<const TableColumn<Row>> columns, const Row& row) {
+  std::string line;
+  for (const TableColumn<Row>& column : columns)
+    line += table_detail::Cell(column, column.line, row);
+  return line + "\n";
+}
+
+// The report's title line, ended by its line end.
+template <typename Row>
+std::string TableTitles(std::span<const TableColumn<Row>> columns) {
+  std::string titles;
+  for (const TableColumn<Row>& column : columns) titles += column.reportTitle;
+  return titles + "\n";
+}
+
+// The list box's tab stops: every column's but the first's.
+template <typename Row>
+std::vector<int> TableTabStops(std::span<const TableColumn<Row>> columns) {
+  std::vector<int> stops;
+  for (std::size_t i = 1; i < columns.size(); ++i) stops.push_back(columns[i].tabStop);
+  return stops;
+}
+
+// The screen's titles, for the calculator's declaration (its `columns`).
+template <typename Row, std::size_t N>
+constexpr std::array<const char*, N> TableScreenTitles(const TableColumn<Row> (&columns)[N]) {
+  std::array<const char*, N> titles{};
+  for (std::size_t i = 0; i < N; ++i) titles[i] = columns[i].screenTitle;
+  return titles;
+}
+
+}  // namespace tb
