@@ -2,6 +2,7 @@
 // Copyright The Tallybrook developers
 #include "calculators/what_if_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "calculators/grid_window_dialog.h"
@@ -268,19 +271,32 @@ void WhatIfDialog::Check() {
 std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
-                                            const std::vector<GridAxis>& axes) {
+                                            const std::vector<GridAxis>& axes,
+                                            const GridThreads& threads) {
   const InputForm& form = calculator.form();
   std::size_t cells = 1;
   for (const GridAxis& axis : axes) cells *= axis.Values(form.fields[axis.field]).size();
-  // The grid on every core away from the window, which shows how far it has
+  // The grid on every processor away from the window, which shows how far it has
   // come once it takes longer than half a second.
   GridProgress state;
   std::atomic<bool> finished{false};
   Grid grid;
-  std::thread worker([&] {
-    grid = ComputeGrid(calculator, texts, outcome, axes, &state);
-    finished = true;
-  });
+  std::thread worker;
+  try {
+    worker = (threads.start ? threads.start : StartThread)([&] {
+      grid = ComputeGrid(calculator, texts, outcome, axes, &state, threads);
+      finished = true;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the grid on this one, without its progress.
+  } catch (const std::bad_alloc&) {
+  }
+  if (!worker.joinable()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid = ComputeGrid(calculator, texts, outcome, axes, nullptr, threads);
+    QApplication::restoreOverrideCursor();
+    return grid;
+  }
   {
     QProgressDialog progress(QObject::tr("Computing the what-if grid\u2026"), QObject::tr("Cancel"),
                              0, static_cast<int>(cells), parent);

@@ -3,10 +3,11 @@
 //
 // "What-if grid…" of an input dialog: `WhatIfDialog` asks for the outcome
 // and one or two boxes with their ranges (opened with ranges around each
-// box's present figure), then the grid is computed on every core, with a
-// progress window that can cancel it once it takes longer than half a
-// second, and shown in the grid window (grid_window_dialog.h). Double-clicking
-// a cell there puts its figures into the input dialog's boxes, as typed.
+// box's present figure), then the grid is computed on every processor the
+// program may run on, with a progress window that can cancel it once it
+// takes longer than half a second, and shown in the grid window
+// (grid_window_dialog.h). Double-clicking a cell there puts its figures into
+// the input dialog's boxes, as typed.
 #pragma once
 
 #include <QDialog>
@@ -70,11 +71,13 @@ class WhatIfDialog : public QDialog {
 
 // The grid of `outcome` at `texts` over `axes`, off the window's thread; a progress
 // window shows once it takes longer than half a second, and its Cancel gives
-// none.
+// none. Where no thread can start (`threads` starts them), the grid is
+// computed on the window's own, without its progress.
 std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
-                                            const std::vector<GridAxis>& axes);
+                                            const std::vector<GridAxis>& axes,
+                                            const GridThreads& threads = {});
 
 // The whole action: asks, computes, shows the grid, and puts the figures of
 // a double-clicked cell into the boxes. `first`: the box whose menu opened it.
