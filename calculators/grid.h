@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,10 +23,20 @@ namespace tb {
 struct GridAxis {
   std::size_t field = 0;
   double from = 0, to = 0, step = 0;
-  std::vector<std::string> Values(const FieldSpec& fieldSpec) const;  // as the box would hold them
+  // The values as the box would hold them, no more than one past
+  // kMostGridCells; none where the range cannot be counted (GridCellCount)
+  // or a figure lies below zero or beyond what a box's text is written from.
+  std::vector<std::string> Values(const FieldSpec& fieldSpec) const;
 };
 
 inline constexpr std::size_t kMostGridCells = 10000;
+
+// How many cells a grid over `axes` of `form` has: the product of the
+// axes' counts of values, each counted on its box's steps as
+// GridAxis::Values lists them. None where that cannot be counted: an end
+// without bound, a STEP below the box's step, more than 2^53 cells.
+std::optional<std::uint64_t> GridCellCount(const InputForm& form,
+                                           const std::vector<GridAxis>& axes);
 
 struct GridCell {
   std::optional<double> value;  // none where the check refuses the figures

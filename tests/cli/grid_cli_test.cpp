@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// --grid run as from a shell where the system gives no thread (a limit on
-// memory, on processes): the same cells as where it gives every one.
+// --grid at its edges, run as from a shell: FROM and TO held to what the
+// box's check admits, a range too long to count, and the same cells where
+// the system gives no thread (a limit on memory, on processes) as where it
+// gives every one.
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/report_runner.h"
 
@@ -20,6 +23,9 @@ using tb::test::Result;
 using tb::test::With;
 using GridCli = tb::test::ReportRunner;
 
+const Args kLoan = {"loan", "--rate", "8",   "--amount", "100000", "--month",
+                    "1",    "--term", "360", "--year",   "1995"};
+
 std::string Shell(const std::string& command) {
   std::string out;
   const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -27,6 +33,47 @@ std::string Shell(const std::string& command) {
   char buffer[4096];
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
   return out;
+}
+
+// A figure beyond either end of what the box's check admits, or a range
+// that cannot be counted, is a usage fault that names its flag; nothing is
+// written.
+TEST_F(GridCli, HoldsItsRangesToWhatTheBoxAdmits) {
+  const std::string endless(308, '9');  // a double, but no count of cents
+  const struct {
+    Args args;
+    std::string message;
+  } cases[] = {
+      // A single run says "Interest cannot exceed 20%!".
+      {{"loan", "--amount", "1000", "--month", "1", "--term", "12", "--year", "2025", "--grid",
+        "rate=100000000000000000:100000000000000000:1", "--as", "csv"},
+       "--grid rate: FROM 100000000000000000 is above 20.00, the most that the box \"Interest "
+       "rate: (10 is 10%)\" takes"},
+      {With(kLoan, {"--grid", "rate=8:8:1", "--grid", "term=0:12:1"}),
+       "--grid term: FROM 0 is below 1, the least that the box \"Term of loan in months:\" takes"},
+      {With(kLoan, {"--grid", "term=300:361:1"}),
+       "--grid term: TO 361 is above 360, the most that the box \"Term of loan in months:\" "
+       "takes"},
+      // A bound of the form: "Term cannot exceed 50 years!".
+      {{"savings", "--rate", "5", "--grid", "years=48:51:1"},
+       "--grid years: TO 51 is above 50, the most that the box \"Number of years saving:\" takes"},
+      {{"qualifier", "--income", "60000", "--rate", "8", "--term", "30", "--grid",
+        "ratio=0.9:1.1:0.1"},
+       "--grid ratio: TO 1.1 is above 1.000, the most that the box \"Enter debt ratio:  (Ex: .36 "
+       "is 36%)\" takes"},
+      {With(kLoan, {"--grid", "rate=0:" + endless + ":0.01"}),
+       "--grid: too many cells, more than 10000"},
+      {With(kLoan, {"--grid", "rate=0:1:0.01", "--grid", "amount=0:" + endless + ":1"}),
+       "--grid: too many cells, more than 10000"},
+      {With(kLoan, {"--grid", "amount=0:99999999:0.01"}),
+       "--grid: 9999999901 cells, more than 10000"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << c.message;
+    EXPECT_EQ(r.err, "tallybrook-report: " + c.message + "\n");
+  }
 }
 
 // How many of eight threads a small Python program starts under the

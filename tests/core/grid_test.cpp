@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// The what-if grid's threads: the same cells on any number of threads,
-// where some threads or all cannot start, and threads for the processors
-// that the process may run on.
+// The what-if grid at its edges: the count of its cells (or that they
+// cannot be counted), and the same cells on any number of threads, where
+// some threads or all cannot start, and on the processors that the process
+// may run on.
 #include "calculators/grid.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
 
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "calculators/calculators.h"
@@ -39,6 +42,43 @@ void ExpectSingleRuns(const Grid& grid, const std::vector<std::string>& texts,
       ASSERT_TRUE(value.has_value()) << grid.rows[r] << " " << grid.columns[col];
       ASSERT_EQ(grid.cells[r][col].value, value) << grid.rows[r] << " " << grid.columns[col];
     }
+}
+
+TEST(Grid, CountsItsCellsOrSaysTheyCannotBeCounted) {
+  const Calculator& loan = *FindCalculator("loan");
+  const std::size_t rate = Field(loan, "rate"), amount = Field(loan, "amount"),
+                    term = Field(loan, "term");
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::vector<GridAxis> axes;
+    std::optional<std::uint64_t> cells;
+  } cases[] = {
+      {{{rate, 8, 8, 0.5}}, 1},
+      {{{rate, 0, 99.99, 0.01}}, 10000},
+      {{{amount, 0, 9999999.99, 0.01}}, 1000000000},  // every cent to 10 million
+      {{{rate, 6, 9, 0.5}, {term, 180, 360, 60}}, 28},
+      {{{rate, 0, 0.99, 0.01}, {term, 1, 100, 1}}, 10000},
+      {{{rate, 9, 8, 0.5}}, 0},
+      {{{rate, 1e17, 1e17, 1}}, 1},  // counted, though no box writes it
+      {{{rate, 0, 1e308, 0.01}}, std::nullopt},
+      {{{rate, 0, inf, 0.01}}, std::nullopt},
+      {{{rate, 0, 1, 0.001}}, std::nullopt},                             // a step below the box's
+      {{{amount, 0, 1e7, 0.01}, {amount, 0, 1e7, 0.01}}, std::nullopt},  // 10^18 cells
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.axes.front().to);
+    EXPECT_EQ(GridCellCount(loan.form(), c.axes), c.cells);
+  }
+  // A figure beyond what a box's text is written from has no value to show,
+  // not an overflow's text ("-92233720368547758.-8").
+  const FieldSpec& rateBox = loan.form().fields[rate];
+  using Texts = std::vector<std::string>;
+  const GridAxis beyond{rate, 1e17, 1e17, 1}, endless{rate, 0, inf, 0.01};
+  const GridAxis one{rate, 8, 8, 0.5}, wide{rate, 8, 9, 1e300};
+  EXPECT_EQ(beyond.Values(rateBox), Texts{});
+  EXPECT_EQ(endless.Values(rateBox), Texts{});
+  EXPECT_EQ(one.Values(rateBox), Texts{"8.00"});
+  EXPECT_EQ(wide.Values(rateBox), Texts{"8.00"});
 }
 
 // A starter that starts `gStartsLeft` threads and then throws as std::thread

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// The what-if dialog's grid computed where no thread can start.
+// The what-if dialog's ranges held to what each box admits (its characters,
+// its steps, its bound or its check's rule) and to the most cells, its
+// ranges offered within them, and a grid computed where no thread can start.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -28,6 +35,80 @@ std::vector<std::string> LoanTexts() {
   texts[loan_field::kTerm] = "360";
   texts[loan_field::kFirstYear] = "1995";
   return texts;
+}
+
+void SetRange(const WhatIfDialog::AxisRow& row, std::size_t field, const char* from, const char* to,
+              const char* step) {
+  row.box->setCurrentIndex(row.box->findData(static_cast<int>(field)));
+  row.from->setText(QString::fromLatin1(from));
+  row.to->setText(QString::fromLatin1(to));
+  row.step->setText(QString::fromLatin1(step));
+}
+
+// Each range as typed, and what the line under the ranges says of it; OK
+// takes only a grid that can be computed.
+TEST_F(WhatIfGrid, TheRangesAreHeldToWhatTheBoxesAdmit) {
+  const std::size_t rate = loan_field::kRate, amount = loan_field::kAmount,
+                    term = loan_field::kTerm;
+  const std::string endless(400, '9');
+  const struct {
+    std::size_t rows;
+    const char *from, *to, *step;
+    std::size_t columns;  // the rows' box: no columns
+    const char *cFrom, *cTo, *cStep;
+    bool ok;
+    std::string said;
+  } cases[] = {
+      {rate, "8", "8", "0.5", rate, "", "", "", true, "1 cell."},
+      {term, "1", "100", "1", amount, "1000", "100000", "1000", true, "10000 cells."},
+      {term, "1", "101", "1", amount, "1000", "100000", "1000", false, "More than 10000 cells."},
+      {rate, "0", endless.c_str(), "0.01", rate, "", "", "", false, "More than 10000 cells."},
+      {rate, "100000000000000000", "100000000000000000", "1", rate, "", "", "", false,
+       "The start of the rows is above 20.00, the most that Interest rate takes."},
+      {rate, "8", "9", "1", term, "0", "12", "1", false,
+       "The start of the columns is below 1, the least that Term of loan in months takes."},
+      {rate, "8", "9", "1", term, "300", "361", "1", false,
+       "The end of the columns is above 360, the most that Term of loan in months takes."},
+      {term, "2.5", "12", "1", rate, "", "", "", false,
+       "The start of the rows has a character that Term of loan in months does not take."},
+      {rate, "8", "9", "0.001", rate, "", "", "", false,
+       "The step of the rows is not on the steps of Interest rate, 0.01."},
+      {rate, "9", "8", "0.5", rate, "", "", "", false, "The start of the rows is above its end."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    WhatIfDialog ask(nullptr, LoanAmortForm(), LoanTexts(), static_cast<int>(rate));
+    ask.ColumnsOn()->setChecked(c.columns != c.rows);
+    SetRange(ask.Rows(), c.rows, c.from, c.to, c.step);
+    if (c.columns != c.rows) SetRange(ask.Columns(), c.columns, c.cFrom, c.cTo, c.cStep);
+    std::string why;
+    EXPECT_EQ(ask.Axes(&why).has_value(), c.ok);
+    EXPECT_EQ(why, c.said);
+    EXPECT_EQ(ask.Buttons()->button(QDialogButtonBox::Ok)->isEnabled(), c.ok);
+  }
+}
+
+// The ranges offered around a figure near an end of what its box admits lie
+// within it, the figure among their values.
+TEST_F(WhatIfGrid, TheRangesOfferedLieWithinTheBoxes) {
+  const struct {
+    std::size_t field;
+    std::string text;
+    const char *from, *to;
+  } cases[] = {
+      {loan_field::kRate, "19.5", "16.00", "20.00"},  // 17.50 to 21.50 moved down
+      {loan_field::kFirstYear, "2099", "2090", "2100"},
+      {loan_field::kFirstYear, "", "1900", "1905"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> texts = LoanTexts();
+    texts[c.field] = c.text;
+    WhatIfDialog ask(nullptr, LoanAmortForm(), texts, static_cast<int>(c.field));
+    EXPECT_EQ(ask.Rows().from->text().toStdString(), c.from);
+    EXPECT_EQ(ask.Rows().to->text().toStdString(), c.to);
+    EXPECT_TRUE(ask.Axes().has_value());
+  }
 }
 
 // A starter that has no thread to give, as std::thread where the system
