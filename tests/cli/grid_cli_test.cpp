@@ -2,15 +2,18 @@
 // Copyright The Tallybrook developers
 //
 // --grid at its edges, run as from a shell: FROM and TO held to what the
-// box's check admits, a range too long to count, and the same cells where
-// the system gives no thread (a limit on memory, on processes) as where it
-// gives every one.
+// box's check admits, a range too long to count, the grid of exactly the
+// most cells and of one row, the PDF's words for the rows and the columns,
+// and the same cells where the system gives no thread (a limit on memory,
+// on processes) as where it gives every one.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,70 @@ TEST_F(GridCli, HoldsItsRangesToWhatTheBoxAdmits) {
     EXPECT_EQ(r.out, "") << c.message;
     EXPECT_EQ(r.err, "tallybrook-report: " + c.message + "\n");
   }
+}
+
+// The most cells a grid may have are computed, over one box and over two;
+// one more is refused. Each cell is what a single call gives.
+TEST_F(GridCli, ComputesAGridOfExactlyTheMostCells) {
+  const Args savings = {"savings", "--balance", "1000", "--years", "2", "--as", "csv"};
+  const Result one = Run(With(savings, {"--grid", "deposit=0:99.99:0.01"}));
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 10001);
+  EXPECT_EQ(one.out.find(",-\r\n"), std::string::npos);
+  const Result last = Run(With(savings, {"--deposit", "99.99"}));
+  const std::string lastBalance = last.out.substr(last.out.rfind(',', last.out.size() - 3));
+  EXPECT_EQ(one.out.substr(one.out.size() - lastBalance.size() - 5), "99.99" + lastBalance);
+
+  const Result two = Run(With(savings, {"--grid", "rate=0:99:1", "--grid", "deposit=0:990:10"}));
+  ASSERT_EQ(two.status, 0) << two.err;
+  std::istringstream lines(two.out);
+  std::size_t rows = 0;
+  for (std::string line; std::getline(lines, line); ++rows)
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 100) << line;
+  EXPECT_EQ(rows, 101u);
+  const Result corner = Run(With(savings, {"--rate", "99", "--deposit", "990"}));
+  const std::string cornerBalance = corner.out.substr(corner.out.rfind(',', corner.out.size() - 3));
+  EXPECT_EQ(two.out.substr(two.out.size() - cornerBalance.size()), cornerBalance);
+
+  for (const Args& more : {Args{"--grid", "deposit=0:100:0.01"},
+                           Args{"--grid", "rate=0:72:1", "--grid", "deposit=0:1360:10"}}) {
+    const Result r = Run(With(savings, more));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "tallybrook-report: --grid: 10001 cells, more than 10000\n");
+  }
+}
+
+// FROM = TO is a grid of one row, its one value.
+TEST_F(GridCli, AGridFromAFigureToItselfIsOneRow) {
+  const Result r = Run(With(kLoan, {"--grid", "rate=8:8:0.5"}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Loan payment: monthly payment by rate\n\nrate  payment\n8.00   733.77\n");
+}
+
+// The PDF names the box of the rows as varying down them and the box of
+// the columns as varying across them, whatever their order in the form
+// (the term comes after the rate there).
+TEST_F(GridCli, ThePdfSaysWhichBoxVariesDownTheRowsAndWhichAcross) {
+  const Result pdf = Run({"loan", "--amount", "200000", "--month", "1", "--year", "2027", "--grid",
+                          "term=180:360:60", "--grid", "rate=6:9:0.5", "--as", "pdf"});
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  char name[] = "/tmp/tb-grid-pdf-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, pdf.out.data(), pdf.out.size()), static_cast<ssize_t>(pdf.out.size()));
+  close(fd);
+  std::string text = Shell(std::string("pdftotext -layout '") + name + "' -");
+  unlink(name);
+  // One blank between words, as the columns of the inputs are laid out.
+  std::string spaced;
+  for (char c : text)
+    if (c != ' ' || (!spaced.empty() && spaced.back() != ' ')) spaced += c;
+  EXPECT_NE(spaced.find("\nTerm of loan in months: varies down the rows\n"), std::string::npos)
+      << spaced;
+  EXPECT_NE(spaced.find("\nInterest rate: (10 is 10%): varies across the columns\n"),
+            std::string::npos)
+      << spaced;
+  EXPECT_NE(spaced.find(" term \\ rate 6.00 6.50"), std::string::npos) << spaced;
 }
 
 // How many of eight threads a small Python program starts under the

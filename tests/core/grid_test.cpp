@@ -2,9 +2,9 @@
 // Copyright The Tallybrook developers
 //
 // The what-if grid at its edges: the count of its cells (or that they
-// cannot be counted), and the same cells on any number of threads, where
-// some threads or all cannot start, and on the processors that the process
-// may run on.
+// cannot be counted), the grid of exactly the most cells, and the same cells
+// on any number of threads, where some threads or all cannot start, and on
+// the processors that the process may run on.
 #include "calculators/grid.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +79,31 @@ TEST(Grid, CountsItsCellsOrSaysTheyCannotBeCounted) {
   EXPECT_EQ(endless.Values(rateBox), Texts{});
   EXPECT_EQ(one.Values(rateBox), Texts{"8.00"});
   EXPECT_EQ(wide.Values(rateBox), Texts{"8.00"});
+}
+
+// The most cells a grid may have are computed, over one box or two, each what
+// a single run gives; one cell more gives the headings and no values.
+TEST(Grid, ComputesExactlyTheMostCells) {
+  const Calculator& savings = *FindCalculator("savings");
+  const std::vector<std::string> texts =
+      TextsOf(savings, {{"balance", "1000"}, {"rate", "5"}, {"years", "2"}});
+  const Outcome& balance = savings.outcomes[0];
+  const std::size_t deposit = Field(savings, "deposit"), rate = Field(savings, "rate");
+  for (const std::vector<GridAxis>& axes :
+       {std::vector<GridAxis>{{deposit, 0, 99.99, 0.01}},
+        std::vector<GridAxis>{{rate, 0, 99, 1}, {deposit, 0, 990, 10}}}) {
+    const Grid grid = ComputeGrid(savings, texts, balance, axes);
+    EXPECT_EQ(grid.rows.size() * grid.columns.size(), kMostGridCells);
+    ExpectSingleRuns(grid, texts, balance, axes);
+  }
+  for (const std::vector<GridAxis>& axes :
+       {std::vector<GridAxis>{{deposit, 0, 100, 0.01}},
+        std::vector<GridAxis>{{rate, 0, 72, 1}, {deposit, 0, 1360, 10}}}) {  // 73 × 137
+    const Grid grid = ComputeGrid(savings, texts, balance, axes);
+    EXPECT_EQ(grid.rows.size() * grid.columns.size(), kMostGridCells + 1);
+    for (const auto& row : grid.cells)
+      for (const GridCell& cell : row) ASSERT_FALSE(cell.value.has_value());
+  }
 }
 
 // A starter that starts `gStartsLeft` threads and then throws as std::thread

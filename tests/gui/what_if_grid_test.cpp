@@ -3,7 +3,8 @@
 //
 // The what-if dialog's ranges held to what each box admits (its characters,
 // its steps, its bound or its check's rule) and to the most cells, its
-// ranges offered within them, and a grid computed where no thread can start.
+// ranges offered within them, a grid computed where no thread can start,
+// and the grid's document naming the box of the rows and of the columns.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,9 +14,11 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "calculators/grid.h"
+#include "calculators/grid_window_dialog.h"
 #include "calculators/what_if_dialog.h"
 #include "gui/test_support.h"
 #include "loans/loan_calculators.h"
@@ -135,6 +138,28 @@ TEST_F(WhatIfGrid, AGridWithoutThreadsIsComputedOnTheWindowsThread) {
       ASSERT_TRUE(grid->cells[r][c].value.has_value());
       EXPECT_EQ(grid->cells[r][c].value, threaded.cells[r][c].value);
     }
+}
+
+// The grid's document (its PDF) names the box of the rows as varying down
+// them and the box of the columns across them, whatever their order in the
+// form (the term comes after the rate there).
+TEST_F(WhatIfGrid, ItsDocumentSaysWhichBoxVariesDownTheRowsAndWhichAcross) {
+  GridShown shown;
+  shown.title = "Monthly payment by Term of loan in months and Interest rate";
+  shown.rowName = "Term of loan in months";
+  shown.columnName = "Interest rate";
+  shown.calculator = &kLoanDeclaration;
+  shown.texts = LoanTexts();
+  shown.axes = {loan_field::kTerm, loan_field::kRate};
+  shown.grid = ComputeGrid(kLoanDeclaration, shown.texts, kLoanDeclaration.outcomes[0],
+                           {{loan_field::kTerm, 180, 360, 180}, {loan_field::kRate, 6, 8, 2}});
+  const ReportDocument document = GridWindow(nullptr, shown).Document();
+  std::vector<std::pair<std::string, std::string>> varying;
+  for (const auto& [label, text] : document.inputs)
+    if (text.rfind("varies", 0) == 0) varying.emplace_back(label, text);
+  EXPECT_EQ(varying, (std::vector<std::pair<std::string, std::string>>{
+                         {"Interest rate: (10 is 10%)", "varies across the columns"},
+                         {"Term of loan in months", "varies down the rows"}}));
 }
 
 }  // namespace
