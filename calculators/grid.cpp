@@ -2,33 +2,91 @@
 // Copyright The Tallybrook developers
 #include "calculators/grid.h"
 
+#include <sched.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <thread>
+#include <new>
+#include <system_error>
 
 namespace tb {
 namespace {
 
-// Grid units of a value: cents for money, whole numbers for counts.
-long long Units(FieldKind kind, double value) { return std::llround(value / GridStep(kind)); }
+// The most grid units a figure may have: every whole number up to it is a
+// double, and its text is the box's figure, not an overflow's.
+constexpr double kMostUnits = 9007199254740992.0;  // 2^53
+
+// An axis in grid units (cents for money, whole numbers for counts): its
+// first and last value and its stride, each a whole number.
+struct AxisUnits {
+  double first = 0, last = 0, stride = 0;
+};
+AxisUnits UnitsOf(const GridAxis& axis, FieldKind kind) {
+  const double step = GridStep(kind);
+  return {std::round(axis.from / step), std::round(axis.to / step), std::round(axis.step / step)};
+}
+
+// How many values the axis has; none where that cannot be counted (an end
+// without bound, a stride below the box's step, more than kMostUnits).
+std::optional<double> CountOf(const AxisUnits& u) {
+  if (!std::isfinite(u.first) || !std::isfinite(u.last) || !(u.stride >= 1)) return std::nullopt;
+  if (u.last < u.first) return 0.0;
+  const double count = std::floor((u.last - u.first) / u.stride) + 1;
+  if (!(count <= kMostUnits)) return std::nullopt;
+  return count;
+}
 
 }  // namespace
 
 std::vector<std::string> GridAxis::Values(const FieldSpec& fieldSpec) const {
   std::vector<std::string> values;
-  const long long first = Units(fieldSpec.kind, from), last = Units(fieldSpec.kind, to);
-  const long long stride = Units(fieldSpec.kind, step);
-  if (stride <= 0 || last < first) return values;
-  for (long long u = first; u <= last; u += stride) {
-    values.push_back(FieldText(fieldSpec, static_cast<double>(u) * GridStep(fieldSpec.kind)));
+  const AxisUnits u = UnitsOf(*this, fieldSpec.kind);
+  // A figure below zero or of more units than a box's text is written from
+  // has no value to show.
+  if (!CountOf(u) || u.first < 0 || u.last > kMostUnits) return values;
+  const auto first = static_cast<long long>(u.first), last = static_cast<long long>(u.last);
+  const auto stride = static_cast<long long>(std::min(u.stride, kMostUnits));
+  for (long long at = first; at <= last; at += stride) {
+    values.push_back(FieldText(fieldSpec, static_cast<double>(at) * GridStep(fieldSpec.kind)));
     if (values.size() > kMostGridCells) break;
   }
   return values;
 }
 
+std::optional<std::uint64_t> GridCellCount(const InputForm& form,
+                                           const std::vector<GridAxis>& axes) {
+  double cells = 1;
+  for (const GridAxis& axis : axes) {
+    const std::optional<double> count = CountOf(UnitsOf(axis, form.fields.at(axis.field).kind));
+    if (!count) return std::nullopt;
+    cells *= *count;
+    if (!(cells <= kMostUnits)) return std::nullopt;
+  }
+  return static_cast<std::uint64_t>(cells);
+}
+
+std::thread StartThread(std::function<void()> work) { return std::thread(std::move(work)); }
+
+std::size_t UsableProcessors() {
+  // The affinity mask, in a set large enough for the machine's processors.
+  for (int processors = CPU_SETSIZE; processors <= (1 << 16); processors *= 2) {
+    cpu_set_t* set = CPU_ALLOC(processors);
+    if (!set) break;
+    const std::size_t size = CPU_ALLOC_SIZE(processors);
+    CPU_ZERO_S(size, set);
+    const bool read = sched_getaffinity(0, size, set) == 0;
+    const int count = read ? CPU_COUNT_S(size, set) : 0;
+    CPU_FREE(set);
+    if (read) return count > 0 ? static_cast<std::size_t>(count) : 1;
+    if (errno != EINVAL) break;
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
-                 const Outcome& outcome, const std::vector<GridAxis>& axes,
-                 GridProgress* progress) {
+                 const Outcome& outcome, const std::vector<GridAxis>& axes, GridProgress* progress,
+                 const GridThreads& threads) {
   const InputForm& form = calculator.form();
   Grid grid;
   if (axes.empty()) return grid;
@@ -42,6 +100,8 @@ Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& t
   grid.cells.assign(grid.rows.size(), std::vector<GridCell>(columns));
   if (total == 0 || total > kMostGridCells) return grid;
 
+  // Each thread takes the next cell not yet taken, so the cells of a thread
+  // that never started are taken by the others.
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     std::vector<std::string> cellTexts = texts;
@@ -54,12 +114,24 @@ Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& t
       if (progress) progress->done.fetch_add(1, std::memory_order_relaxed);
     }
   };
-  const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                      std::min<std::size_t>(total, 64));
-  std::vector<std::thread> threads;
-  for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+  const std::size_t most =
+      threads.most ? threads.most : std::min<std::size_t>(UsableProcessors(), 64);
+  const std::size_t workers = std::clamp<std::size_t>(most, 1, total);
+  std::vector<std::thread> started;
+  started.reserve(workers - 1);
+  const ThreadStarter start = threads.start ? threads.start : StartThread;
+  for (std::size_t w = 1; w < workers; ++w) {
+    try {
+      started.push_back(start(work));
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: those started and this one share the cells
+    } catch (const std::bad_alloc&) {
+      break;
+    }
+  }
   work();
-  for (std::thread& thread : threads) thread.join();
+  for (std::thread& thread : started)
+    if (thread.joinable()) thread.join();
   if (progress && progress->cancel.load()) grid.cancelled = true;
   return grid;
 }

@@ -8,8 +8,11 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calculators/solver.h"
@@ -20,10 +23,20 @@ namespace tb {
 struct GridAxis {
   std::size_t field = 0;
   double from = 0, to = 0, step = 0;
-  std::vector<std::string> Values(const FieldSpec& fieldSpec) const;  // as the box would hold them
+  // The values as the box would hold them, no more than one past
+  // kMostGridCells; none where the range cannot be counted (GridCellCount)
+  // or a figure lies below zero or beyond what a box's text is written from.
+  std::vector<std::string> Values(const FieldSpec& fieldSpec) const;
 };
 
 inline constexpr std::size_t kMostGridCells = 10000;
+
+// How many cells a grid over `axes` of `form` has: the product of the
+// axes' counts of values, each counted on its box's steps as
+// GridAxis::Values lists them. None where that cannot be counted: an end
+// without bound, a STEP below the box's step, more than 2^53 cells.
+std::optional<std::uint64_t> GridCellCount(const InputForm& form,
+                                           const std::vector<GridAxis>& axes);
 
 struct GridCell {
   std::optional<double> value;  // none where the check refuses the figures
@@ -44,11 +57,31 @@ struct GridProgress {
   std::atomic<bool> cancel{false};
 };
 
+// Starts `work` on a thread of its own, as std::thread does; throws
+// std::system_error where the system gives no thread (a limit on processes
+// or on memory).
+using ThreadStarter = std::thread (*)(std::function<void()> work);
+std::thread StartThread(std::function<void()> work);
+
+// The threads a grid may share its cells among: `most` of them at most (0:
+// one for each processor that the process may run on, up to 64), each
+// started by `start`. Where a thread cannot start, the cells go to the
+// threads that did, down to the calling one alone; the cells are the same
+// on any number of threads.
+struct GridThreads {
+  std::size_t most = 0;
+  ThreadStarter start = StartThread;
+};
+
+// The processors that this process may run on (its CPU affinity, which a
+// container or `taskset` narrows), at least 1.
+std::size_t UsableProcessors();
+
 // The grid of `outcome` over one or two axes, every cell computed as a
-// single run would compute it, on every core. A grid of more than
-// kMostGridCells cells, or of none, has its headings and no values.
+// single run would compute it. A grid of more than kMostGridCells cells, or
+// of none, has its headings and no values.
 Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
                  const Outcome& outcome, const std::vector<GridAxis>& axes,
-                 GridProgress* progress = nullptr);
+                 GridProgress* progress = nullptr, const GridThreads& threads = {});
 
 }  // namespace tb

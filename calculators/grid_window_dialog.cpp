@@ -31,7 +31,9 @@ std::string CsvField(const std::string& text) {
 }
 
 std::string Note() {
-  return std::string(kRefusedCell) + " the calculator's check refuses these figures";
+  std::string note = kRefusedCell;
+  note += " the calculator's check refuses these figures";
+  return note;
 }
 
 }  // namespace

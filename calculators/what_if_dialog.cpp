@@ -2,6 +2,7 @@
 // Copyright The Tallybrook developers
 #include "calculators/what_if_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,11 +19,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "calculators/grid_window_dialog.h"
 #include "controls/input_form_dialog.h"
 #include "platform/look.h"
+#include "storage/char_filter.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -34,10 +38,12 @@ QString Number(const FieldSpec& field, double value) {
   return QString::fromStdString(FieldText(field, value));
 }
 
+// A box's figure; the validator's digits beyond what a double holds are an
+// end without bound, counted as too many cells.
 std::optional<double> Read(const QLineEdit* box) {
   bool ok = false;
   const double value = box->text().toDouble(&ok);
-  return ok ? std::optional<double>(value) : std::nullopt;
+  return ok || std::isinf(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 QString Capitalized(const char* title) {
@@ -56,7 +62,8 @@ int PlaceOf(const std::vector<std::string>& values, const std::string& text, dou
 
 }  // namespace
 
-GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text) {
+GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text,
+                     const FieldRange& range) {
   const double now = std::max(0.0, static_cast<double>(TextToFigure(text)));
   GridAxis axis;
   axis.field = index;
@@ -95,6 +102,16 @@ GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::strin
         axis.to = Cents(now + 5 * axis.step);
       }
       break;
+  }
+  // A range past an end of what the box takes is moved inside it, as long
+  // as it was where the box's range is long enough, and cut where it is not.
+  if (axis.to > range.high) {
+    axis.from = std::max(range.low, axis.from - (axis.to - range.high));
+    axis.to = range.high;
+  }
+  if (axis.from < range.low) {
+    axis.to = std::min(range.high, axis.to + (range.low - axis.from));
+    axis.from = range.low;
   }
   return axis;
 }
@@ -210,7 +227,8 @@ void WhatIfDialog::BoxChanged(int a) {
   if (row.box->currentIndex() < 0) return;
   const auto index = static_cast<std::size_t>(row.box->currentData().toInt());
   const FieldSpec& field = form_.fields[index];
-  const GridAxis axis = DefaultAxis(field, index, texts_[index]);
+  const GridAxis axis =
+      DefaultAxis(field, index, texts_[index], RangeOf(*Choice().calculator, index));
   row.from->setText(Number(field, axis.from));
   row.to->setText(Number(field, axis.to));
   const FieldSpec stepSpec{
@@ -220,41 +238,61 @@ void WhatIfDialog::BoxChanged(int a) {
 }
 
 std::optional<std::vector<GridAxis>> WhatIfDialog::Axes(std::string* why) const {
+  auto refuse = [&](const std::string& reason) -> std::optional<std::vector<GridAxis>> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  const Calculator& calculator = *Choice().calculator;
   std::vector<GridAxis> axes;
-  std::size_t cells = 1;
   const int count = columnsOn_->isChecked() ? 2 : 1;
   for (int a = 0; a < count; ++a) {
     const AxisRow& row = axes_[a];
     const auto from = Read(row.from), to = Read(row.to), step = Read(row.step);
     const std::string name = a == 0 ? "the rows" : "the columns";
-    if (row.box->currentIndex() < 0 || !from || !to || !step) {
-      if (why) *why = "Give " + name + " a box, a start, an end and a step.";
-      return std::nullopt;
-    }
-    if (*from > *to) {
-      if (why) *why = "The start of " + name + " is above its end.";
-      return std::nullopt;
-    }
-    if (*step <= 0) {
-      if (why) *why = "The step of " + name + " must be above 0.";
-      return std::nullopt;
-    }
+    if (row.box->currentIndex() < 0 || !from || !to || !step)
+      return refuse("Give " + name + " a box, a start, an end and a step.");
     const GridAxis axis{static_cast<std::size_t>(row.box->currentData().toInt()), *from, *to,
                         *step};
-    if (a == 1 && axis.field == axes[0].field) {
-      if (why) *why = "The rows and the columns need two different boxes.";
-      return std::nullopt;
+    const FieldSpec& field = form_.fields[axis.field];
+    const QLineEdit* const edits[] = {row.from, row.to, row.step};
+    const double figures[] = {*from, *to, *step};
+    const char* const parts[] = {"start", "end", "step"};
+    const double grid = GridStep(field.kind);
+    for (int i = 0; i < 3; ++i) {
+      const std::string what = std::string("The ") + parts[i] + " of " + name;
+      if (!FilterAdmitsAll(field.filter, edits[i]->text().toStdString()))
+        return refuse(what + " has a character that " + BoxName(field) + " does not take.");
+      const double units = figures[i] / grid;
+      if (std::isfinite(units) && std::fabs(units - std::round(units)) > 1e-6)
+        return refuse(what + " is not on the steps of " + BoxName(field) + ", " +
+                      FieldText(field, grid) + ".");
     }
-    const double values = std::floor((*to - *from) / *step + 1e-9) + 1;
-    cells = values > static_cast<double>(kMostGridCells) ? kMostGridCells + 1
-                                                         : cells * static_cast<std::size_t>(values);
+    if (*from > *to) return refuse("The start of " + name + " is above its end.");
+    if (!(*step > 0)) return refuse("The step of " + name + " must be above 0.");
+    if (a == 1 && axis.field == axes[0].field)
+      return refuse("The rows and the columns need two different boxes.");
     axes.push_back(axis);
   }
-  if (cells > kMostGridCells) {
-    if (why) *why = "More than " + std::to_string(kMostGridCells) + " cells.";
-    return std::nullopt;
+  const std::optional<std::uint64_t> cells = GridCellCount(form_, axes);
+  if (!cells || *cells > kMostGridCells)
+    return refuse("More than " + std::to_string(kMostGridCells) + " cells.");
+  // The start and the end within what the box's check admits.
+  for (std::size_t a = 0; a < axes.size(); ++a) {
+    const FieldSpec& field = form_.fields[axes[a].field];
+    const FieldRange range = RangeOf(calculator, axes[a].field);
+    const double half = GridStep(field.kind) / 2;
+    const std::string name = a == 0 ? "the rows" : "the columns";
+    for (const auto& [part, figure] : {std::pair{"start", axes[a].from}, {"end", axes[a].to}}) {
+      const std::string what = std::string("The ") + part + " of " + name + " is ";
+      if (figure < range.low - half)
+        return refuse(what + "below " + FieldText(field, range.low) + ", the least that " +
+                      BoxName(field) + " takes.");
+      if (figure > range.high + half)
+        return refuse(what + "above " + FieldText(field, range.high) + ", the most that " +
+                      BoxName(field) + " takes.");
+    }
   }
-  if (why) *why = std::to_string(cells) + (cells == 1 ? " cell." : " cells.");
+  if (why) *why = std::to_string(*cells) + (*cells == 1 ? " cell." : " cells.");
   return axes;
 }
 
@@ -268,19 +306,32 @@ void WhatIfDialog::Check() {
 std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
-                                            const std::vector<GridAxis>& axes) {
+                                            const std::vector<GridAxis>& axes,
+                                            const GridThreads& threads) {
   const InputForm& form = calculator.form();
   std::size_t cells = 1;
   for (const GridAxis& axis : axes) cells *= axis.Values(form.fields[axis.field]).size();
-  // The grid on every core away from the window, which shows how far it has
+  // The grid on every processor away from the window, which shows how far it has
   // come once it takes longer than half a second.
   GridProgress state;
   std::atomic<bool> finished{false};
   Grid grid;
-  std::thread worker([&] {
-    grid = ComputeGrid(calculator, texts, outcome, axes, &state);
-    finished = true;
-  });
+  std::thread worker;
+  try {
+    worker = (threads.start ? threads.start : StartThread)([&] {
+      grid = ComputeGrid(calculator, texts, outcome, axes, &state, threads);
+      finished = true;
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the grid on this one, without its progress.
+  } catch (const std::bad_alloc&) {
+  }
+  if (!worker.joinable()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    grid = ComputeGrid(calculator, texts, outcome, axes, nullptr, threads);
+    QApplication::restoreOverrideCursor();
+    return grid;
+  }
   {
     QProgressDialog progress(QObject::tr("Computing the what-if grid\u2026"), QObject::tr("Cancel"),
                              0, static_cast<int>(cells), parent);

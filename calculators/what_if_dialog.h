@@ -3,10 +3,11 @@
 //
 // "What-if grid…" of an input dialog: `WhatIfDialog` asks for the outcome
 // and one or two boxes with their ranges (opened with ranges around each
-// box's present figure), then the grid is computed on every core, with a
-// progress window that can cancel it once it takes longer than half a
-// second, and shown in the grid window (grid_window_dialog.h). Double-clicking
-// a cell there puts its figures into the input dialog's boxes, as typed.
+// box's present figure; both held to what the box takes), then the grid is
+// computed on every processor the program may run on, with a progress window
+// that can cancel it once it takes longer than half a second, and shown in
+// the grid window (grid_window_dialog.h). Double-clicking a cell there puts
+// its figures into the input dialog's boxes, as typed.
 #pragma once
 
 #include <QDialog>
@@ -30,8 +31,10 @@ namespace tb {
 // figure: a percent 2 either side in steps of 0.5, a fraction 0.1 either side
 // in steps of 0.02, a count (a term) four steps of a sixth of it up to it
 // (10 to 30 by 5 for 30), a calendar month over the year, a calendar year 5
-// either side, money 20 % either side in 10 steps; never below 0.
-GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text);
+// either side, money 20 % either side in 10 steps; never below 0, and moved
+// or cut to lie within `range`, what the box's check admits.
+GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text,
+                     const FieldRange& range);
 
 class WhatIfDialog : public QDialog {
  public:
@@ -49,8 +52,10 @@ class WhatIfDialog : public QDialog {
   QDialogButtonBox* Buttons() const { return buttons_; }
 
   const OutcomeChoice& Choice() const;
-  // The axes as typed, none where a range is not one (FROM above TO, a step
-  // of 0, more than kMostGridCells cells, the same box twice); `why` says why.
+  // The axes as typed, none where a range is not one (a character the box
+  // does not take, a figure off its steps, FROM above TO, a step of 0, the
+  // same box twice, more than kMostGridCells cells, FROM or TO beyond what
+  // the box's check admits); `why` says why.
   std::optional<std::vector<GridAxis>> Axes(std::string* why = nullptr) const;
 
  private:
@@ -70,11 +75,13 @@ class WhatIfDialog : public QDialog {
 
 // The grid of `outcome` at `texts` over `axes`, off the window's thread; a progress
 // window shows once it takes longer than half a second, and its Cancel gives
-// none.
+// none. Where no thread can start (`threads` starts them), the grid is
+// computed on the window's own, without its progress.
 std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
-                                            const std::vector<GridAxis>& axes);
+                                            const std::vector<GridAxis>& axes,
+                                            const GridThreads& threads = {});
 
 // The whole action: asks, computes, shows the grid, and puts the figures of
 // a double-clicked cell into the boxes. `first`: the box whose menu opened it.

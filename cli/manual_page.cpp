@@ -208,9 +208,10 @@ constexpr const char* kHead =
     "the check refuses holds \\- and a line under the table says so. With \\-\\-as screen\n"
     "(the default), save or print a plain table (print ends its page), with \\-\\-as csv the\n"
     "same cells for spreadsheets, with \\-\\-as pdf the table as a PDF document. At most\n"
-    "10000 cells; FROM above TO, a STEP of zero, a\n"
-    "figure off the box's steps or with a character that the box does not admit is a usage\n"
-    "error.\n"
+    "10000 cells (a range too long to count is \\(lqtoo many cells\\(rq); FROM above TO, a\n"
+    "STEP of zero, a figure off the box's steps or with a character that the box does not\n"
+    "admit, and a FROM or TO beyond what the box takes (the loan's rate above 20, its term\n"
+    "outside 1 to 360) is a usage error.\n"
     ".SH CALCULATORS\n";
 
 constexpr const char* kTail =

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "calculators/grid.h"
 #include "calculators/solver.h"
@@ -54,10 +55,17 @@ const Outcome* NamedOutcome(const Calculator& calculator, const std::string& key
   return outcome;
 }
 
+// One --grid KEY=FROM:TO:STEP as typed: the axis, and FROM and TO as the
+// call gave them.
+struct TypedAxis {
+  GridAxis axis;
+  std::string from, to;
+};
+
 // One --grid KEY=FROM:TO:STEP: every figure within the box's characters, on
 // the box's grid, FROM not above TO and STEP above zero.
-std::optional<GridAxis> ParseAxis(const Calculator& calculator, const std::string& arg,
-                                  std::string& fault) {
+std::optional<TypedAxis> ParseAxis(const Calculator& calculator, const std::string& arg,
+                                   std::string& fault) {
   const std::size_t eq = arg.find('=');
   if (eq == std::string::npos) {
     fault = "--grid: \"" + arg + "\" is not KEY=FROM:TO:STEP";
@@ -111,12 +119,31 @@ std::optional<GridAxis> ParseAxis(const Calculator& calculator, const std::strin
     fault = flag + ": STEP must be above zero";
     return std::nullopt;
   }
-  return GridAxis{*box, figures[0], figures[1], figures[2]};
+  return TypedAxis{{*box, figures[0], figures[1], figures[2]}, parts[0], parts[1]};
 }
 
-// How many values an axis has, without listing them.
-double AxisLength(const GridAxis& axis) {
-  return std::floor((axis.to - axis.from) / axis.step + 1e-9) + 1;
+// FROM and TO within the values that the box's check admits (its bound, or
+// the rule of its own that the calculator's check holds it to).
+bool WithinItsRange(const Calculator& calculator, const TypedAxis& typed, std::string& fault) {
+  const FieldSpec& fieldSpec = calculator.form().fields[typed.axis.field];
+  const FieldRange range = RangeOf(calculator, typed.axis.field);
+  const double half = GridStep(fieldSpec.kind) / 2;
+  const struct {
+    const char* name;
+    const std::string& text;
+    double figure;
+  } ends[] = {{"FROM", typed.from, typed.axis.from}, {"TO", typed.to, typed.axis.to}};
+  for (const auto& end : ends) {
+    const bool below = end.figure < range.low - half;
+    const bool above = end.figure > range.high + half;
+    if (!below && !above) continue;
+    fault = std::string("--grid ") + fieldSpec.key + ": " + end.name + " " + end.text + " is " +
+            (below ? "below " + FieldText(fieldSpec, range.low) + ", the least"
+                   : "above " + FieldText(fieldSpec, range.high) + ", the most") +
+            " that the box \"" + fieldSpec.label + "\" takes";
+    return false;
+  }
+  return true;
 }
 
 SolveCall Usage(std::FILE* err, const std::string& message) {
@@ -129,22 +156,25 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
   std::string fault;
   if (grids.size() > 2) return Usage(err, "--grid is given at most twice");
   GridReport report{&calculator, nullptr, {}, {}};
+  std::vector<TypedAxis> typed;
   for (const std::string& arg : grids) {
-    const std::optional<GridAxis> axis = ParseAxis(calculator, arg, fault);
+    const std::optional<TypedAxis> axis = ParseAxis(calculator, arg, fault);
     if (!axis) return Usage(err, fault);
-    if (!report.axes.empty() && report.axes[0].field == axis->field)
-      return Usage(err, std::string("--grid: ") + calculator.form().fields[axis->field].key +
+    if (!report.axes.empty() && report.axes[0].field == axis->axis.field)
+      return Usage(err, std::string("--grid: ") + calculator.form().fields[axis->axis.field].key +
                             " is given twice");
-    report.axes.push_back(*axis);
+    report.axes.push_back(axis->axis);
+    typed.push_back(*axis);
   }
   report.outcome = outcomeKey.empty() ? &calculator.outcomes.front()
                                       : NamedOutcome(calculator, outcomeKey, "--outcome", fault);
   if (!report.outcome) return Usage(err, fault);
-  double cells = 1;
-  for (const GridAxis& axis : report.axes) cells *= AxisLength(axis);
-  if (cells > static_cast<double>(kMostGridCells))
-    return Usage(err, "--grid: " + Format("%.0f", cells) + " cells, more than " +
-                          std::to_string(kMostGridCells));
+  const std::optional<std::uint64_t> cells = GridCellCount(calculator.form(), report.axes);
+  if (!cells || *cells > kMostGridCells)
+    return Usage(err, "--grid: " + (cells ? std::to_string(*cells) : std::string("too many")) +
+                          " cells, more than " + std::to_string(kMostGridCells));
+  for (const TypedAxis& axis : typed)
+    if (!WithinItsRange(calculator, axis, fault)) return Usage(err, fault);
   GridLayout layout = GridLayout::Screen;
   if (as) {
     const std::pair<const char*, GridLayout> layouts[] = {{"screen", GridLayout::Screen},

@@ -66,30 +66,47 @@ TEST_F(SolveCli, SaysWhyThereIsNoAnswer) {
 TEST_F(SolveCli, WritesTheGridAsATableAndAsCsv) {
   const Args grid = {"savings",       "--rate", "5",
                      "--years",       "10",     "--grid",
-                     "years=49:51:1", "--grid", "deposit=100:200:100"};
+                     "years=48:50:1", "--grid", "deposit=100:200:100"};
   const Result text = Run(grid);
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out,
             "Savings account: balance at the end by years and deposit\n"
             "\n"
             "years \\ deposit     100.00     200.00\n"
+            "48               231271.20  462542.41\n"
             "49               244064.77  488129.53\n"
-            "50               257498.00  514996.00\n"
-            "51                       -          -\n"
-            "\n"
-            "-  no value: the check refuses these figures, or they give no table to read it "
-            "from.\n");
+            "50               257498.00  514996.00\n");
   const Result csv = Run(With(grid, {"--as", "csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out,
-            "years \\ deposit,100.00,200.00\r\n49,244064.77,488129.53\r\n"
-            "50,257498.00,514996.00\r\n51,-,-\r\n");
+            "years \\ deposit,100.00,200.00\r\n48,231271.20,462542.41\r\n"
+            "49,244064.77,488129.53\r\n50,257498.00,514996.00\r\n");
   // A cell is what a single call gives: the last row of the schedule.
   const Result single =
       Run({"savings", "--rate", "5", "--years", "50", "--deposit", "200", "--as", "csv"});
   EXPECT_NE(single.out.find(",514996.00\r\n"), std::string::npos) << single.out;
   const Result print = Run(With(grid, {"--as", "print"}));
   EXPECT_EQ(print.out, text.out + "\f");
+  // A loan of 15 years or more under 10,000 is refused: its cell holds the
+  // mark, and a line under the table says what it means.
+  const Args refused =
+      With(kLoan, {"--grid", "amount=9000:11000:1000", "--grid", "term=120:180:60"});
+  const Result marked = Run(refused);
+  ASSERT_EQ(marked.status, 0) << marked.err;
+  EXPECT_EQ(marked.out,
+            "Loan payment: monthly payment by amount and term\n"
+            "\n"
+            "amount \\ term     120     180\n"
+            "9000.00        109.19       -\n"
+            "10000.00       121.33   95.57\n"
+            "11000.00       133.47  105.12\n"
+            "\n"
+            "-  no value: the check refuses these figures, or they give no table to read it "
+            "from.\n");
+  EXPECT_EQ(Run(With(kLoan, {"--amount", "9000", "--term", "180"})).status, 1);
+  EXPECT_EQ(Run(With(refused, {"--as", "csv"})).out,
+            "amount \\ term,120,180\r\n9000.00,109.19,-\r\n10000.00,121.33,95.57\r\n"
+            "11000.00,133.47,105.12\r\n");
   // The loan's grid of one box, its payment.
   const Result loan = Run(With(kLoan, {"--amount", "100000", "--grid", "rate=8:8.5:0.5"}));
   EXPECT_EQ(
