@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "calculators/parallel.h"
 #include "calculators/solver.h"
 
 namespace tb {
@@ -57,31 +58,11 @@ struct GridProgress {
   std::atomic<bool> cancel{false};
 };
 
-// Starts `work` on a thread of its own, as std::thread does; throws
-// std::system_error where the system gives no thread (a limit on processes
-// or on memory).
-using ThreadStarter = std::thread (*)(std::function<void()> work);
-std::thread StartThread(std::function<void()> work);
-
-// The threads a grid may share its cells among: `most` of them at most (0:
-// one for each processor that the process may run on, up to 64), each
-// started by `start`. Where a thread cannot start, the cells go to the
-// threads that did, down to the calling one alone; the cells are the same
-// on any number of threads.
-struct GridThreads {
-  std::size_t most = 0;
-  ThreadStarter start = StartThread;
-};
-
-// The processors that this process may run on (its CPU affinity, which a
-// container or `taskset` narrows), at least 1.
-std::size_t UsableProcessors();
-
 // The grid of `outcome` over one or two axes, every cell computed as a
 // single run would compute it. A grid of more than kMostGridCells cells, or
 // of none, has its headings and no values.
 Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
                  const Outcome& outcome, const std::vector<GridAxis>& axes,
-                 GridProgress* progress = nullptr, const GridThreads& threads = {});
+                 GridProgress* progress = nullptr, const Threads& threads = {});
 
 }  // namespace tb

@@ -6,56 +6,56 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
+#include <cerrno>
+#include <new>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 namespace tb {
-namespace {
 
-ThreadStarter& TestStarter() {
-  static ThreadStarter starter;
-  return starter;
-}
+std::thread StartThread(std::function<void()> work) { return std::thread(std::move(work)); }
 
-std::function<void()> Start(std::function<void()> body) {
-  if (TestStarter()) return TestStarter()(std::move(body));
-  auto thread = std::make_shared<std::thread>(std::move(body));
-  return [thread] { thread->join(); };
-}
-
-}  // namespace
-
-std::size_t UsableCores() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof set, &set) == 0) {
-    const int count = CPU_COUNT(&set);
-    if (count > 0) return static_cast<std::size_t>(count);
+std::size_t UsableProcessors() {
+  // The affinity mask, in a set large enough for the machine's processors.
+  for (int processors = CPU_SETSIZE; processors <= (1 << 16); processors *= 2) {
+    cpu_set_t* set = CPU_ALLOC(processors);
+    if (!set) break;
+    const std::size_t size = CPU_ALLOC_SIZE(processors);
+    CPU_ZERO_S(size, set);
+    const bool read = sched_getaffinity(0, size, set) == 0;
+    const int count = read ? CPU_COUNT_S(size, set) : 0;
+    CPU_FREE(set);
+    if (read) return count > 0 ? static_cast<std::size_t>(count) : 1;
+    if (errno != EINVAL) break;
   }
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void RunInParallel(std::size_t count, std::size_t mostThreads,
+void RunInParallel(std::size_t count, const Threads& threads,
                    const std::function<void(std::size_t)>& task) {
+  // Each thread takes the next task not yet taken, so the tasks of a thread
+  // that never started are taken by the others.
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i = next++; i < count; i = next++) task(i);
   };
-  const std::size_t threads = std::min({count, mostThreads, UsableCores()});
-  std::vector<std::function<void()>> joins;
-  for (std::size_t t = 1; t < threads; ++t) {
+  const std::size_t most =
+      threads.most ? threads.most : std::min<std::size_t>(UsableProcessors(), 64);
+  const std::size_t workers = std::clamp<std::size_t>(std::min(most, count), 1, 1024);
+  const ThreadStarter start = threads.start ? threads.start : StartThread;
+  std::vector<std::thread> started;
+  for (std::size_t w = 1; w < workers; ++w) {
     try {
-      joins.push_back(Start(work));
+      started.push_back(start(work));
     } catch (const std::system_error&) {
-      break;  // the threads already started and this one do the rest
+      break;  // no more threads to be had: those started and this one share the tasks
+    } catch (const std::bad_alloc&) {
+      break;
     }
   }
   work();
-  for (const auto& join : joins) join();
+  for (std::thread& thread : started)
+    if (thread.joinable()) thread.join();
 }
-
-void SetThreadStarterForTests(ThreadStarter starter) { TestStarter() = std::move(starter); }
 
 }  // namespace tb

@@ -161,8 +161,9 @@ struct Probe {
   }
   void At(const std::vector<long long>& indexes) {
     std::vector<std::optional<double>> values(indexes.size());
-    RunInParallel(indexes.size(), kMostSampleThreads,
-                  [&](std::size_t k) { values[k] = Compute(indexes[k]); });
+    Threads threads = request.threads;
+    if (threads.most == 0) threads.most = kMostSampleThreads;
+    RunInParallel(indexes.size(), threads, [&](std::size_t k) { values[k] = Compute(indexes[k]); });
     for (std::size_t k = 0; k < indexes.size(); ++k) tried[indexes[k]] = values[k];
   }
   bool Meets(double value) const { return Margin(*request.outcome, value, request.target) >= 0; }

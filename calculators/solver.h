@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/parallel.h"
 #include "storage/calculator.h"
 
 namespace tb {
@@ -35,6 +36,9 @@ struct SolveRequest {
   std::size_t field = 0;           // the box to solve for
   const Outcome* outcome = nullptr;
   double target = 0;
+  // The threads that compute its samples (0: one a usable processor, up to
+  // eight); they change how soon the answer comes, never the answer.
+  Threads threads = {};
 };
 
 struct SolveResult {

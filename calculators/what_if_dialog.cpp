@@ -307,7 +307,7 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
                                             const std::vector<GridAxis>& axes,
-                                            const GridThreads& threads) {
+                                            const Threads& threads) {
   const InputForm& form = calculator.form();
   std::size_t cells = 1;
   for (const GridAxis& axis : axes) cells *= axis.Values(form.fields[axis.field]).size();

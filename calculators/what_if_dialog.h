@@ -81,7 +81,7 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
                                             const std::vector<GridAxis>& axes,
-                                            const GridThreads& threads = {});
+                                            const Threads& threads = {});
 
 // The whole action: asks, computes, shows the grid, and puts the figures of
 // a double-clicked cell into the boxes. `first`: the box whose menu opened it.

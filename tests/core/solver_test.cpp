@@ -244,11 +244,11 @@ TEST(Solver, TheSameAnswerWhateverThreadsRunIt) {
                              loan.FindOutcome("payment"), 733.77};
   const CountedSolve threaded = SolveCounted(request);
   // No thread can start: the calling one computes every point.
-  SetThreadStarterForTests([](std::function<void()>) -> std::function<void()> {
+  SolveRequest withoutThreads = request;
+  withoutThreads.threads.start = [](std::function<void()>) -> std::thread {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-  });
-  const CountedSolve alone = SolveCounted(request);
-  SetThreadStarterForTests(nullptr);
+  };
+  const CountedSolve alone = SolveCounted(withoutThreads);
   ASSERT_TRUE(threaded.result.found);
   EXPECT_EQ(alone.result.text, threaded.result.text);
   EXPECT_EQ(alone.evaluations, threaded.evaluations);
