@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// The solver's slowest solve of each calculator, and 1,000-cell grids. A
-// solve must stay within 50 ms, so that the dialog's answer feels instant;
-// a 1,000-cell grid within 1 s on two cores (run under `taskset -c 0,1`).
+// The solver's slowest solve of each calculator, with the runs of its
+// outcome that it took, and 1,000-cell grids. A solve must stay within 15 ms
+// on one core (the qualifier's, whose every run searches) and 10 ms for the
+// others, so that the dialog's answer feels instant; a 1,000-cell grid
+// within 1 s on two cores (run under `taskset -c 0,1`).
 // The inputs are the slowest that a seeded search over random figures,
 // every box and every outcome found (bench/README.md names them).
 #include <benchmark/benchmark.h>

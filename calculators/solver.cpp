@@ -115,9 +115,6 @@ std::string RangeWords(const FieldSpec& field, FieldRange range) {
 // shows it, few enough that a slow outcome (the qualifier's search) is quick.
 constexpr int kSamples = 17;
 
-// The most threads that compute a solve's samples at once.
-constexpr std::size_t kMostSampleThreads = 8;
-
 // An outcome's value as its box shows it: to its cents, its whole months or
 // years. The text is read back in the C format whatever the locale.
 double ShownValue(FieldKind kind, double value) {
@@ -161,9 +158,7 @@ struct Probe {
   }
   void At(const std::vector<long long>& indexes) {
     std::vector<std::optional<double>> values(indexes.size());
-    Threads threads = request.threads;
-    if (threads.most == 0) threads.most = kMostSampleThreads;
-    RunInParallel(indexes.size(), threads, [&](std::size_t k) { values[k] = Compute(indexes[k]); });
+    RunInParallel(indexes.size(), request.threads, [&](std::size_t k) { values[k] = Compute(indexes[k]); });
     for (std::size_t k = 0; k < indexes.size(); ++k) tried[indexes[k]] = values[k];
   }
   bool Meets(double value) const { return Margin(*request.outcome, value, request.target) >= 0; }

@@ -36,9 +36,11 @@ struct SolveRequest {
   std::size_t field = 0;           // the box to solve for
   const Outcome* outcome = nullptr;
   double target = 0;
-  // The threads that compute its samples (0: one a usable processor, up to
-  // eight); they change how soon the answer comes, never the answer.
-  Threads threads = {};
+  // The threads that compute its samples: the calling one alone unless a
+  // caller asks for more. They change how soon the answer comes, never the
+  // answer; a run that takes microseconds (an account's) is slower on
+  // threads, and the slowest solve takes a few milliseconds on one.
+  Threads threads = {.most = 1};
 };
 
 struct SolveResult {

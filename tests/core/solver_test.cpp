@@ -242,9 +242,11 @@ TEST(Solver, TheSameAnswerWhateverThreadsRunIt) {
       {{"rate", "8"}, {"amount", "100000"}, {"month", "1"}, {"term", "360"}, {"year", "1995"}});
   const SolveRequest request{&loan, texts, static_cast<std::size_t>(loan.form().KeyIndex("amount")),
                              loan.FindOutcome("payment"), 733.77};
-  const CountedSolve threaded = SolveCounted(request);
+  SolveRequest onEight = request;
+  onEight.threads.most = 8;
+  const CountedSolve threaded = SolveCounted(onEight);
   // No thread can start: the calling one computes every point.
-  SolveRequest withoutThreads = request;
+  SolveRequest withoutThreads = onEight;
   withoutThreads.threads.start = [](std::function<void()>) -> std::thread {
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
   };
