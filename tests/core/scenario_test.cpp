@@ -85,6 +85,11 @@ TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
        "4:3: not a TOML file: \"\u00fc\" follows a backslash"},
       {"a file beyond the bound", kSavings + "#" + std::string(kScenarioMostBytes, 'x') + "\n",
        "1:1: a scenario file holds at most 65536 bytes"},
+      // The reader hands the parser such characters in that plane.
+      {"a character of the private-use plane 15", kSavings + "notes = \"a\U000F00E9\"\n",
+       "3:11: \"\U000F00E9\" is a private-use character, which a scenario does not take"},
+      {"its escape", kSavings + "notes = \"\"\"a\\U000f00e9\"\"\"\n",
+       "3:13: \"\\U000f00e9\" is a private-use character, which a scenario does not take"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +162,55 @@ TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(read.scenario.texts, std::vector<std::string>(5));
   EXPECT_EQ(read.scenario.given, std::vector<bool>(5, false));
+}
+
+// Characters from U+00A1 to U+FEFE where the parser asks whether they are
+// blanks: after the blanks and line ends that follow a backslash ending a
+// line, after a backslash and blanks, and where it reads a number, a date or
+// a key on. The parser takes most of them (é, Ω, ぁ, ﭐ) for a case it holds
+// unreachable; each file is read as TOML reads it, or refused with its place.
+TEST(Scenario, LettersBeyondAsciiWhereTheParserLooksForBlanksAreReadAsTomlReadsThem) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string notes;    // when it is read
+    std::string refused;  // otherwise: after "plan.toml:"
+  } cases[] = {
+      {"a line ended by a backslash, then a letter",
+       "notes = \"\"\"Retire early \\\n\u00e9t\u00e9 plan\"\"\"\n",
+       "Retire early \u00e9t\u00e9 plan", ""},
+      {"blanks after the backslash, a blank line and blanks before the letter",
+       "notes = \"\"\"a \\  \n\n \t\u03a9mega\"\"\"\n", "a \u03a9mega", ""},
+      {"a letter of CJK after the backslash's line end", "notes = \"\"\"a\\\r\n\u3041\"\"\"\n",
+       "a\u3041", ""},
+      {"a letter of the presentation forms", "notes = \"\"\"a\\\n\ufb50\"\"\"\n", "a\ufb50", ""},
+      // TOML's blanks are spaces and tabs: a no-break space stays.
+      {"a no-break space before the letter", "notes = \"\"\"a\\\n\u00a0\u00e9\"\"\"\n",
+       "a\u00a0\u00e9", ""},
+      {"a letter after a backslash and a blank", "notes = \"\"\"a\\ \u00e9\"\"\"\n", "",
+       "3:15: not a TOML file: Error while parsing string: line-ending backslashes must be the "
+       "last non-whitespace character on the line"},
+      {"a lone carriage return after the backslash", "notes = \"\"\"a\\\r\u00e9\"\"\"\n", "",
+       "3:15: not a TOML file: Error while parsing string: expected '\\n' after '\\r', saw "
+       "'\\u00E9'"},
+      {"a text after a number and \"=\"", "x = 1=\"\u00e4\"\n", "",
+       "3:6: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+      {"a number and a text in an array", "x = [1=\"\u00e4\"]\n", "",
+       "3:7: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+      {"a number and a text in an inline table", "inputs = { rate = 1=\"\u00e4\" }\n", "",
+       "3:20: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadScenarioText(kSavings + c.file, "plan.toml");
+    if (c.refused.empty()) {
+      ASSERT_TRUE(read.ok) << read.error;
+      EXPECT_EQ(read.scenario.notes, c.notes);
+    } else {
+      EXPECT_FALSE(read.ok);
+      EXPECT_EQ(read.error, "plan.toml:" + c.refused);
+    }
+  }
 }
 
 class ScenarioFile : public ::testing::Test {
