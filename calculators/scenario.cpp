@@ -16,12 +16,18 @@
 
 // The TOML library is compiled into this file alone (header-only), so the
 // static command line needs no shared library; it reports faults as values.
+// Its nesting of values is held to the reader's bound (a value is one level,
+// each array or inline table around it one more): the check before parsing
+// says so first, and the parser's own recursion stays small either way.
 #define TOML_HEADER_ONLY 1
 #define TOML_EXCEPTIONS 0
+#define TOML_MAX_NESTED_VALUES 9
 #include <toml++/toml.h>
 
 namespace tb {
 namespace {
+
+static_assert(TOML_MAX_NESTED_VALUES == kScenarioMostNesting + 1);
 
 // What is wrong, and where.
 struct Fault {
@@ -245,12 +251,21 @@ constexpr const char* kNotToml = "not a TOML file: ";
 //   after "=" (TOML takes it nowhere else), or right after a backslash.
 // - A character of the private-use plane 15, or its escape (\U000F...),
 //   which the shift above keeps for its own.
+// - A key or a table's name of more than kScenarioMostKeyParts parts, or
+//   arrays and tables nested more than kScenarioMostNesting deep: the parser
+//   builds a table for every part and recurses into every level, and a
+//   40 KB `[a.a.a.….b]` would take more stack than a thread has. Dots are
+//   counted outside comments and texts from each of `\n=[]{},` to the next,
+//   a stretch that holds every key whole (a number's dot adds one where it
+//   stands); brackets and braces outside them count as a level each.
 // Columns count characters, as the parser's do.
 std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
   enum class In { Outside, Comment, Text, LongText, Literal, LongLiteral };
   In in = In::Outside;
   bool value = false;  // the text in quotes stands after "="
   char last = '\n';    // the last character outside texts and comments but blanks
+  int parts = 1;       // of the key that the dots since the last of `\n=[]{},` would make
+  int depth = 0;       // brackets and braces open outside texts and comments
   std::uint32_t line = 1, column = 0;
   auto run = [&bytes](std::size_t i, char quote) {
     std::size_t n = 0;
@@ -260,7 +275,7 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (!Continuation(c)) ++column;
-    if (c == '\n') line += 1, column = 0;
+    if (c == '\n') line += 1, column = 0, parts = 1;
     const bool wide = c >= 0x80;
     const std::string character = wide ? CharacterFrom(bytes, i) : std::string();
     if (PlaneFifteen(bytes, i) != 0)
@@ -284,6 +299,17 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
           if (triple) i += 2, column += 2;
         } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
           last = static_cast<char>(c);
+          if (c == '.' && ++parts > kScenarioMostKeyParts)
+            return Fault{line, column,
+                         "a key or a table's name holds at most " +
+                             std::to_string(kScenarioMostKeyParts) + " parts between its dots"};
+          if (std::string_view("=[]{},").find(static_cast<char>(c)) != std::string_view::npos)
+            parts = 1;
+          if ((c == '[' || c == '{') && ++depth > kScenarioMostNesting)
+            return Fault{
+                line, column,
+                "arrays and tables nest at most " + std::to_string(kScenarioMostNesting) + " deep"};
+          if ((c == ']' || c == '}') && depth > 0) --depth;
         }
         break;
       case In::Comment:

@@ -3,6 +3,7 @@
 #include "calculators/scenario.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,6 +211,70 @@ TEST(Scenario, LettersBeyondAsciiWhereTheParserLooksForBlanksAreReadAsTomlReadsT
       EXPECT_FALSE(read.ok);
       EXPECT_EQ(read.error, "plan.toml:" + c.refused);
     }
+  }
+}
+
+// Reads `bytes` on a thread of a 1 MiB stack, as a small system's would be.
+ScenarioRead ReadOnASmallStack(const std::string& bytes) {
+  struct Call {
+    const std::string& bytes;
+    ScenarioRead read;
+  } call{bytes, {}};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 1024 * 1024);
+  pthread_t thread;
+  const int started = pthread_create(
+      &thread, &attributes,
+      [](void* p) -> void* {
+        Call& c = *static_cast<Call*>(p);
+        c.read = ReadScenarioText(c.bytes, "plan.toml");
+        return nullptr;
+      },
+      &call);
+  pthread_attr_destroy(&attributes);
+  if (started != 0) {
+    ADD_FAILURE() << "no thread";
+    return {};
+  }
+  pthread_join(thread, nullptr);
+  return std::move(call.read);
+}
+
+TEST(Scenario, DeepKeysAndNestingAreRefusedBeforeTheParserCanTakeTheStack) {
+  const auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  const int deep = 20000;  // 40 KB of "a."
+  const std::string tooManyParts = "a key or a table's name holds at most 8 parts between its dots";
+  const std::string tooDeep = "arrays and tables nest at most 8 deep";
+  const struct {
+    const char* what;
+    std::string file;
+    std::string message;  // after "plan.toml:"
+  } cases[] = {
+      {"a table's name of 20,000 parts", "[" + times("a.", deep) + "b]\n", "1:17: " + tooManyParts},
+      {"an array of tables' name", "[[" + times("a.", deep) + "b]]\n", "1:18: " + tooManyParts},
+      {"a key of 20,000 parts", times("a.", deep) + "b = \"x\"\n", "1:16: " + tooManyParts},
+      {"a key in an inline table", "inputs = {" + times("a.", deep) + "b = \"x\"}\n",
+       "1:26: " + tooManyParts},
+      {"arrays 20,000 deep", "notes = " + times("[", deep) + times("]", deep) + "\n",
+       "1:17: " + tooDeep},
+      {"inline tables 10,000 deep",
+       "notes = " + times("{a=", deep / 2) + "1" + times("}", deep / 2) + "\n", "1:33: " + tooDeep},
+      // At the bounds the parser reads them through, and the reader says what is wrong.
+      {"a table's name of 8 parts", kSavings + "[inputs.b.c.d.e.f.g.h]\n",
+       "3:9: savings has no box \"b\""},
+      {"arrays 8 deep", "calculator = " + times("[", 8) + "\"cd\"" + times("]", 8) + "\n",
+       "1:14: calculator takes a key in quotes: calculator = \"savings\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadOnASmallStack(c.file);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "plan.toml:" + c.message);
   }
 }
 
