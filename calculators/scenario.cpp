@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -425,10 +426,13 @@ ScenarioRead ReadScenarioFile(const std::string& path) {
   // One byte beyond the bound tells a file that is too long from one that fits.
   if (!ReadRegularFile(path, kScenarioMostBytes + 1, bytes)) {
     struct stat st {};
-    const char* why = stat(path.c_str(), &st) != 0 ? "there is no such file"
-                      : S_ISDIR(st.st_mode)        ? "it is a folder"
-                      : !S_ISREG(st.st_mode)       ? "it is not a regular file"
-                                                   : "it cannot be read";
+    const bool found = stat(path.c_str(), &st) == 0;
+    const char* why = found && S_ISDIR(st.st_mode)          ? "it is a folder"
+                      : found && !S_ISREG(st.st_mode)       ? "it is not a regular file"
+                      : found                               ? "it cannot be read"
+                      : errno == ELOOP                      ? "it is a loop of links"
+                      : errno == ENOENT || errno == ENOTDIR ? "there is no such file"
+                                                            : "it cannot be read";
     ScenarioRead read;
     read.error = path + ": the scenario cannot be read: " + why;
     return read;

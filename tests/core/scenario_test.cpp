@@ -299,11 +299,11 @@ TEST_F(ScenarioFile, IsReadOnlyWhenItIsARegularFileAndNeverWaits) {
   ASSERT_EQ(mkfifo(Path("fifo.toml").c_str(), 0600), 0);
   std::filesystem::create_directory(Path("folder.toml"));
   std::filesystem::create_symlink("fifo.toml", Path("link.toml"));
+  std::filesystem::create_symlink("loop.toml", Path("loop.toml"));
   const std::pair<const char*, const char*> refused[] = {
-      {"missing.toml", "there is no such file"},
-      {"fifo.toml", "it is not a regular file"},
-      {"link.toml", "it is not a regular file"},
-      {"folder.toml", "it is a folder"},
+      {"missing.toml", "there is no such file"}, {"fifo.toml", "it is not a regular file"},
+      {"link.toml", "it is not a regular file"}, {"folder.toml", "it is a folder"},
+      {"loop.toml", "it is a loop of links"},  // a link to itself
   };
   for (const auto& [name, why] : refused) {
     const auto start = std::chrono::steady_clock::now();
@@ -319,6 +319,18 @@ TEST_F(ScenarioFile, IsReadOnlyWhenItIsARegularFileAndNeverWaits) {
                                    << std::string(kScenarioMostBytes, '\n') << "tax = \"28\"\n";
   EXPECT_EQ(ReadScenarioFile(Path("long.toml")).error,
             Path("long.toml") + ":1:1: a scenario file holds at most 65536 bytes");
+
+  // A file of exactly the bound is read whole; one byte more is refused.
+  std::string full = kSavings + "[inputs]\nrate = \"5\"\n#";
+  full += std::string(kScenarioMostBytes - full.size() - 1, 'x') + "\n";
+  ASSERT_EQ(full.size(), 65536u);
+  std::ofstream(Path("full.toml"), std::ios::binary) << full;
+  const ScenarioRead whole = ReadScenarioFile(Path("full.toml"));
+  ASSERT_TRUE(whole.ok) << whole.error;
+  EXPECT_EQ(whole.scenario.texts[1], "5");
+  std::ofstream(Path("full.toml"), std::ios::binary) << full << "\n";
+  EXPECT_EQ(ReadScenarioFile(Path("full.toml")).error,
+            Path("full.toml") + ":1:1: a scenario file holds at most 65536 bytes");
 }
 
 }  // namespace
