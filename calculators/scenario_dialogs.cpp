@@ -12,6 +12,7 @@
 #include "calculators/scenario.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
+#include "output/chart_replace_dialog.h"
 #include "storage/replace_file.h"
 
 namespace tb {
@@ -34,8 +35,10 @@ QString Choose(QWidget* parent, bool save) {
   const QString folder = QDir::currentPath();
   if (Chooser()) return Chooser()(parent, save, folder);
   const QString filter = QStringLiteral("Scenarios (*.toml)");
+  // The name saved to may differ from the name chosen (".toml" is added):
+  // the question before a file is replaced is the program's own.
   return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save scenario as"), folder,
-                                             filter)
+                                             filter, nullptr, QFileDialog::DontConfirmOverwrite)
               : QFileDialog::getOpenFileName(parent, QStringLiteral("Open scenario"), folder,
                                              filter);
 }
@@ -141,6 +144,13 @@ void SaveScenarioAsked(InputFormDialog& dialog) {
                                ? dialog.property(kOpenedName).toString().toStdString()
                                : QFileInfo(path).completeBaseName().toStdString();
   const std::string shown = Shown(path);
+  // A file under the name written (which the file dialog never saw where
+  // ".toml" was added) is replaced only when the user says so, as a chart's
+  // Save asks.
+  if (QFileInfo(path).isFile()) {
+    ReplaceChartDial question(&dialog, ReplaceChartDial::kResource, shown);
+    if (question.Execute() != kIdOk) return;
+  }
   std::string why;
   if (!ReplaceFile(shown, DialogScenarioText(dialog, name), &why))
     return dialog.ShowMessage("The scenario was not saved to the file \"" + shown + "\": " + why +

@@ -7,11 +7,16 @@
 // bad; the menu is on the dialog and on every box.
 #include "calculators/scenario_dialogs.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
 #include <cstdlib>
@@ -19,6 +24,7 @@
 
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
+#include "output/chart_replace_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/edit.h"
 #include "tests/gui/every_calculator.h"
@@ -298,6 +304,85 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
   EXPECT_EQ(sub->actions()[1]->text(), "plan5.toml");
   sub->actions()[1]->trigger();
   EXPECT_EQ(d->EditTexts(), (std::vector<std::string>{"1000", "5", "100", "", "3"}));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Types `name` into the file dialog that Save scenario as… opens, as a user
+// does, and presses Enter. The file dialog asks nothing itself: a question of
+// its own is answered No, and the dialog cancelled, as a fault.
+void TypeInTheFileDialog(const QString& name) {
+  test::Later(0, [name] {
+    auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!files) return ADD_FAILURE() << "no file dialog";
+    auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit) {
+      files->reject();
+      return ADD_FAILURE() << "no box for the file's name";
+    }
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    test::Later(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "the file dialog asks: " << box->text().toStdString();
+        box->reject();
+      }
+    });
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (files->isVisible()) {
+      ADD_FAILURE() << "the file dialog stays open";
+      files->reject();
+    }
+  });
+}
+
+TEST_F(ScenarioDialogs, SavingOverAFileThatIsThereAsksAboutTheNameWrittenAndNoKeepsIt) {
+  SetScenarioFileChooser({});  // the real file dialog
+  std::vector<std::string> questions;
+  bool replace = false;
+  ScriptModalRuns([&](Dialog& d) {
+    if (d.ResourceId() != ReplaceChartDial::kResource) return kIdOk;
+    questions.push_back(
+        static_cast<QLabel*>(d.Control(ReplaceChartDial::kQuestion))->text().toStdString());
+    qobject_cast<QAbstractButton*>(d.Control(replace ? kIdOk : kIdCancel))->click();
+    return d.Result();
+  });
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+  const std::string old = "calculator = \"cd\"\nname = \"the plan before\"\n";
+  test::WriteFile("plan.toml", old);
+  const std::string question =
+      "The file \"plan.toml\" is there already. To replace it press 'save', to keep it press "
+      "'cancel'.";
+
+  // "plan" is saved as plan.toml, so it is plan.toml that is asked about.
+  for (const QString& typed : {QStringLiteral("plan"), QStringLiteral("plan.toml")}) {
+    SCOPED_TRACE(typed.toStdString());
+    questions.clear();
+    TypeInTheFileDialog(typed);
+    Choose(input, &input, kSave);
+    EXPECT_EQ(questions, std::vector<std::string>{question});
+    EXPECT_EQ(test::FileText("plan.toml"), old) << "No keeps the file's bytes";
+    EXPECT_FALSE(fs::exists("plan")) << "nothing is written under the name typed";
+  }
+  EXPECT_TRUE(RecentScenarios().empty()) << "a save not made is not remembered";
+
+  replace = true;
+  questions.clear();
+  TypeInTheFileDialog(QStringLiteral("plan"));
+  Choose(input, &input, kSave);
+  EXPECT_EQ(questions, std::vector<std::string>{question});
+  EXPECT_EQ(test::FileText("plan.toml").rfind("calculator = \"savings\"\nname = \"plan\"\n", 0),
+            0u);
+
+  // A new name asks nothing.
+  questions.clear();
+  TypeInTheFileDialog(QStringLiteral("fresh"));
+  Choose(input, &input, kSave);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(test::FileText("fresh.toml").rfind("calculator = \"savings\"\nname = \"fresh\"\n", 0),
+            0u);
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
