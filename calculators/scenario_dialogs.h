@@ -9,7 +9,8 @@
 // lacks it; a file already there under that name is replaced only when the
 // user says so (dialog 42). The file dialog starts in the working folder
 // and shows .toml files; the recent list (the last few files opened or
-// saved) is kept in the program's settings.
+// saved) is kept in the program's settings (platform/settings.h), and at
+// most kRecentScenarios of it is shown, whatever the settings hold.
 #pragma once
 
 #include <QString>

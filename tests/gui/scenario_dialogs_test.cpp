@@ -7,6 +7,10 @@
 // bad; the menu is on the dialog and on every box.
 #include "calculators/scenario_dialogs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -19,8 +23,10 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
@@ -43,7 +49,10 @@ class ScenarioDialogs : public test::SeamFixture {
  protected:
   void SetUp() override {
     SeamFixture::SetUp();
-    // The recent list is kept in the settings: here, in the test's folder.
+    // The recent list is kept in the settings: here, in the test's folder
+    // (and there too for QSettings' own default, which it takes once).
+    config_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QDir::currentPath().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::currentPath());
     ScriptModalRuns([](Dialog& d) {
       if (d.ResourceId() != 29) return kIdOk;  // the name of the saved report
@@ -58,6 +67,10 @@ class ScenarioDialogs : public test::SeamFixture {
   }
   void TearDown() override {
     SetScenarioFileChooser({});
+    if (config_.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", config_);
     SeamFixture::TearDown();
   }
 
@@ -75,6 +88,9 @@ class ScenarioDialogs : public test::SeamFixture {
 
   QString answer;
   std::vector<std::pair<bool, QString>> asked;
+
+ private:
+  QByteArray config_;
 };
 
 TEST_F(ScenarioDialogs, ASavedScenarioRunOnTheCommandLineGivesTheBytesOfTheSchedulesSave) {
@@ -384,6 +400,57 @@ TEST_F(ScenarioDialogs, SavingOverAFileThatIsThereAsksAboutTheNameWrittenAndNoKe
   EXPECT_EQ(test::FileText("fresh.toml").rfind("calculator = \"savings\"\nname = \"fresh\"\n", 0),
             0u);
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(ScenarioDialogs, TheSettingsAreReadOnlyFromARegularFileAndShowAtMostFiveFiles) {
+  fs::create_directory("Tallybrook");
+  const std::string settings = "Tallybrook/tallybrook.conf";
+  ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+  // Read on a thread of its own: a read that waits on the FIFO fails the test
+  // (and is let go by opening the FIFO's other end) instead of hanging it.
+  std::future<std::vector<std::string>> read = std::async(std::launch::async, RecentScenarios);
+  if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    const int end = open(settings.c_str(), O_WRONLY | O_NONBLOCK);
+    if (end >= 0) close(end);
+    read.wait();
+    FAIL() << "reading the settings waits on a FIFO";
+  }
+  EXPECT_TRUE(read.get().empty());
+  // The menu shows, and a save is made; the FIFO stays as it was.
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+  {
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(input, input.EditControl(103));
+    EXPECT_FALSE(menu->actions().last()->menu()->isEnabled()) << "no recent files";
+  }
+  answer = "plan.toml";
+  Choose(input, &input, kSave);
+  EXPECT_EQ(test::FileText("plan.toml").rfind("calculator = \"savings\"\n", 0), 0u);
+  EXPECT_TRUE(fs::is_fifo(settings));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+
+  // Settings of 5,000 recent files, as another program could leave them: the
+  // menu shows the first five, and the next save keeps five.
+  fs::remove(settings);
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many << QDir::current().filePath(QString("plan%1.toml").arg(i));
+  QSettings(QString::fromStdString(settings), QSettings::IniFormat)
+      .setValue("scenarios/recent", many);
+  std::vector<std::string> first;
+  for (int i = 0; i < 5; ++i) first.push_back(many[i].toStdString());
+  EXPECT_EQ(RecentScenarios(), first);
+  {
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(input, &input);
+    EXPECT_EQ(menu->actions().last()->menu()->actions().size(), 5);
+  }
+  Choose(input, &input, kSave);
+  EXPECT_EQ(
+      QSettings(QString::fromStdString(settings), QSettings::IniFormat)
+          .value("scenarios/recent")
+          .toStringList(),
+      (QStringList{QFileInfo("plan.toml").absoluteFilePath(), many[0], many[1], many[2], many[3]}));
 }
 
 }  // namespace
