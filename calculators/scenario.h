@@ -29,6 +29,12 @@ namespace tb {
 
 // A scenario file is read no further than this; a longer file is refused.
 inline constexpr std::size_t kScenarioMostBytes = 64 * 1024;
+// A key or a table's name in brackets holds at most this many parts between
+// its dots (a scenario's deepest is inputs.rate), and arrays and inline
+// tables nest at most this deep; a file beyond either is refused before it
+// is parsed, so that no file can take the parser's stack.
+inline constexpr int kScenarioMostKeyParts = 8;
+inline constexpr int kScenarioMostNesting = 8;
 
 struct Scenario {
   const Calculator* calculator = nullptr;

@@ -6,12 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 #include "calculators/calculators.h"
 #include "calculators/scenario.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
+#include "output/chart_replace_dialog.h"
+#include "platform/settings.h"
 #include "storage/replace_file.h"
 
 namespace tb {
@@ -34,24 +35,32 @@ QString Choose(QWidget* parent, bool save) {
   const QString folder = QDir::currentPath();
   if (Chooser()) return Chooser()(parent, save, folder);
   const QString filter = QStringLiteral("Scenarios (*.toml)");
+  // The name saved to may differ from the name chosen (".toml" is added):
+  // the question before a file is replaced is the program's own.
   return save ? QFileDialog::getSaveFileName(parent, QStringLiteral("Save scenario as"), folder,
-                                             filter)
+                                             filter, nullptr, QFileDialog::DontConfirmOverwrite)
               : QFileDialog::getOpenFileName(parent, QStringLiteral("Open scenario"), folder,
                                              filter);
 }
 
-QSettings Settings() {
-  return QSettings(QStringLiteral("Tallybrook"), QStringLiteral("tallybrook"));
+// The recent files as the settings hold them, at most kRecentScenarios of
+// them (the settings may hold any number).
+QStringList RecentFiles() {
+  QStringList recent = ReadSetting(kRecentKey).toStringList();
+  if (recent.size() > kRecentScenarios)
+    recent.erase(recent.begin() + kRecentScenarios, recent.end());
+  return recent;
 }
 
+// A file opened or saved leads the recent list. The list is no one's work:
+// settings that cannot be written leave it as it was.
 void Remember(const QString& path) {
-  QSettings settings = Settings();
-  QStringList recent = settings.value(kRecentKey).toStringList();
+  QStringList recent = RecentFiles();
   const QString absolute = QFileInfo(path).absoluteFilePath();
   recent.removeAll(absolute);
   recent.prepend(absolute);
   while (recent.size() > kRecentScenarios) recent.removeLast();
-  settings.setValue(kRecentKey, recent);
+  WriteSetting(kRecentKey, recent);
 }
 
 // A file of the working folder by its name there, any other by its path.
@@ -94,8 +103,7 @@ const Calculator* DialogScenarioCalculator(const InputFormDialog& dialog) {
 
 std::vector<std::string> RecentScenarios() {
   std::vector<std::string> files;
-  for (const QString& file : Settings().value(kRecentKey).toStringList())
-    files.push_back(file.toStdString());
+  for (const QString& file : RecentFiles()) files.push_back(file.toStdString());
   return files;
 }
 
@@ -141,6 +149,13 @@ void SaveScenarioAsked(InputFormDialog& dialog) {
                                ? dialog.property(kOpenedName).toString().toStdString()
                                : QFileInfo(path).completeBaseName().toStdString();
   const std::string shown = Shown(path);
+  // A file under the name written (which the file dialog never saw where
+  // ".toml" was added) is replaced only when the user says so, as a chart's
+  // Save asks.
+  if (QFileInfo(path).isFile()) {
+    ReplaceChartDial question(&dialog, ReplaceChartDial::kResource, shown);
+    if (question.Execute() != kIdOk) return;
+  }
   std::string why;
   if (!ReplaceFile(shown, DialogScenarioText(dialog, name), &why))
     return dialog.ShowMessage("The scenario was not saved to the file \"" + shown + "\": " + why +

@@ -5,9 +5,12 @@
 // scenario…", "Save scenario as…" and the recent scenarios. Opening fills
 // the boxes as typing would (a box the scenario leaves out is emptied);
 // nothing is stored until OK. Saving writes the dialog's boxes as the
-// scenario of its calculator. The file dialog starts in the working folder
+// scenario of its calculator, to the name chosen with ".toml" added where it
+// lacks it; a file already there under that name is replaced only when the
+// user says so (dialog 42). The file dialog starts in the working folder
 // and shows .toml files; the recent list (the last few files opened or
-// saved) is kept in the program's settings.
+// saved) is kept in the program's settings (platform/settings.h), and at
+// most kRecentScenarios of it is shown, whatever the settings hold.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "calculators/scenario.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,11 @@ TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
        "4:3: not a TOML file: \"\u00fc\" follows a backslash"},
       {"a file beyond the bound", kSavings + "#" + std::string(kScenarioMostBytes, 'x') + "\n",
        "1:1: a scenario file holds at most 65536 bytes"},
+      // The reader hands the parser such characters in that plane.
+      {"a character of the private-use plane 15", kSavings + "notes = \"a\U000F00E9\"\n",
+       "3:11: \"\U000F00E9\" is a private-use character, which a scenario does not take"},
+      {"its escape", kSavings + "notes = \"\"\"a\\U000f00e9\"\"\"\n",
+       "3:13: \"\\U000f00e9\" is a private-use character, which a scenario does not take"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,6 +165,119 @@ TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
   EXPECT_EQ(read.scenario.given, std::vector<bool>(5, false));
 }
 
+// Characters from U+00A1 to U+FEFE where the parser asks whether they are
+// blanks: after the blanks and line ends that follow a backslash ending a
+// line, after a backslash and blanks, and where it reads a number, a date or
+// a key on. The parser takes most of them (é, Ω, ぁ, ﭐ) for a case it holds
+// unreachable; each file is read as TOML reads it, or refused with its place.
+TEST(Scenario, LettersBeyondAsciiWhereTheParserLooksForBlanksAreReadAsTomlReadsThem) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::string notes;    // when it is read
+    std::string refused;  // otherwise: after "plan.toml:"
+  } cases[] = {
+      {"a line ended by a backslash, then a letter",
+       "notes = \"\"\"Retire early \\\n\u00e9t\u00e9 plan\"\"\"\n",
+       "Retire early \u00e9t\u00e9 plan", ""},
+      {"blanks after the backslash, a blank line and blanks before the letter",
+       "notes = \"\"\"a \\  \n\n \t\u03a9mega\"\"\"\n", "a \u03a9mega", ""},
+      {"a letter of CJK after the backslash's line end", "notes = \"\"\"a\\\r\n\u3041\"\"\"\n",
+       "a\u3041", ""},
+      {"a letter of the presentation forms", "notes = \"\"\"a\\\n\ufb50\"\"\"\n", "a\ufb50", ""},
+      // TOML's blanks are spaces and tabs: a no-break space stays.
+      {"a no-break space before the letter", "notes = \"\"\"a\\\n\u00a0\u00e9\"\"\"\n",
+       "a\u00a0\u00e9", ""},
+      {"a letter after a backslash and a blank", "notes = \"\"\"a\\ \u00e9\"\"\"\n", "",
+       "3:15: not a TOML file: Error while parsing string: line-ending backslashes must be the "
+       "last non-whitespace character on the line"},
+      {"a lone carriage return after the backslash", "notes = \"\"\"a\\\r\u00e9\"\"\"\n", "",
+       "3:15: not a TOML file: Error while parsing string: expected '\\n' after '\\r', saw "
+       "'\\u00E9'"},
+      {"a text after a number and \"=\"", "x = 1=\"\u00e4\"\n", "",
+       "3:6: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+      {"a number and a text in an array", "x = [1=\"\u00e4\"]\n", "",
+       "3:7: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+      {"a number and a text in an inline table", "inputs = { rate = 1=\"\u00e4\" }\n", "",
+       "3:20: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadScenarioText(kSavings + c.file, "plan.toml");
+    if (c.refused.empty()) {
+      ASSERT_TRUE(read.ok) << read.error;
+      EXPECT_EQ(read.scenario.notes, c.notes);
+    } else {
+      EXPECT_FALSE(read.ok);
+      EXPECT_EQ(read.error, "plan.toml:" + c.refused);
+    }
+  }
+}
+
+// Reads `bytes` on a thread of a 1 MiB stack, as a small system's would be.
+ScenarioRead ReadOnASmallStack(const std::string& bytes) {
+  struct Call {
+    const std::string& bytes;
+    ScenarioRead read;
+  } call{bytes, {}};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 1024 * 1024);
+  pthread_t thread;
+  const int started = pthread_create(
+      &thread, &attributes,
+      [](void* p) -> void* {
+        Call& c = *static_cast<Call*>(p);
+        c.read = ReadScenarioText(c.bytes, "plan.toml");
+        return nullptr;
+      },
+      &call);
+  pthread_attr_destroy(&attributes);
+  if (started != 0) {
+    ADD_FAILURE() << "no thread";
+    return {};
+  }
+  pthread_join(thread, nullptr);
+  return std::move(call.read);
+}
+
+TEST(Scenario, DeepKeysAndNestingAreRefusedBeforeTheParserCanTakeTheStack) {
+  const auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  const int deep = 20000;  // 40 KB of "a."
+  const std::string tooManyParts = "a key or a table's name holds at most 8 parts between its dots";
+  const std::string tooDeep = "arrays and tables nest at most 8 deep";
+  const struct {
+    const char* what;
+    std::string file;
+    std::string message;  // after "plan.toml:"
+  } cases[] = {
+      {"a table's name of 20,000 parts", "[" + times("a.", deep) + "b]\n", "1:17: " + tooManyParts},
+      {"an array of tables' name", "[[" + times("a.", deep) + "b]]\n", "1:18: " + tooManyParts},
+      {"a key of 20,000 parts", times("a.", deep) + "b = \"x\"\n", "1:16: " + tooManyParts},
+      {"a key in an inline table", "inputs = {" + times("a.", deep) + "b = \"x\"}\n",
+       "1:26: " + tooManyParts},
+      {"arrays 20,000 deep", "notes = " + times("[", deep) + times("]", deep) + "\n",
+       "1:17: " + tooDeep},
+      {"inline tables 10,000 deep",
+       "notes = " + times("{a=", deep / 2) + "1" + times("}", deep / 2) + "\n", "1:33: " + tooDeep},
+      // At the bounds the parser reads them through, and the reader says what is wrong.
+      {"a table's name of 8 parts", kSavings + "[inputs.b.c.d.e.f.g.h]\n",
+       "3:9: savings has no box \"b\""},
+      {"arrays 8 deep", "calculator = " + times("[", 8) + "\"cd\"" + times("]", 8) + "\n",
+       "1:14: calculator takes a key in quotes: calculator = \"savings\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadOnASmallStack(c.file);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "plan.toml:" + c.message);
+  }
+}
+
 class ScenarioFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -180,11 +299,11 @@ TEST_F(ScenarioFile, IsReadOnlyWhenItIsARegularFileAndNeverWaits) {
   ASSERT_EQ(mkfifo(Path("fifo.toml").c_str(), 0600), 0);
   std::filesystem::create_directory(Path("folder.toml"));
   std::filesystem::create_symlink("fifo.toml", Path("link.toml"));
+  std::filesystem::create_symlink("loop.toml", Path("loop.toml"));
   const std::pair<const char*, const char*> refused[] = {
-      {"missing.toml", "there is no such file"},
-      {"fifo.toml", "it is not a regular file"},
-      {"link.toml", "it is not a regular file"},
-      {"folder.toml", "it is a folder"},
+      {"missing.toml", "there is no such file"}, {"fifo.toml", "it is not a regular file"},
+      {"link.toml", "it is not a regular file"}, {"folder.toml", "it is a folder"},
+      {"loop.toml", "it is a loop of links"},  // a link to itself
   };
   for (const auto& [name, why] : refused) {
     const auto start = std::chrono::steady_clock::now();
@@ -200,6 +319,18 @@ TEST_F(ScenarioFile, IsReadOnlyWhenItIsARegularFileAndNeverWaits) {
                                    << std::string(kScenarioMostBytes, '\n') << "tax = \"28\"\n";
   EXPECT_EQ(ReadScenarioFile(Path("long.toml")).error,
             Path("long.toml") + ":1:1: a scenario file holds at most 65536 bytes");
+
+  // A file of exactly the bound is read whole; one byte more is refused.
+  std::string full = kSavings + "[inputs]\nrate = \"5\"\n#";
+  full += std::string(kScenarioMostBytes - full.size() - 1, 'x') + "\n";
+  ASSERT_EQ(full.size(), 65536u);
+  std::ofstream(Path("full.toml"), std::ios::binary) << full;
+  const ScenarioRead whole = ReadScenarioFile(Path("full.toml"));
+  ASSERT_TRUE(whole.ok) << whole.error;
+  EXPECT_EQ(whole.scenario.texts[1], "5");
+  std::ofstream(Path("full.toml"), std::ios::binary) << full << "\n";
+  EXPECT_EQ(ReadScenarioFile(Path("full.toml")).error,
+            Path("full.toml") + ":1:1: a scenario file holds at most 65536 bytes");
 }
 
 }  // namespace

@@ -7,18 +7,30 @@
 // bad; the menu is on the dialog and on every box.
 #include "calculators/scenario_dialogs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
+#include "output/chart_replace_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/edit.h"
 #include "tests/gui/every_calculator.h"
@@ -37,7 +49,10 @@ class ScenarioDialogs : public test::SeamFixture {
  protected:
   void SetUp() override {
     SeamFixture::SetUp();
-    // The recent list is kept in the settings: here, in the test's folder.
+    // The recent list is kept in the settings: here, in the test's folder
+    // (and there too for QSettings' own default, which it takes once).
+    config_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QDir::currentPath().toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::currentPath());
     ScriptModalRuns([](Dialog& d) {
       if (d.ResourceId() != 29) return kIdOk;  // the name of the saved report
@@ -52,6 +67,10 @@ class ScenarioDialogs : public test::SeamFixture {
   }
   void TearDown() override {
     SetScenarioFileChooser({});
+    if (config_.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", config_);
     SeamFixture::TearDown();
   }
 
@@ -69,6 +88,9 @@ class ScenarioDialogs : public test::SeamFixture {
 
   QString answer;
   std::vector<std::pair<bool, QString>> asked;
+
+ private:
+  QByteArray config_;
 };
 
 TEST_F(ScenarioDialogs, ASavedScenarioRunOnTheCommandLineGivesTheBytesOfTheSchedulesSave) {
@@ -299,6 +321,136 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
   sub->actions()[1]->trigger();
   EXPECT_EQ(d->EditTexts(), (std::vector<std::string>{"1000", "5", "100", "", "3"}));
   EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// Types `name` into the file dialog that Save scenario as… opens, as a user
+// does, and presses Enter. The file dialog asks nothing itself: a question of
+// its own is answered No, and the dialog cancelled, as a fault.
+void TypeInTheFileDialog(const QString& name) {
+  test::Later(0, [name] {
+    auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!files) return ADD_FAILURE() << "no file dialog";
+    auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit) {
+      files->reject();
+      return ADD_FAILURE() << "no box for the file's name";
+    }
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    test::Later(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "the file dialog asks: " << box->text().toStdString();
+        box->reject();
+      }
+    });
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (files->isVisible()) {
+      ADD_FAILURE() << "the file dialog stays open";
+      files->reject();
+    }
+  });
+}
+
+TEST_F(ScenarioDialogs, SavingOverAFileThatIsThereAsksAboutTheNameWrittenAndNoKeepsIt) {
+  SetScenarioFileChooser({});  // the real file dialog
+  std::vector<std::string> questions;
+  bool replace = false;
+  ScriptModalRuns([&](Dialog& d) {
+    if (d.ResourceId() != ReplaceChartDial::kResource) return kIdOk;
+    questions.push_back(
+        static_cast<QLabel*>(d.Control(ReplaceChartDial::kQuestion))->text().toStdString());
+    qobject_cast<QAbstractButton*>(d.Control(replace ? kIdOk : kIdCancel))->click();
+    return d.Result();
+  });
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+  const std::string old = "calculator = \"cd\"\nname = \"the plan before\"\n";
+  test::WriteFile("plan.toml", old);
+  const std::string question =
+      "The file \"plan.toml\" is there already. To replace it press 'save', to keep it press "
+      "'cancel'.";
+
+  // "plan" is saved as plan.toml, so it is plan.toml that is asked about.
+  for (const QString& typed : {QStringLiteral("plan"), QStringLiteral("plan.toml")}) {
+    SCOPED_TRACE(typed.toStdString());
+    questions.clear();
+    TypeInTheFileDialog(typed);
+    Choose(input, &input, kSave);
+    EXPECT_EQ(questions, std::vector<std::string>{question});
+    EXPECT_EQ(test::FileText("plan.toml"), old) << "No keeps the file's bytes";
+    EXPECT_FALSE(fs::exists("plan")) << "nothing is written under the name typed";
+  }
+  EXPECT_TRUE(RecentScenarios().empty()) << "a save not made is not remembered";
+
+  replace = true;
+  questions.clear();
+  TypeInTheFileDialog(QStringLiteral("plan"));
+  Choose(input, &input, kSave);
+  EXPECT_EQ(questions, std::vector<std::string>{question});
+  EXPECT_EQ(test::FileText("plan.toml").rfind("calculator = \"savings\"\nname = \"plan\"\n", 0),
+            0u);
+
+  // A new name asks nothing.
+  questions.clear();
+  TypeInTheFileDialog(QStringLiteral("fresh"));
+  Choose(input, &input, kSave);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_EQ(test::FileText("fresh.toml").rfind("calculator = \"savings\"\nname = \"fresh\"\n", 0),
+            0u);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(ScenarioDialogs, TheSettingsAreReadOnlyFromARegularFileAndShowAtMostFiveFiles) {
+  fs::create_directory("Tallybrook");
+  const std::string settings = "Tallybrook/tallybrook.conf";
+  ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
+  // Read on a thread of its own: a read that waits on the FIFO fails the test
+  // (and is let go by opening the FIFO's other end) instead of hanging it.
+  std::future<std::vector<std::string>> read = std::async(std::launch::async, RecentScenarios);
+  if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    const int end = open(settings.c_str(), O_WRONLY | O_NONBLOCK);
+    if (end >= 0) close(end);
+    read.wait();
+    FAIL() << "reading the settings waits on a FIFO";
+  }
+  EXPECT_TRUE(read.get().empty());
+  // The menu shows, and a save is made; the FIFO stays as it was.
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+  {
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(input, input.EditControl(103));
+    EXPECT_FALSE(menu->actions().last()->menu()->isEnabled()) << "no recent files";
+  }
+  answer = "plan.toml";
+  Choose(input, &input, kSave);
+  EXPECT_EQ(test::FileText("plan.toml").rfind("calculator = \"savings\"\n", 0), 0u);
+  EXPECT_TRUE(fs::is_fifo(settings));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+
+  // Settings of 5,000 recent files, as another program could leave them: the
+  // menu shows the first five, and the next save keeps five.
+  fs::remove(settings);
+  QStringList many;
+  for (int i = 0; i < 5000; ++i) many << QDir::current().filePath(QString("plan%1.toml").arg(i));
+  QSettings(QString::fromStdString(settings), QSettings::IniFormat)
+      .setValue("scenarios/recent", many);
+  std::vector<std::string> first;
+  for (int i = 0; i < 5; ++i) first.push_back(many[i].toStdString());
+  EXPECT_EQ(RecentScenarios(), first);
+  {
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(input, &input);
+    EXPECT_EQ(menu->actions().last()->menu()->actions().size(), 5);
+  }
+  Choose(input, &input, kSave);
+  EXPECT_EQ(
+      QSettings(QString::fromStdString(settings), QSettings::IniFormat)
+          .value("scenarios/recent")
+          .toStringList(),
+      (QStringList{QFileInfo("plan.toml").absoluteFilePath(), many[0], many[1], many[2], many[3]}));
 }
 
 }  // namespace
