@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -214,14 +215,11 @@ TEST(Solver, KnownAnswers) {
 // addition that saves 118 months saves them; a cent less saves fewer.
 TEST(Solver, AGoalOfMonthsSavedIsAtLeast) {
   const Calculator& comparison = *FindCalculator("comparison");
-  const std::vector<std::string> texts = TextsOf(comparison, {{"rate", "8"},
-                                                              {"amount", "100000"},
-                                                              {"month", "1"},
-                                                              {"term", "360"},
-                                                              {"year", "1995"},
-                                                              {"monthly", "100"},
-                                                              {"monthly-month", "1"},
-                                                              {"monthly-year", "1995"}});
+  const auto worked = std::find_if(WorkedSets().begin(), WorkedSets().end(), [](const auto& set) {
+    return set.key == std::string("comparison");
+  });
+  ASSERT_NE(worked, WorkedSets().end());
+  const std::vector<std::string> texts = TextsOf(comparison, worked->texts);
   const std::size_t monthly = static_cast<std::size_t>(comparison.form().KeyIndex("monthly"));
   const Outcome& saved = *comparison.FindOutcome("months-saved");
   ASSERT_EQ(OutcomeWith(saved, texts, monthly, "100.00"), 118);
