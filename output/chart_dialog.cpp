@@ -172,7 +172,7 @@ const ChartModule* LoadChartModule(std::string* why) {
     if (const ChartModule* module = TryLoad(path, &reason)) return module;
     break;
   }
-  if (reason.empty()) reason = std::string(kChartModuleFile) + " is not installed";
+  if (reason.empty()) reason = std::string(kChartModuleFile).append(" is not installed");
   if (why) *why = reason;
   return nullptr;
 }

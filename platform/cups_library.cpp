@@ -33,7 +33,9 @@ std::string CupsLibrary::Load() {
   void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* error = dlerror();
-    return std::string(kLibrary) + " cannot be loaded (" + (error ? error : "unknown error") + ")";
+    std::string why = kLibrary;
+    why.append(" cannot be loaded (").append(error ? error : "unknown error").append(")");
+    return why;
   }
   std::string missing;
   Resolve(library, "cupsCancelDestJob", cancelDestJob, &missing);
@@ -58,7 +60,7 @@ std::string CupsLibrary::Load() {
   Resolve(library, "httpSetTimeout", httpSetTimeout, &missing);
   Resolve(library, "ippErrorString", ippErrorString, &missing);
   Resolve(library, "ippPort", ippPort, &missing);
-  if (!missing.empty()) return std::string(kLibrary) + " lacks " + missing;
+  if (!missing.empty()) return std::string(kLibrary).append(" lacks ").append(missing);
   return "";
 }
 
