@@ -32,11 +32,6 @@ constexpr TableColumn<CDRow> kTable[] = {
      [](const CDRow& r) { return double{r.balance}; }},
 };
 
-const char* TitleLine() {
-  static const std::string titles = TableTitles<CDRow>(kTable);
-  return titles.c_str();
-}
-
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
 
@@ -49,7 +44,7 @@ std::string HeadingBlock(const CDFigures& f, const ReportOptions& options) {
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), f.months, D(f.rate));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TitleLine(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
   return out;
 }
 
@@ -131,8 +126,8 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind, const ReportOp
   else
     out += TodaysMoneyRuleLines(options);
   for (const CDRow& r : ComputeCDRows(f).rows)
-    out += TodaysMoneyRow(TableLine<CDRow>(kTable, r), TitleLine(), r.month / 12.0, r.balance,
-                          options);
+    out += TodaysMoneyRow(TableLine<CDRow>(kTable, r), TableTitleLine<kTable>(), r.month / 12.0,
+                          r.balance, options);
   // The fill follows the term, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.months);
   return out;

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -21,12 +22,19 @@ constexpr const char* kColumnTitles =
 // "%8.2d": the pay periods show at least two digits.
 constexpr const char* kParameterLine =
     "%3.0d       %8.2f        %8.2d        %10.2f         %10.2f\n";
-constexpr const char* kTableTitles =
-    "Year:       Amount deferred:     Gain for year:     Account balance:\n";
-constexpr const char* kRowLine = "%3.0d         %10.2f          %10.2f           %10.2f\n";
 
 constexpr const char* kParameterItem = "%d\t%.2f\t%d\t%.2f\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+// The table, column by column.
+constexpr TableColumn<DefcompRow> kTable[] = {
+    {"Year:        ", "Year:       ", 0, "%d", "%3.0d",
+     [](const DefcompRow& r) { return static_cast<double>(r.year); }, true},
+    {"Total Investment:", "Amount deferred:     ", 48, "%.2f", "         %10.2f",
+     [](const DefcompRow& r) { return static_cast<double>(r.investment); }},
+    {"Gain for Year:", "Gain for year:     ", 125, "%.2f", "          %10.2f",
+     [](const DefcompRow& r) { return static_cast<double>(r.gain); }},
+    {"Total Balance:", "Account balance:", 192, "%.2f", "           %10.2f",
+     [](const DefcompRow& r) { return static_cast<double>(r.balance); }},
+};
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
@@ -44,7 +52,7 @@ std::string HeadingBlock(const DefcompFigures& f, ReportKind kind, const ReportO
   out += Format(kParameterLine, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance));
   out += "\n";
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(kTableTitles, options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
   return out;
 }
 
@@ -121,8 +129,7 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
   screen.chart = AccountChart(3, 2);
   for (const DefcompRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        TodaysMoneyItem(Format(kRowItem, r.year, D(r.investment), D(r.gain), D(r.balance)), r.year,
-                        r.balance, options));
+        TodaysMoneyItem(TableItem<DefcompRow>(kTable, r), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
@@ -139,8 +146,8 @@ std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
   else
     out += TodaysMoneyRuleLines(options);
   for (const DefcompRow& r : ComputeDefcompRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.investment), D(r.gain), D(r.balance)),
-                          kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(TableLine<DefcompRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+                          r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -165,7 +172,8 @@ const AccountCalculator& DefcompCalculator() {
       .scheduleDy = -15,
       .closeButton = 2,
       .saveButton = 103,
-      .listBoxes = {{kParameterBox, {36, 108, 159, 206}}, {kTableBox, {48, 125, 192}}},
+      .listBoxes = {{kParameterBox, {36, 108, 159, 206}},
+                    {kTableBox, TableTabStops<DefcompRow>(kTable)}},
       .screen = DefcompScreen,
       .report = DefcompReport,
       .totals = DefcompTotals,
@@ -175,8 +183,7 @@ const AccountCalculator& DefcompCalculator() {
 }
 
 namespace {
-constexpr const char* kColumns[] = {
-    "Year:        ", "Total Investment:", "Gain for Year:", "Total Balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {

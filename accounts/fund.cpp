@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -20,13 +21,20 @@ constexpr const char* kSaveColumnTitles =
     "Years:     Amount deferred:       Interest:       Taxrate:   Int balance:\n";
 constexpr const char* kParameterLine =
     "%3.0d        %8.2f              %8.2f       %8.2f     %10.2f\n\n";
-constexpr const char* kTableTitles =
-    "Year:    Amount invested:     Gain for year:    Account Balance:\n";
-constexpr const char* kRowLine = "%3.0d      %10.2f          %10.2f           %10.2f\n";
 
 // List-box items.
 constexpr const char* kParameterItem = "%d\t%.2f\t%.2f\t%.2f\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+// The table, column by column.
+constexpr TableColumn<FundRow> kTable[] = {
+    {"Year:", "Year:    ", 0, "%d", "%3.0d",
+     [](const FundRow& r) { return static_cast<double>(r.year); }, true},
+    {"Total Invested:", "Amount invested:     ", 42, "%.2f", "      %10.2f",
+     [](const FundRow& r) { return static_cast<double>(r.invested); }},
+    {"Gain for Year:", "Gain for year:    ", 112, "%.2f", "          %10.2f",
+     [](const FundRow& r) { return static_cast<double>(r.gain); }},
+    {"Account Balance:", "Account Balance:", 177, "%.2f", "           %10.2f",
+     [](const FundRow& r) { return static_cast<double>(r.balance); }},
+};
 
 constexpr int kParameterBox = 101;
 constexpr int kTableBox = 102;
@@ -43,7 +51,7 @@ std::string HeadingBlock(const FundFigures& f, ReportKind kind, const ReportOpti
   out += kind == ReportKind::Print ? kPrintColumnTitles : kSaveColumnTitles;
   out += Format(kParameterLine, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(kTableTitles, options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
   return out;
 }
 
@@ -124,8 +132,7 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
   screen.chart = AccountChart(3, 2);
   for (const FundRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        TodaysMoneyItem(Format(kRowItem, r.year, D(r.invested), D(r.gain), D(r.balance)), r.year,
-                        r.balance, options));
+        TodaysMoneyItem(TableItem<FundRow>(kTable, r), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
@@ -141,8 +148,8 @@ std::string FundReport(const TransferRecord& xfer, ReportKind kind, const Report
   else
     out += TodaysMoneyRuleLines(options);
   for (const FundRow& r : ComputeFundRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.invested), D(r.gain), D(r.balance)),
-                          kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(TableLine<FundRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+                          r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -167,7 +174,8 @@ const AccountCalculator& FundCalculator() {
       .scheduleDy = -15,
       .closeButton = 1,
       .saveButton = 103,
-      .listBoxes = {{kParameterBox, {35, 97, 154, 205}}, {kTableBox, {42, 112, 177}}},
+      .listBoxes = {{kParameterBox, {35, 97, 154, 205}},
+                    {kTableBox, TableTabStops<FundRow>(kTable)}},
       .screen = FundScreen,
       .report = FundReport,
       .totals = FundTotals,
@@ -176,8 +184,7 @@ const AccountCalculator& FundCalculator() {
 }
 
 namespace {
-constexpr const char* kColumns[] = {
-    "Year:", "Total Invested:", "Gain for Year:", "Account Balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {"Years:          ", "Monthly Deposit:", "Interest: (%)",

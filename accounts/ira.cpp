@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -17,13 +18,20 @@ constexpr const char* kColumnTitles =
     "Years:       Annual contribution:       Interest(%):     Initial balance\n";
 constexpr const char* kParameterLine =
     "%3.0d            %10.2f           %10.2f            %12.2f\n\n";
-constexpr const char* kTableTitles =
-    "Year:     Amount invested:   Gain for year:    Account balance:\n";
-constexpr const char* kRowLine = "%3.0d       %11.2f       %11.2f        %12.2f\n";
 
 // List-box items.
 constexpr const char* kParameterItem = "%d\t%.2f\t%.2f\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+// The table, column by column.
+constexpr TableColumn<IraRow> kTable[] = {
+    {"Year:", "Year:     ", 0, "%d", "%3.0d",
+     [](const IraRow& r) { return static_cast<double>(r.year); }, true},
+    {"Total deposits:", "Amount invested:   ", 40, "%.2f", "       %11.2f",
+     [](const IraRow& r) { return static_cast<double>(r.deposits); }},
+    {"Gain for year:", "Gain for year:    ", 109, "%.2f", "       %11.2f",
+     [](const IraRow& r) { return static_cast<double>(r.gain); }},
+    {"Account balance:", "Account balance:", 176, "%.2f", "        %12.2f",
+     [](const IraRow& r) { return static_cast<double>(r.balance); }},
+};
 
 constexpr int kParameterBox = 101;
 constexpr int kTableBox = 102;
@@ -40,7 +48,7 @@ std::string HeadingBlock(const IraFigures& f, const ReportOptions& options) {
   out += kColumnTitles;
   out += Format(kParameterLine, f.years, D(f.contribution), D(f.rate), D(f.balance));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(kTableTitles, options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
   return out;
 }
 
@@ -115,8 +123,7 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
   screen.chart = AccountChart(3, 2);
   for (const IraRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
-        TodaysMoneyItem(Format(kRowItem, r.year, D(r.deposits), D(r.gain), D(r.balance)), r.year,
-                        r.balance, options));
+        TodaysMoneyItem(TableItem<IraRow>(kTable, r), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
@@ -132,8 +139,8 @@ std::string IraReport(const TransferRecord& xfer, ReportKind kind, const ReportO
   else
     out += TodaysMoneyRuleLines(options);
   for (const IraRow& r : ComputeIraRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.deposits), D(r.gain), D(r.balance)),
-                          kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(TableLine<IraRow>(kTable, r), TableTitleLine<kTable>(), r.year, r.balance,
+                          options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -158,7 +165,7 @@ const AccountCalculator& IraCalculator() {
       .scheduleDy = -15,
       .closeButton = 2,
       .saveButton = 103,
-      .listBoxes = {{kParameterBox, {48, 113, 155}}, {kTableBox, {40, 109, 176}}},
+      .listBoxes = {{kParameterBox, {48, 113, 155}}, {kTableBox, TableTabStops<IraRow>(kTable)}},
       .screen = IraScreen,
       .report = IraReport,
       .totals = IraTotals,
@@ -168,8 +175,7 @@ const AccountCalculator& IraCalculator() {
 }
 
 namespace {
-constexpr const char* kColumns[] = {
-    "Year:", "Total deposits:", "Gain for year:", "Account balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {"Years:", "Annual Contribution:", "Rate: (%)",

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -19,13 +20,20 @@ constexpr const char* kSaveHeading = "                        Pay-out Account Sc
 constexpr const char* kColumnTitles =
     "Initial balance:    Amt paid-out/year:   Interest(%):   Inflation(%):\n";
 constexpr const char* kParameterLine = "%12.2f        %11.2f         %8.2f     %12.2f\n\n";
-constexpr const char* kTableTitles =
-    "Year:    Income(inflation adjusted):    Gain for year:  Acct balance:\n";
-constexpr const char* kRowLine = "%3.0d           %11.2f                 %10.2f    %12.2f\n";
 constexpr const char* kYearsLine = "Number of years to account balance zero: ";
 
 constexpr const char* kParameterItem = "%.2f\t%.2f\t%.2f\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f";
+// The table, column by column.
+constexpr TableColumn<PayoutRow> kTable[] = {
+    {"Year:", "Year:    ", 0, "%d", "%3.0d",
+     [](const PayoutRow& r) { return static_cast<double>(r.year); }, true},
+    {"Annual income in inflation adjusted dollars:", "Income(inflation adjusted):    ", 70, "%.2f",
+     "           %11.2f", [](const PayoutRow& r) { return static_cast<double>(r.income); }},
+    {"Gain for year:", "Gain for year:  ", 151, "%.2f", "                 %10.2f",
+     [](const PayoutRow& r) { return static_cast<double>(r.gain); }},
+    {"Account balance:", "Acct balance:", 208, "%.2f", "    %12.2f",
+     [](const PayoutRow& r) { return static_cast<double>(r.balance); }},
+};
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
@@ -42,15 +50,15 @@ std::string HeadingBlock(const PayoutFigures& f, ReportKind kind, const ReportOp
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), D(f.payout), D(f.rate), D(f.inflation));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(kTableTitles, options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
   return out;
 }
 
 std::string RowLines(const PayoutRows& rows, const ReportOptions& options) {
   std::string out;
   for (const PayoutRow& r : rows.rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.income), D(r.gain), D(r.balance)),
-                          kTableTitles, r.year, r.balance, options);
+    out += TodaysMoneyRow(TableLine<PayoutRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+                          r.balance, options);
   return out;
 }
 
@@ -132,8 +140,7 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& opt
         .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
     for (const PayoutRow& r : rows.rows) {
       screen.Box(kTableBox).push_back(
-          TodaysMoneyItem(Format(kRowItem, r.year, D(r.income), D(r.gain), D(r.balance)), r.year,
-                          r.balance, options));
+          TodaysMoneyItem(TableItem<PayoutRow>(kTable, r), r.year, r.balance, options));
       AddAccountRow(screen.chart, r.year, r.balance, r.income);
     }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
@@ -191,7 +198,9 @@ const AccountCalculator& PayoutCalculator() {
       .scheduleDy = -15,
       .closeButton = 1,
       .saveButton = 104,
-      .listBoxes = {{kParameterBox, {73, 127, 185}}, {kTableBox, {70, 151, 208}}, {kYearsBox, {}}},
+      .listBoxes = {{kParameterBox, {73, 127, 185}},
+                    {kTableBox, TableTabStops<PayoutRow>(kTable)},
+                    {kYearsBox, {}}},
       .screen = PayoutScreen,
       .report = PayoutReport,
       .totals = PayoutTotals,
@@ -203,8 +212,7 @@ const AccountCalculator& PayoutCalculator() {
 
 namespace {
 
-constexpr const char* kColumns[] = {
-    "Year:", "Annual income in inflation adjusted dollars:", "Gain for year:", "Account balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {"Initial balance:", "Pay-Out:", "Rate: (%)",

@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -16,12 +17,18 @@ constexpr const char* kHeading = "                 Savings Account Schedule\n\n"
 constexpr const char* kColumnTitles =
     "Initial Balance:    Monthly Deposit:     Interest(%):   Taxrate(%):\n";
 constexpr const char* kParameterLine = "%10.2f           %9.2f          %8.2f        %8.2f\n\n";
-constexpr const char* kTableTitles = "Year:         Interest for year:      Account Balance:\n";
-constexpr const char* kRowLine = "%3.0d             %10.2f            %11.2f\n";
 
 // List-box items.
 constexpr const char* kParameterItem = "%.2f\t%.2f\t%.2f\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f";
+// The table, column by column.
+constexpr TableColumn<SavingsRow> kTable[] = {
+    {"Year:", "Year:         ", 0, "%d", "%3.0d",
+     [](const SavingsRow& r) { return static_cast<double>(r.year); }, true},
+    {"Gain for Year:", "Interest for year:      ", 60, "%.2f", "             %10.2f",
+     [](const SavingsRow& r) { return static_cast<double>(r.gain); }},
+    {"Account Balance:", "Account Balance:", 131, "%.2f", "            %11.2f",
+     [](const SavingsRow& r) { return static_cast<double>(r.balance); }},
+};
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
@@ -38,7 +45,7 @@ std::string HeadingBlock(const SavingsFigures& f, const ReportOptions& options) 
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), D(f.deposit), D(f.rate), D(f.tax));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(kTableTitles, options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
   return out;
 }
 
@@ -114,8 +121,8 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
   const SavingsRows rows = ComputeSavingsRows(f);
   screen.chart = AccountChart(2, 1);
   for (const SavingsRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(
-        Format(kRowItem, r.year, D(r.gain), D(r.balance)), r.year, r.balance, options));
+    screen.Box(kTableBox).push_back(
+        TodaysMoneyItem(TableItem<SavingsRow>(kTable, r), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
@@ -132,7 +139,7 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
   else
     out += TodaysMoneyRuleLines(options);
   for (const SavingsRow& r : ComputeSavingsRows(f).rows)
-    out += TodaysMoneyRow(Format(kRowLine, r.year, D(r.gain), D(r.balance)), kTableTitles, r.year,
+    out += TodaysMoneyRow(TableLine<SavingsRow>(kTable, r), TableTitleLine<kTable>(), r.year,
                           r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
@@ -158,7 +165,8 @@ const AccountCalculator& SavingsCalculator() {
       .scheduleDy = -15,
       .closeButton = 1,
       .saveButton = 103,
-      .listBoxes = {{kParameterBox, {61, 128, 187}}, {kTableBox, {60, 131}}},
+      .listBoxes = {{kParameterBox, {61, 128, 187}},
+                    {kTableBox, TableTabStops<SavingsRow>(kTable)}},
       .screen = SavingsScreen,
       .report = SavingsReport,
       .totals = SavingsTotals,
@@ -167,7 +175,7 @@ const AccountCalculator& SavingsCalculator() {
 }
 
 namespace {
-constexpr const char* kColumns[] = {"Year:", "Gain for Year:", "Account Balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {"Initial Balance:", "Monthly Deposit:", "Interest: (%)",

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "storage/figures.h"
@@ -66,6 +67,15 @@ std::string TableTitles(std::span<const TableColumn<Row>> columns) {
   std::string titles;
   for (const TableColumn<Row>& column : columns) titles += column.reportTitle;
   return titles + "\n";
+}
+
+// The same line, made once for the life of the program: the report's
+// heading and today's money's titles read it as text.
+template <const auto& Columns>
+const char* TableTitleLine() {
+  using Column = std::remove_cvref_t<decltype(Columns[0])>;
+  static const std::string titles = TableTitles(std::span<const Column>(Columns));
+  return titles.c_str();
 }
 
 // The list box's tab stops: every column's but the first's.
