@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
-#include "cli/completion.h"
+#include "cli/completion/completion.h"
 
 namespace {
 
