@@ -43,7 +43,8 @@ struct Completing {
   bool todayAt = false;
 };
 
-// Each calculator's, in the order given.
+// Each calculator's, in the order given; a CompletionDeclarationError
+// (completion.h) where a declaration lacks what a script is written from.
 std::vector<Completing> AllCompleting(std::span<const Calculator* const> calculators);
 
 // The --as kinds of compare.
