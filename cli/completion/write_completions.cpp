@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calculators/calculators.h"
-#include "cli/completion.h"
+#include "cli/completion/completion.h"
 
 namespace {
 
@@ -36,8 +36,17 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
   const auto calculators = tb::Calculators();
-  const bool written = Write(folder + "/tallybrook-report", tb::BashCompletion(calculators)) &&
-                       Write(folder + "/_tallybrook-report", tb::ZshCompletion(calculators)) &&
-                       Write(folder + "/tallybrook-report.fish", tb::FishCompletion(calculators));
+  std::string bash, zsh, fish;
+  try {
+    bash = tb::BashCompletion(calculators);
+    zsh = tb::ZshCompletion(calculators);
+    fish = tb::FishCompletion(calculators);
+  } catch (const tb::CompletionDeclarationError& refused) {
+    std::fprintf(stderr, "write_completions: %s\n", refused.what());
+    return 1;
+  }
+  const bool written = Write(folder + "/tallybrook-report", bash) &&
+                       Write(folder + "/_tallybrook-report", zsh) &&
+                       Write(folder + "/tallybrook-report.fish", fish);
   return written ? 0 : 1;
 }

@@ -2,29 +2,34 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The Tallybrook developers
 #
-# Builds the Debian package with scripts/package (which fails on any error or
-# warning of lintian that a maintainer would have to override), checks what
-# it holds and what it needs, unpacks it into a scratch root and starts the
-# program from there on a virtual X server.
+# Packages the build's install tree with `scripts/package --from-build`
+# (which fails on any error or warning of lintian that a maintainer would
+# have to override), checks what the package holds and what it needs,
+# unpacks it into a scratch root and starts the program from there on a
+# virtual X server. What debian/rules asks of the build itself (the command
+# line linked dynamically, the zsh completion's folder, the multiarch
+# library folder) is the build's own here; CI's full build of the package
+# (scripts/package) holds those.
 set -u
 top=$1
-smoke=$2
+build=$2
+smoke=$3
 fail() { echo "package: $*" >&2; exit 1; }
-for tool in dpkg-buildpackage dh lintian; do
+for tool in dh dpkg-deb lintian; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$top/scripts/package" "$work/out" >"$work/package.log" 2>&1 ||
-  { tail -n 40 "$work/package.log" >&2; fail "the package was not built, or lintian refused it"; }
+"$top/scripts/package" --from-build "$build" "$work/out" >"$work/package.log" 2>&1 ||
+  { tail -n 40 "$work/package.log" >&2; fail "the package was not assembled, or lintian refused it"; }
 deb=$(ls "$work"/out/tallybrook_*.deb | grep -v dbgsym)
 grep -E '^[EWI]: ' "$work/out/lintian.txt"
 
 # Its dependencies as dpkg-shlibdeps found them, and the library that the
 # print path loads itself.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6charts6 libcups2 libc6; do
+for needed in libqt6widgets6 libqt6charts6 libcups2 libc6 fonts-liberation2; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 # apt would find every dependency (a simulation: nothing is installed).
@@ -35,13 +40,17 @@ fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "the package does not unpack"
-for f in usr/share/doc/tallybrook/copyright usr/share/man/man1/tallybrook.1.gz \
-  usr/share/man/man1/tallybrook-report.1.gz usr/share/bash-completion/completions/tallybrook-report \
-  usr/share/metainfo/org.tallybrook.Tallybrook.metainfo.xml; do
+app=org.tallybrook.Tallybrook
+for f in usr/share/doc/tallybrook/copyright usr/share/doc/tallybrook/changelog.Debian.gz \
+  usr/share/doc/tallybrook/changelog.gz \
+  usr/share/man/man1/tallybrook.1.gz usr/share/man/man1/tallybrook-report.1.gz \
+  usr/share/bash-completion/completions/tallybrook-report \
+  usr/share/fish/vendor_completions.d/tallybrook-report.fish \
+  usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
+  usr/share/icons/hicolor/16x16/apps/$app.png usr/share/icons/hicolor/256x256/apps/$app.png; do
   [ -s "$root/$f" ] || fail "the package lacks /$f"
 done
 report=$root/usr/bin/tallybrook-report
-readelf -d "$report" | grep -q NEEDED || fail "the package's tallybrook-report is linked statically"
 "$report" --version | grep -qx "tallybrook-report 1.6" || fail "the unpacked tallybrook-report does not run"
 "$report" savings --balance 1000 --rate 5 --years 1 --as screen >/dev/null ||
   fail "the unpacked tallybrook-report computes no schedule"
@@ -49,4 +58,4 @@ readelf -d "$report" | grep -q NEEDED || fail "the package's tallybrook-report i
 # The program from the scratch root, found by its own folder: the splash, the
 # launcher, Escape.
 "$smoke" "$root/usr/bin/tallybrook" || fail "the unpacked program did not start"
-echo "package: built, lintian clean, unpacked and started"
+echo "package: assembled, lintian clean, unpacked and started"

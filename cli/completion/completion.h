@@ -11,11 +11,23 @@
 #pragma once
 
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "storage/calculator.h"
 
 namespace tb {
+
+// A declaration that no completion can be written from: a calculator, a flag
+// box or an outcome without a key (or with one that a shell would split or
+// take for its own syntax), a calculator without its summary or form, an
+// outcome without its title. The three functions throw it before they write
+// anything, its message naming the declaration, so that the build that
+// writes the completions stops and says so.
+class CompletionDeclarationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 std::string BashCompletion(std::span<const Calculator* const> calculators);
 std::string ZshCompletion(std::span<const Calculator* const> calculators);
