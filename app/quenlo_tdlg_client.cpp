@@ -34,10 +34,14 @@ QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
   // of its own until then would be the splash's owner, whose end when it
   // becomes a child closes the splash at once under Wayland.
   setWindowFlags(Qt::Widget);
-  int count = 0;
-  const int* controls = LauncherCommands(&count);
-  for (int i = 0; i < count; ++i) {
-    const int control = controls[i];
+  // Each button of the template but Exit asks the command table for its
+  // dialog when it is pressed: the table, read from the calculators'
+  // declarations, is built at the first press, not at the start. A button
+  // that opens no dialog (the column headings) finds none there.
+  for (const ControlTemplate& c : Template().controls) {
+    const bool button = c.kind == ControlKind::PushButton || c.kind == ControlKind::BitmapButton;
+    if (!button || c.id == kIdOk || c.id == kIdCancel) continue;
+    const int control = c.id;
     OnCommand(control, [this, control] { RunCommand(control); });
   }
 }
