@@ -217,6 +217,27 @@ TEST_F(Startup, StartingLoadsNoChartingLibrary) {
   SetChartModulePath("");
 }
 
+// The start builds the templates of the two windows it shows; the template
+// of every dialog that the launcher opens is built when the dialog is first
+// made. (ctest runs each test in a process of its own.)
+TEST_F(Startup, StartingBuildsTheTemplatesOfTheSplashAndTheLauncherOnly) {
+  int count = 0;
+  const int* controls = LauncherCommands(&count);
+  std::vector<int> opened;
+  for (int i = 0; i < count; ++i) opened.push_back(LauncherDialogResource(controls[i]));
+  ASSERT_GE(opened.size(), 19u);
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  EXPECT_TRUE(DialogTemplateBuilt(13));
+  EXPECT_TRUE(DialogTemplateBuilt(2000));
+  for (int resource : opened) EXPECT_FALSE(DialogTemplateBuilt(resource)) << resource;
+  app.MainWindow()->Client().Command(103);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].resource, 3);
+  ASSERT_TRUE(DialogTemplateBuilt(3));
+  EXPECT_EQ(FindDialogTemplate(3)->caption, "Data Input for Loan Amortization");
+}
+
 TEST_F(Startup, EveryLauncherCommandRunsItsDialogWithTheFrameAsParent) {
   QuenloApp app("Tallybrook 1.6");
   app.InitMainWindow();
