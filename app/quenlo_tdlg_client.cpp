@@ -55,9 +55,12 @@ void QuenloTDLGClient::RunSplash(const std::function<void()>& whileUp) {
     // What the launcher needs is built while the splash is up, once it has
     // had a moment to draw itself, and not before it appears; whatever an
     // early Escape leaves unbuilt is built below.
-    QTimer::singleShot(kBuildAfterMilliseconds, &window, [this, whileUp] {
+    QTimer::singleShot(kBuildAfterMilliseconds, &window, [this, &window, whileUp] {
       LoadPictures();
       if (whileUp) whileUp();
+      // The frame's icon, drawn just now, for the splash too: its window
+      // takes its owner's icon only when it is made.
+      window.setWindowIcon(windowIcon());
     });
     window.Execute();
   }

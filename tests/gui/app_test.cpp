@@ -189,6 +189,27 @@ TEST_F(Startup, TheLauncherIsBuiltWhileTheSplashIsUpOrAfterAnEarlyEscape) {
   }
 }
 
+// The icon is drawn with the launcher, while the splash is up: the splash
+// appears without it and takes the frame's icon then, as both keep it.
+TEST_F(Startup, TheIconIsDrawnWhileTheSplashIsUpAndTheSplashTakesIt) {
+  SetModalRunner({});
+  QuenloApp app("Tallybrook 1.6");
+  bool iconBefore = true;
+  test::Later(50, [&] { iconBefore = !app.MainWindow()->windowIcon().isNull(); });
+  qint64 splashIcon = 0;
+  test::Later(1000, [&] {
+    QWidget* up = QApplication::activeModalWidget();
+    if (up && up->windowHandle()) splashIcon = up->windowHandle()->icon().cacheKey();
+  });
+  app.InitMainWindow();
+  EXPECT_FALSE(iconBefore) << "the icon was drawn before the splash appeared";
+  const QIcon icon = app.MainWindow()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+  EXPECT_EQ(splashIcon, icon.cacheKey()) << "the splash's window has not the frame's icon";
+}
+
 TEST_F(Startup, StartingLoadsNoPrintingLibrary) {
   // libcups and what it brings are loaded on the first print: most runs
   // never print, and every start would pay for them.
