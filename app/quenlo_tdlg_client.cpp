@@ -34,10 +34,14 @@ QuenloTDLGClient::QuenloTDLGClient(QWidget* parent, int resourceId)
   // of its own until then would be the splash's owner, whose end when it
   // becomes a child closes the splash at once under Wayland.
   setWindowFlags(Qt::Widget);
-  int count = 0;
-  const int* controls = LauncherCommands(&count);
-  for (int i = 0; i < count; ++i) {
-    const int control = controls[i];
+  // Each button of the template but Exit asks the command table for its
+  // dialog when it is pressed: the table, read from the calculators'
+  // declarations, is built at the first press, not at the start. A button
+  // that opens no dialog (the column headings) finds none there.
+  for (const ControlTemplate& c : Template().controls) {
+    const bool button = c.kind == ControlKind::PushButton || c.kind == ControlKind::BitmapButton;
+    if (!button || c.id == kIdOk || c.id == kIdCancel) continue;
+    const int control = c.id;
     OnCommand(control, [this, control] { RunCommand(control); });
   }
 }
@@ -51,9 +55,12 @@ void QuenloTDLGClient::RunSplash(const std::function<void()>& whileUp) {
     // What the launcher needs is built while the splash is up, once it has
     // had a moment to draw itself, and not before it appears; whatever an
     // early Escape leaves unbuilt is built below.
-    QTimer::singleShot(kBuildAfterMilliseconds, &window, [this, whileUp] {
+    QTimer::singleShot(kBuildAfterMilliseconds, &window, [this, &window, whileUp] {
       LoadPictures();
       if (whileUp) whileUp();
+      // The frame's icon, drawn just now, for the splash too: its window
+      // takes its owner's icon only when it is made.
+      window.setWindowIcon(windowIcon());
     });
     window.Execute();
   }

@@ -18,12 +18,10 @@ namespace tb {
 
 SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
   setWindowTitle(title);
-  setWindowIcon(LoadIconResource(1));
   client_ = std::make_unique<QuenloTDLGClient>(this, 2000);
   // Caption, sizing frame, minimise and maximise boxes; no system menu.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowMinMaxButtonsHint);
-  setWindowIcon(LoadIconResource(1001));
   setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   // The main window, named by its title, and not a mere area of the screen.
@@ -36,6 +34,12 @@ SDIDecFrame::SDIDecFrame(const QString& title) : QWidget(nullptr) {
 SDIDecFrame::~SDIDecFrame() = default;
 
 void SDIDecFrame::SetupWindow() {
+  // The icon, 1 and then 1001 in its place (the same picture), is drawn as
+  // the frame is readied to be shown, not when it is made: the splash comes
+  // first, and the icon's dollar sign wants a font of its own, which added a
+  // twentieth to the time the splash took to appear.
+  setWindowIcon(LoadIconResource(1));
+  setWindowIcon(LoadIconResource(1001));
   client_->Create();
   client_->move(0, 0);
   client_->show();

@@ -20,8 +20,9 @@ class SDIDecFrame : public QWidget {
   ~SDIDecFrame() override;
 
   QuenloTDLGClient& Client() { return *client_; }
-  // Creates the launcher (its set-up runs the splash), shrinks the frame
-  // around it and centres the frame.
+  // Gives the frame its icon, creates the launcher (its set-up runs the
+  // splash unless it ran before), shrinks the frame around it and centres
+  // the frame.
   void SetupWindow();
 
  protected:

@@ -6,12 +6,13 @@
  * word that a window is shown rather than a poll.
  *
  * Usage: map_watch TITLE SETTLE_MS PROGRAM [ARGUMENT...]
- * Prints one line, in microseconds from just before the start:
- *   FIRST SHOWN GONE KIB
+ * Prints one line, the times in microseconds from just before the start:
+ *   FIRST SHOWN GONE KIB FIRST_KIB
  * FIRST the first top-level window mapped, SHOWN the first one mapped with
  * the title TITLE, GONE the first window unmapped before that (0 when none
- * was), and KIB the program's VmHWM SETTLE_MS after SHOWN. The program is
- * then ended. Exit status 1 when the program ends or 20 s pass first. */
+ * was), KIB the program's VmHWM SETTLE_MS after SHOWN and FIRST_KIB its
+ * VmHWM as the first window was mapped. The program is then ended. Exit
+ * status 1 when the program ends or 20 s pass first. */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     _exit(127);
   }
   long long first = 0, shown = 0, gone = 0;
+  long firstKib = 0;
   Window firstWindow = 0;
   struct pollfd x = {ConnectionNumber(d), POLLIN, 0};
   while (!shown) {
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
     XNextEvent(d, &e);
     const long long at = NowUs() - start;
     if (e.type == MapNotify && e.xmap.event == root) {
-      if (!first) first = at, firstWindow = e.xmap.window;
+      if (!first) first = at, firstWindow = e.xmap.window, firstKib = PeakKib(pid);
       if (HasTitle(d, e.xmap.window, title)) shown = at;
     } else if (e.type == UnmapNotify && e.xunmap.event == root && firstWindow &&
                e.xunmap.window == firstWindow && !gone) {
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
   const long kib = PeakKib(pid);
   kill(pid, SIGTERM);
   waitpid(pid, NULL, 0);
-  printf("%lld %lld %lld %ld\n", first, shown, gone, kib);
+  printf("%lld %lld %lld %ld %ld\n", first, shown, gone, kib, firstKib);
   XCloseDisplay(d);
   return 0;
 }

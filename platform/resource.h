@@ -44,11 +44,21 @@ struct DialogTemplate {
   std::vector<ControlTemplate> controls;
 };
 
-// Registers a template under its id; returns true so that a resource file can
-// register from a static initialiser: `static bool r = RegisterDialogTemplate(...)`.
+// Registers a template under its id; returns true so that it can initialise
+// a constant.
 bool RegisterDialogTemplate(DialogTemplate tmpl);
 
-// The template with this resource number, or nullptr.
+// Registers the function that builds template `id`, which it runs when the
+// template is first wanted, so that a start builds only the templates of the
+// windows it shows. Returns true so that a resource file can register from a
+// static initialiser: `const bool r = RegisterDialogTemplate(ID, [] { ... });`.
+using DialogTemplateMaker = DialogTemplate (*)();
+bool RegisterDialogTemplate(int id, DialogTemplateMaker make);
+
+// The template with this resource number, built at its first call, or nullptr.
 const DialogTemplate* FindDialogTemplate(int id);
+
+// Whether template `id` has been built (or registered built) in this run.
+bool DialogTemplateBuilt(int id);
 
 }  // namespace tb

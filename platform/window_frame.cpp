@@ -60,11 +60,19 @@ std::optional<QMargins> QtFrame(const QWidget& window) {
   return m;
 }
 
+// The window that the innermost NeverMapped names.
+const QWidget* neverMapped = nullptr;
+
 }  // namespace
+
+NeverMapped::NeverMapped(const QWidget* window) : outer_(neverMapped) { neverMapped = window; }
+
+NeverMapped::~NeverMapped() { neverMapped = outer_; }
 
 std::optional<QMargins> KnownFrame(const QWidget& window) {
   if (!window.isWindow() || !window.internalWinId()) return std::nullopt;
-  if (xcb_connection_t* c = X11Connection()) return X11FrameExtents(c, window);
+  if (xcb_connection_t* c = X11Connection())
+    return &window == neverMapped ? std::nullopt : X11FrameExtents(c, window);
   return QtFrame(window);
 }
 

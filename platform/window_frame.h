@@ -29,4 +29,20 @@ QRect FramedRect(const QWidget& window);
 // `topLeft` (the window itself there while no frame is known).
 void MoveFramedTo(QWidget& window, QPoint topLeft);
 
+// While one lives, the X server is not asked for the frame of `window` (none
+// when null), which has never been mapped: a window manager frames a window
+// when it is mapped, so there is none to read yet, and each question is a
+// round trip to the server. A placement holds one over the show that maps
+// its window the first time.
+class NeverMapped {
+ public:
+  explicit NeverMapped(const QWidget* window);
+  ~NeverMapped();
+  NeverMapped(const NeverMapped&) = delete;
+  NeverMapped& operator=(const NeverMapped&) = delete;
+
+ private:
+  const QWidget* outer_;
+};
+
 }  // namespace tb

@@ -38,7 +38,10 @@ void KeepOnScreen(QWidget& window) {
 }
 
 WindowPlacement::WindowPlacement(QWidget* window, std::function<void()> place)
-    : QObject(window), window_(window), place_(std::move(place)) {
+    : QObject(window),
+      window_(window),
+      place_(std::move(place)),
+      neverMapped_(!window->internalWinId()) {
   window->installEventFilter(this);
   frameWatch_.setInterval(kFrameCheckMilliseconds);
   connect(&frameWatch_, &QTimer::timeout, this, [this] { WatchForFrame(); });
@@ -66,9 +69,12 @@ void WindowPlacement::WatchForFrame() {
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_ || settled_) return false;
   switch (event->type()) {
-    case QEvent::Show:
+    case QEvent::Show: {
       if (shown_) break;
       shown_ = true;
+      // The window is mapped after this event; made since the placement, it
+      // has never been mapped before, and so has no frame yet.
+      const NeverMapped unmapped(neverMapped_ ? window_ : nullptr);
       Place();
       if (HasFrame()) {
         settled_ = true;  // the frame was known already: the position is final
@@ -76,6 +82,7 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         frameWatch_.start();
       }
       break;
+    }
     case QEvent::Move:
     case QEvent::Resize:
       if (shown_) WatchForFrame();  // often the first news of the frame

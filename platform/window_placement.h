@@ -48,6 +48,8 @@ class WindowPlacement : public QObject {
 
   QWidget* window_;
   std::function<void()> place_;
+  // No native window when the placement was made: not mapped before its first show.
+  bool neverMapped_;
   bool shown_ = false;
   bool settled_ = false;
   QTimer frameWatch_;

@@ -12,7 +12,7 @@ using K = ControlKind;
 // clang-format off
 
 // One row per holding: its rate, then its share of the assets.
-const bool allocation = RegisterDialogTemplate({
+const bool allocation = RegisterDialogTemplate(20, []() -> DialogTemplate { return {
     20,
     "Asset Allocation",
     DialogFont::TimesNewRoman10,
@@ -46,7 +46,7 @@ const bool allocation = RegisterDialogTemplate({
         {1, K::BitmapButton, "", 80, 136, 34, 26},
         {2, K::BitmapButton, "", 172, 136, 34, 26},
     },
-});
+}; });
 
 // clang-format on
 

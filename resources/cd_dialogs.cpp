@@ -13,7 +13,7 @@ using K = ControlKind;
 
 // The boxes stand initial balance first, interest rate last, each right of
 // its label.
-const bool input = RegisterDialogTemplate({
+const bool input = RegisterDialogTemplate(10, []() -> DialogTemplate { return {
     10,
     "Certificate of Deposit Data Input",
     DialogFont::TimesNewRoman10,
@@ -30,11 +30,11 @@ const bool input = RegisterDialogTemplate({
         {1, K::BitmapButton, "", 46, 76, 34, 26},
         {2, K::BitmapButton, "", 134, 76, 34, 26},
     },
-});
+}; });
 
 // Each title stands over its column: the list boxes draw their columns from
 // the tab stops (72, 141 above; 38, 98, 152 in the table).
-const bool schedule = RegisterDialogTemplate({
+const bool schedule = RegisterDialogTemplate(11, []() -> DialogTemplate { return {
     11,
     "Certificate of Deposit Schedule",
     DialogFont::TimesNewRoman10,
@@ -56,7 +56,7 @@ const bool schedule = RegisterDialogTemplate({
         {-1, K::Text, "Account balance:", 165, 40, 66, 10},
         {101, K::ListBox, "", 12, 51, 220, 146},
     },
-});
+}; });
 
 // clang-format on
 

@@ -13,7 +13,7 @@ using K = ControlKind;
 
 // The boxes stand years first, initial balance last, each right of its
 // label; the tax rate's long label takes two lines.
-const bool input = RegisterDialogTemplate({
+const bool input = RegisterDialogTemplate(5, []() -> DialogTemplate { return {
     5,
     "Mutual Fund Data Input",
     DialogFont::TimesNewRoman10,
@@ -35,11 +35,11 @@ const bool input = RegisterDialogTemplate({
         {1, K::BitmapButton, "", 66, 118, 34, 26},
         {2, K::BitmapButton, "", 154, 118, 34, 26},
     },
-});
+}; });
 
 // Each title stands over its column: the list boxes draw their columns from
 // the tab stops (35, 97, 154, 205 above; 42, 112, 177 in the table).
-const bool schedule = RegisterDialogTemplate({
+const bool schedule = RegisterDialogTemplate(6, []() -> DialogTemplate { return {
     6,
     "Mutual Fund Schedule",
     DialogFont::TimesNewRoman10,
@@ -63,7 +63,7 @@ const bool schedule = RegisterDialogTemplate({
         {-1, K::Text, "Account Balance:", 190, 40, 56, 10},
         {102, K::ListBox, "", 12, 51, 232, 146},
     },
-});
+}; });
 
 // clang-format on
 

@@ -14,7 +14,7 @@ using K = ControlKind;
 // The boxes stand years first, initial balance last, each right of its
 // label; "Get Rate:" stands between the interest rate's label and its box,
 // and the asset allocation's button between OK and Cancel.
-const bool input = RegisterDialogTemplate({
+const bool input = RegisterDialogTemplate(21, []() -> DialogTemplate { return {
     21,
     "IRA Data Input",
     DialogFont::TimesNewRoman10,
@@ -35,13 +35,13 @@ const bool input = RegisterDialogTemplate({
         {102, K::BitmapButton, "", 103, 92, 34, 26},
         {2, K::BitmapButton, "", 178, 92, 34, 26},
     },
-});
+}; });
 
 // Each title stands over its column: the list boxes draw their columns from
 // the tab stops (48, 113, 155 above; 40, 109, 176 in the table). "Annual
 // Contribution:" fills its column, so it and "Rate: (%)" stand a little
 // apart from their columns to keep a gap between them.
-const bool schedule = RegisterDialogTemplate({
+const bool schedule = RegisterDialogTemplate(22, []() -> DialogTemplate { return {
     22,
     "IRA Schedule",
     DialogFont::TimesNewRoman10,
@@ -64,7 +64,7 @@ const bool schedule = RegisterDialogTemplate({
         {-1, K::Text, "Account balance:", 189, 40, 64, 10},
         {102, K::ListBox, "", 12, 51, 244, 146},
     },
-});
+}; });
 
 // clang-format on
 

@@ -14,7 +14,7 @@ using K = ControlKind;
 
 // The loan on the left, the optional additional principal on the right, a
 // shaded line between them. The boxes follow the order of the record.
-const bool input = RegisterDialogTemplate({
+const bool input = RegisterDialogTemplate(3, []() -> DialogTemplate { return {
     3,
     "Data Input for Loan Amortization",
     DialogFont::TimesNewRoman10,
@@ -66,9 +66,9 @@ const bool input = RegisterDialogTemplate({
         {1, K::BitmapButton, "", 250, 142, 40, 26},
         {2, K::BitmapButton, "", 340, 142, 40, 26},
     },
-});
+}; });
 
-const bool termHelp = RegisterDialogTemplate({
+const bool termHelp = RegisterDialogTemplate(17, []() -> DialogTemplate { return {
     17,
     "Years-Months Conversions",
     DialogFont::TimesNewRoman10,
@@ -87,9 +87,9 @@ const bool termHelp = RegisterDialogTemplate({
         {-1, K::Text, "36 months    >>>    3 years", 30, 96, 110, 10},
         {1, K::BitmapButton, "", 55, 114, 40, 26},
     },
-});
+}; });
 
-const bool daysHelp = RegisterDialogTemplate({
+const bool daysHelp = RegisterDialogTemplate(18, []() -> DialogTemplate { return {
     18,
     "Help",
     DialogFont::TimesNewRoman10,
@@ -117,11 +117,11 @@ const bool daysHelp = RegisterDialogTemplate({
          10, 92, 250, 36},
         {1, K::BitmapButton, "", 115, 138, 40, 26},
     },
-});
+}; });
 
 // Each title stands over its column: the list boxes draw their columns from
 // the tab stops (80, 155, 214 above; 45, 95, 155, 220, 280 in the table).
-const bool schedule = RegisterDialogTemplate({
+const bool schedule = RegisterDialogTemplate(15, []() -> DialogTemplate { return {
     15,
     "Amortization Schedule",
     DialogFont::TimesNewRoman10,
@@ -160,11 +160,11 @@ const bool schedule = RegisterDialogTemplate({
         {-1, K::Text, "One time:", 212, 248, 50, 10},
         {105, K::OneLineList, "", 264, 246, 60, 12},
     },
-});
+}; });
 
 // The plain loan, the loan with its additional principal and their
 // difference, a shaded line before the difference.
-const bool comparison = RegisterDialogTemplate({
+const bool comparison = RegisterDialogTemplate(12, []() -> DialogTemplate { return {
     12,
     "Change due to additional principal:",
     DialogFont::TimesNewRoman10,
@@ -192,7 +192,7 @@ const bool comparison = RegisterDialogTemplate({
         {112, K::Edit, "", 322, 80, 60, 12},
         {1, K::BitmapButton, "", 176, 112, 40, 26},
     },
-});
+}; });
 
 // clang-format on
 

@@ -8,16 +8,18 @@
 namespace tb {
 namespace {
 
-const bool pdfFileName = RegisterDialogTemplate(OneBoxQuestionTemplate({
-    43,
-    "Save Report as PDF",
-    "Enter name of file:",
-    61,
-    105,
-    70,
-    "NOTE:  The report is saved as a PDF document (loan as loan.pdf) in the folder in "
-    "which Tallybrook keeps its files, or in a folder of it (reports/loan).",
-}));
+const bool pdfFileName = RegisterDialogTemplate(43, [] {
+  return OneBoxQuestionTemplate({
+      43,
+      "Save Report as PDF",
+      "Enter name of file:",
+      61,
+      105,
+      70,
+      "NOTE:  The report is saved as a PDF document (loan as loan.pdf) in the folder in "
+      "which Tallybrook keeps its files, or in a folder of it (reports/loan).",
+  });
+});
 
 }  // namespace
 }  // namespace tb

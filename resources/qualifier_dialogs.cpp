@@ -15,7 +15,7 @@ using K = ControlKind;
 // The inputs above, the results below, the buttons on the right. The boxes
 // are listed in the order the dialog creates them, which is also the order
 // of the record; the dialog declares the Tab key's order, that of the screen.
-const bool qualifier = RegisterDialogTemplate({
+const bool qualifier = RegisterDialogTemplate(30, []() -> DialogTemplate { return {
     30,
     "Home Loan Qualifier",
     DialogFont::MsSansSerif8,
@@ -50,10 +50,10 @@ const bool qualifier = RegisterDialogTemplate({
         {112, K::BitmapButton, "", 224, 48, 40, 30},
         {113, K::BitmapButton, "", 224, 86, 40, 30},
     },
-});
+}; });
 
 // Each paragraph beside its small dollar sign, OK below them.
-const bool help = RegisterDialogTemplate({
+const bool help = RegisterDialogTemplate(31, []() -> DialogTemplate { return {
     31,
     "Home Loan Qualifier Help",
     DialogFont::MsSansSerif8,
@@ -93,7 +93,7 @@ const bool help = RegisterDialogTemplate({
          28, 168, 226, 26},
         {1, K::BitmapButton, "", 111, 202, 40, 30},
     },
-});
+}; });
 
 // clang-format on
 

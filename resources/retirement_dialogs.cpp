@@ -15,7 +15,7 @@ using K = ControlKind;
 
 // The long labels wrap onto two lines; their boxes stand level with the
 // first line.
-const bool input401k = RegisterDialogTemplate({
+const bool input401k = RegisterDialogTemplate(23, []() -> DialogTemplate { return {
     23,
     "401K Data Input",
     DialogFont::TimesNewRoman10,
@@ -44,11 +44,11 @@ const bool input401k = RegisterDialogTemplate({
         {109, K::BitmapButton, "", 136, 158, 34, 26},
         {2, K::BitmapButton, "", 228, 158, 34, 26},
     },
-});
+}; });
 
 // Each title stands over its column: tab stops 38, 99, 150, 188, 249 above;
 // 40, 108, 188, 251 in the table.
-const bool schedule401k = RegisterDialogTemplate({
+const bool schedule401k = RegisterDialogTemplate(24, []() -> DialogTemplate { return {
     24,
     "401k Schedule",
     DialogFont::TimesNewRoman10,
@@ -73,9 +73,9 @@ const bool schedule401k = RegisterDialogTemplate({
         {-1, K::Text, "Acct balance:", 263, 38, 60, 10},
         {102, K::ListBox, "", 12, 58, 312, 156},
     },
-});
+}; });
 
-const bool inputPayout = RegisterDialogTemplate({
+const bool inputPayout = RegisterDialogTemplate(25, []() -> DialogTemplate { return {
     25,
     "Pay-Out Account Data Input",
     DialogFont::TimesNewRoman10,
@@ -96,11 +96,11 @@ const bool inputPayout = RegisterDialogTemplate({
         {104, K::BitmapButton, "", 114, 94, 34, 26},
         {2, K::BitmapButton, "", 198, 94, 34, 26},
     },
-});
+}; });
 
 // Tab stops 73, 127, 185 above; 70, 151, 208 in the table. The years box
 // stands beside its right-aligned label under the table.
-const bool schedulePayout = RegisterDialogTemplate({
+const bool schedulePayout = RegisterDialogTemplate(26, []() -> DialogTemplate { return {
     26,
     "Pay-Out Account Schedule",
     DialogFont::TimesNewRoman10,
@@ -124,9 +124,9 @@ const bool schedulePayout = RegisterDialogTemplate({
         {-1, K::RightText, "Years to Account Balance zero:", 90, 214, 128, 10},
         {103, K::OneLineList, "", 222, 212, 40, 12},
     },
-});
+}; });
 
-const bool inputDefcomp = RegisterDialogTemplate({
+const bool inputDefcomp = RegisterDialogTemplate(1, []() -> DialogTemplate { return {
     1,
     "Deferred Compensation Data Input",
     DialogFont::TimesNewRoman10,
@@ -149,10 +149,10 @@ const bool inputDefcomp = RegisterDialogTemplate({
         {106, K::BitmapButton, "", 114, 112, 34, 26},
         {2, K::BitmapButton, "", 198, 112, 34, 26},
     },
-});
+}; });
 
 // Tab stops 36, 108, 159, 206 above; 48, 125, 192 in the table.
-const bool scheduleDefcomp = RegisterDialogTemplate({
+const bool scheduleDefcomp = RegisterDialogTemplate(2, []() -> DialogTemplate { return {
     2,
     "Deferred Compensation Schedule",
     DialogFont::TimesNewRoman10,
@@ -175,7 +175,7 @@ const bool scheduleDefcomp = RegisterDialogTemplate({
         {-1, K::Text, "Total Balance:", 204, 40, 66, 10},
         {101, K::ListBox, "", 12, 52, 272, 156},
     },
-});
+}; });
 
 // clang-format on
 

@@ -12,7 +12,7 @@ using K = ControlKind;
 // clang-format off
 
 // The boxes stand years first, initial balance last, each right of its label.
-const bool input = RegisterDialogTemplate({
+const bool input = RegisterDialogTemplate(8, []() -> DialogTemplate { return {
     8,
     "Savings Account Data Input",
     DialogFont::TimesNewRoman10,
@@ -33,11 +33,11 @@ const bool input = RegisterDialogTemplate({
         {1, K::BitmapButton, "", 46, 110, 34, 26},
         {2, K::BitmapButton, "", 134, 110, 34, 26},
     },
-});
+}; });
 
 // Each title stands over its column: the list boxes draw their columns from
 // the tab stops (61, 128, 187 above; 60, 131 in the table).
-const bool schedule = RegisterDialogTemplate({
+const bool schedule = RegisterDialogTemplate(9, []() -> DialogTemplate { return {
     9,
     "Savings Account Schedule",
     DialogFont::TimesNewRoman10,
@@ -59,7 +59,7 @@ const bool schedule = RegisterDialogTemplate({
         {-1, K::Text, "Account Balance:", 144, 40, 66, 10},
         {101, K::ListBox, "", 12, 51, 200, 146},
     },
-});
+}; });
 
 // clang-format on
 

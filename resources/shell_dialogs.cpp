@@ -11,7 +11,7 @@ using K = ControlKind;
 
 // clang-format off
 
-const bool helpViewer = RegisterDialogTemplate({
+const bool helpViewer = RegisterDialogTemplate(4, []() -> DialogTemplate { return {
     4,
     "Tallybrook Help",
     DialogFont::TimesNewRoman10,
@@ -23,12 +23,12 @@ const bool helpViewer = RegisterDialogTemplate({
         {1, K::BitmapButton, "", 82, 153, 34, 26},
         {102, K::BitmapButton, "", 190, 153, 34, 26},
     },
-});
+}; });
 
 // A small dollar sign left of each line of text. The authorship line, the
 // splash's, keeps its centre but is as wide as the splash gives it, so that
 // it is not cut.
-const bool aboutWindow = RegisterDialogTemplate({
+const bool aboutWindow = RegisterDialogTemplate(14, []() -> DialogTemplate { return {
     14,
     "About ",
     DialogFont::TimesNewRoman10,
@@ -44,7 +44,7 @@ const bool aboutWindow = RegisterDialogTemplate({
         {104, K::BitmapButton, "", 14, 49, 14, 13},
         {1, K::BitmapButton, "", 50, 76, 34, 26},
     },
-});
+}; });
 
 // clang-format on
 

@@ -9,16 +9,18 @@
 namespace tb {
 namespace {
 
-const bool todaysMoney = RegisterDialogTemplate(OneBoxQuestionTemplate({
-    61,
-    "Show in Today's Money",
-    "Inflation a year (%):",
-    88,
-    125,
-    40,
-    "NOTE:  A balance at the end of year t is shown divided by (1 + inflation/100) to "
-    "the power t, to the cent. Leave the box empty to show the figures as they are.",
-}));
+const bool todaysMoney = RegisterDialogTemplate(61, [] {
+  return OneBoxQuestionTemplate({
+      61,
+      "Show in Today's Money",
+      "Inflation a year (%):",
+      88,
+      125,
+      40,
+      "NOTE:  A balance at the end of year t is shown divided by (1 + inflation/100) to "
+      "the power t, to the cent. Leave the box empty to show the figures as they are.",
+  });
+});
 
 }  // namespace
 }  // namespace tb

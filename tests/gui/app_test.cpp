@@ -189,6 +189,27 @@ TEST_F(Startup, TheLauncherIsBuiltWhileTheSplashIsUpOrAfterAnEarlyEscape) {
   }
 }
 
+// The icon is drawn with the launcher, while the splash is up: the splash
+// appears without it and takes the frame's icon then, as both keep it.
+TEST_F(Startup, TheIconIsDrawnWhileTheSplashIsUpAndTheSplashTakesIt) {
+  SetModalRunner({});
+  QuenloApp app("Tallybrook 1.6");
+  bool iconBefore = true;
+  test::Later(50, [&] { iconBefore = !app.MainWindow()->windowIcon().isNull(); });
+  qint64 splashIcon = 0;
+  test::Later(1000, [&] {
+    QWidget* up = QApplication::activeModalWidget();
+    if (up && up->windowHandle()) splashIcon = up->windowHandle()->icon().cacheKey();
+  });
+  app.InitMainWindow();
+  EXPECT_FALSE(iconBefore) << "the icon was drawn before the splash appeared";
+  const QIcon icon = app.MainWindow()->windowIcon();
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+  EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+  EXPECT_EQ(splashIcon, icon.cacheKey()) << "the splash's window has not the frame's icon";
+}
+
 TEST_F(Startup, StartingLoadsNoPrintingLibrary) {
   // libcups and what it brings are loaded on the first print: most runs
   // never print, and every start would pay for them.
@@ -215,6 +236,27 @@ TEST_F(Startup, StartingLoadsNoChartingLibrary) {
   EXPECT_EQ(loaded.find("Qt6Charts"), std::string::npos);
   EXPECT_EQ(loaded.find("tallybrook_charts"), std::string::npos);
   SetChartModulePath("");
+}
+
+// The start builds the templates of the two windows it shows; the template
+// of every dialog that the launcher opens is built when the dialog is first
+// made. (ctest runs each test in a process of its own.)
+TEST_F(Startup, StartingBuildsTheTemplatesOfTheSplashAndTheLauncherOnly) {
+  int count = 0;
+  const int* controls = LauncherCommands(&count);
+  std::vector<int> opened;
+  for (int i = 0; i < count; ++i) opened.push_back(LauncherDialogResource(controls[i]));
+  ASSERT_GE(opened.size(), 19u);
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  EXPECT_TRUE(DialogTemplateBuilt(13));
+  EXPECT_TRUE(DialogTemplateBuilt(2000));
+  for (int resource : opened) EXPECT_FALSE(DialogTemplateBuilt(resource)) << resource;
+  app.MainWindow()->Client().Command(103);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1].resource, 3);
+  ASSERT_TRUE(DialogTemplateBuilt(3));
+  EXPECT_EQ(FindDialogTemplate(3)->caption, "Data Input for Loan Amortization");
 }
 
 TEST_F(Startup, EveryLauncherCommandRunsItsDialogWithTheFrameAsParent) {

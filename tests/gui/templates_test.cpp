@@ -478,5 +478,19 @@ TEST(DialogTemplates, EveryControlIdIsUniqueInItsDialog) {
   }
 }
 
+// A template is built when first wanted by the function its file registers
+// under its number: every one of them builds, and carries that number.
+TEST(DialogTemplates, EveryTemplateBuildsUnderTheNumberItIsRegisteredUnder) {
+  int built = 0;
+  for (int id = -1; id <= 3000; ++id) {
+    if (const DialogTemplate* t = FindDialogTemplate(id)) {
+      EXPECT_EQ(t->id, id);
+      EXPECT_FALSE(t->controls.empty()) << "dialog " << id;
+      ++built;
+    }
+  }
+  EXPECT_GE(built, 34);
+}
+
 }  // namespace
 }  // namespace tb

@@ -54,6 +54,14 @@ for s in "${sizes[@]}"; do
   [ "$w" = "$s" ] && [ "$h" = "$s" ] || fail "the icon of $s pixels is ${w}x${h}"
 done
 
+# The desktop program links the system's libraries only: no search path of
+# its own, installed or in the build, where an empty entry is the working
+# folder and every entry costs the loader a look for each library at start.
+for program in "$prefix/bin/tallybrook" "$build/tallybrook"; do
+  paths=$(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)')
+  [ -z "$paths" ] || fail "$program has a library search path: $paths"
+done
+
 "$prefix/bin/tallybrook-report" --version >/dev/null 2>&1 ||
   "$prefix/bin/tallybrook-report" --help >/dev/null || fail "the installed tallybrook-report does not run"
 
