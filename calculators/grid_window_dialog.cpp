@@ -4,16 +4,20 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
+#include "platform/context_menu.h"
 #include "platform/look.h"
+#include "platform/window_fit.h"
 
 namespace tb {
 namespace {
@@ -36,6 +40,37 @@ std::string Note() {
   return note;
 }
 
+// The grid's table: as large as its rows and columns want, and Enter on its
+// current cell takes that cell, as a double click does.
+class GridTable : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+  std::function<void()> onEnter;
+  QSize bars;  // the room of the scroll bars that the window's size brings
+
+  QSize sizeHint() const override {
+    int width = std::max(verticalHeader()->sizeHint().width(), verticalHeader()->minimumWidth()) +
+                frameWidth() * 2;
+    for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+    int height = horizontalHeader()->sizeHint().height() + frameWidth() * 2;
+    for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+    return QSize(std::max(width, 200), std::max(height, 80)) + bars;
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        currentIndex().isValid() && onEnter) {
+      event->accept();
+      onEnter();
+      return;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+};
+
 }  // namespace
 
 GridWindow::GridWindow(QWidget* parent, GridShown shown)
@@ -47,8 +82,9 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
 
   const Grid& grid = shown_.grid;
   const bool twoBoxes = !shown_.columnName.empty();
-  table_ = new QTableWidget(static_cast<int>(grid.rows.size()),
-                            static_cast<int>(grid.columns.size()), this);
+  auto* table = new GridTable(static_cast<int>(grid.rows.size()),
+                              static_cast<int>(grid.columns.size()), this);
+  table_ = table;
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   QStringList rows, columns;
@@ -76,25 +112,49 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
       table_->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  // The rows' figures right-aligned as the cells are, with room for the
+  // bold that marks the current row.
+  table_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont bold = table_->font();
+  bold.setBold(true);
+  int widest = 0;
+  for (const QString& r : rows) widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(r));
+  table_->verticalHeader()->setMinimumWidth(widest + 16);
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setMinimumSectionSize(
       table_->fontMetrics().horizontalAdvance(QStringLiteral("0000000.00")) + 12);
+  table_->setAccessibleName(QString::fromStdString(shown_.title));
+  // A current cell at all times, so that Enter always has one to take: the
+  // marked one, else the first.
+  if (table_->rowCount() > 0 && table_->columnCount() > 0)
+    table_->setCurrentCell(std::max(0, shown_.markedRow),
+                           std::max(0, twoBoxes ? shown_.markedColumn : 0));
+  connect(table_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int column) { Choose(row, column); });
+  table->onEnter = [this] { Choose(table_->currentRow(), table_->currentColumn()); };
+  AddContextMenuEntry(*table_,
+                      {kUseCellMenuText, [this] { return table_->currentItem() != nullptr; },
+                       [this] { Choose(table_->currentRow(), table_->currentColumn()); }});
   if (shown_.calculator) OfferPdf(*this, *table_, [this] { return Document(); });
-  if (shown_.markedRow >= 0)
-    table_->setCurrentCell(shown_.markedRow, std::max(0, twoBoxes ? shown_.markedColumn : 0));
-  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-    chosen_ = {row, column};
-    accept();
-  });
 
-  auto* heading = new QLabel(
-      QString::fromStdString(twoBoxes
-                                 ? "Rows: " + shown_.rowName + "    Columns: " + shown_.columnName
-                                 : "Rows: " + shown_.rowName),
+  // A title too wide for any frame on this screen is also the heading's
+  // first line, where it shows whole.
+  std::string headingText = twoBoxes
+                                ? "Rows: " + shown_.rowName + "    Columns: " + shown_.columnName
+                                : "Rows: " + shown_.rowName;
+  if (TitleWidth(*this, windowTitle()) > RoomOnScreen(*this).width())
+    headingText = shown_.title + "\n" + headingText;
+  auto* heading = new QLabel(QString::fromStdString(headingText), this);
+  heading->setWordWrap(true);
+  auto* place = new QLabel(QString::fromStdString(shown_.placeNote), this);
+  place->setWordWrap(true);
+  place->setVisible(!shown_.placeNote.empty());
+  auto* hint = new QLabel(
+      tr("Double-click a cell, or press Enter on it, to put its figures into the input dialog."),
       this);
-  auto* hint =
-      new QLabel(tr("Double-click a cell to put its figures into the input dialog."), this);
+  hint->setWordWrap(true);
   auto* note = new QLabel(QString::fromStdString(Note()), this);
+  note->setWordWrap(true);
   note->setVisible(refused);
 
   print_ = new QPushButton(tr("&Print"), this);
@@ -121,20 +181,55 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
-  layout->addWidget(table_, 1);
+  layout->addWidget(place);
+  // The table as wide as its columns where the window is wider (a long
+  // title), else as wide as the window, scrolling.
+  layout->addWidget(table_, 1, Qt::AlignLeft);
   layout->addWidget(note);
   layout->addWidget(hint);
   layout->addLayout(buttons);
+  SizeToScreen();
+}
 
-  // As large as the table wants, within 900 by 600 pixels; it scrolls beyond.
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  int width = table_->verticalHeader()->sizeHint().width() + table_->frameWidth() * 2;
-  for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
-  int height = table_->horizontalHeader()->sizeHint().height() + table_->frameWidth() * 2;
-  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
-  if (width > 900) height += bar;
-  if (height > 600) width += bar;
-  table_->setMinimumSize(std::clamp(width, 260, 900), std::clamp(height, 80, 600));
+void GridWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The current cell, the present figures' where they are on the grid, in
+  // the middle of what the table shows of it.
+  if (QTableWidgetItem* current = table_->currentItem())
+    table_->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+}
+
+void GridWindow::Choose(int row, int column) {
+  if (row < 0 || column < 0) return;
+  chosen_ = {row, column};
+  accept();
+}
+
+// As large as the table and the title want, within the room on the screen;
+// the table scrolls where it is cut, with room for the scroll bar it then
+// has, so that one bar does not bring the other.
+void GridWindow::SizeToScreen() {
+  const QSize room = RoomOnScreen(*this);
+  auto& table = static_cast<GridTable&>(*table_);
+  QLayout& layout = *this->layout();
+  const int title = TitleWidth(*this, windowTitle());
+  auto fit = [&] {
+    layout.invalidate();
+    layout.activate();
+    const QSize wanted = layout.totalSizeHint();
+    const int width = std::min(std::max(wanted.width(), title), room.width());
+    const int height =
+        layout.hasHeightForWidth() ? layout.totalHeightForWidth(width) : wanted.height();
+    return std::pair{QSize(width, std::min(height, room.height())),
+                     QSize(wanted.width() - room.width(), height - room.height())};
+  };
+  const auto [first, over] = fit();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
+  table.bars = QSize(over.height() > 0 ? bar : 0, over.width() > 0 ? bar : 0);
+  table.updateGeometry();
+  const QSize size = fit().first;
+  const QSize least = layout.totalMinimumSize();
+  resize(std::max(size.width(), least.width()), std::max(size.height(), least.height()));
 }
 
 std::string GridWindow::CellText(std::size_t row, std::size_t column) const {

@@ -5,9 +5,14 @@
 // box's figures as the rows' headings and the second's as the columns', the
 // cell of the figures as they stand in the input dialog marked. A cell whose
 // figures the calculator's check refuses shows "-", explained under the
-// table. Print, Save (as text) and Save CSV go the schedules' way
-// (PrintReport, SaveReport: the print confirmation and the file-name
-// dialog). Double-clicking a cell ends the window with that cell chosen.
+// table; where the present figures are not on the grid, the headings say
+// where they fall among its rows and columns. Print, Save (as text) and Save
+// CSV go the schedules' way (PrintReport, SaveReport: the print confirmation
+// and the file-name dialog). Double-clicking a cell, Enter on it or the
+// table's "Use this cell's figures" ends the window with that cell chosen.
+// The window opens as large as its table and its title want, within the
+// room its screen gives it; the table scrolls beyond, its buttons stay in
+// sight.
 #pragma once
 
 #include <QDialog>
@@ -26,6 +31,7 @@ class QTableWidget;
 namespace tb {
 
 inline constexpr const char* kRefusedCell = "-";
+inline constexpr const char* kUseCellMenuText = "&Use this cell's figures";
 
 struct GridShown {
   std::string title;                  // "Monthly payment by Interest rate and Amount of loan"
@@ -34,6 +40,10 @@ struct GridShown {
   FieldKind kind = FieldKind::Money;  // what the cells are
   Grid grid;
   int markedRow = -1, markedColumn = -1;  // the present figures' cell; -1: not in the grid
+  // Where the present figures fall that are not on the grid, in words
+  // ("Interest rate as it stands, 8.25, lies between the rows 8.00 and
+  // 8.50."); empty where they are on it.
+  std::string placeNote;
   // The calculator and the box texts the grid is about, and the boxes that
   // vary (the rows', then the columns'), for its document.
   const Calculator* calculator = nullptr;
@@ -49,7 +59,8 @@ class GridWindow : public QDialog {
   QPushButton* PrintButton() const { return print_; }
   QPushButton* SaveButton() const { return save_; }
   QPushButton* CsvButton() const { return csv_; }
-  // The double-clicked cell, once the window has ended with one.
+  // The cell chosen (double-clicked, or Enter or the menu entry on the
+  // current one), once the window has ended with one.
   std::optional<std::pair<int, int>> Chosen() const { return chosen_; }
 
   // What Save writes and Print prints: the title, the headings and the
@@ -62,8 +73,13 @@ class GridWindow : public QDialog {
   // above them.
   ReportDocument Document() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::string CellText(std::size_t row, std::size_t column) const;
+  void Choose(int row, int column);
+  void SizeToScreen();
 
   GridShown shown_;
   QTableWidget* table_;

@@ -83,7 +83,9 @@ std::string BoxName(const FieldSpec& field) {
 }
 
 std::string SolveMenuText(const FieldSpec& field) {
-  return "Solve for " + BoxName(field) + "\u2026";
+  std::string name;
+  for (char c : BoxName(field)) name += c == '&' ? std::string("&&") : std::string(1, c);
+  return "Sol&ve for " + name + "\u2026";
 }
 
 void TypeIntoBox(InputFormDialog& dialog, int id, const std::string& text) {

@@ -21,7 +21,9 @@ namespace tb {
 
 class InputFormDialog;
 
-inline constexpr const char* kWhatIfMenuText = "What-if grid\u2026";
+// The entries' texts, with their access letters (V and W: the editing
+// entries below them take U, R, T, C and P).
+inline constexpr const char* kWhatIfMenuText = "&What-if grid\u2026";
 
 // The declarations whose input dialog has `form`, in the list's order.
 std::vector<const Calculator*> CalculatorsOfForm(const InputForm& form);
@@ -43,7 +45,7 @@ std::vector<OutcomeChoice> GridChoices(const InputForm& form);
 // up to its remark where the label names no figure (none, or what to press:
 // the loan's payment box is "Monthly payment").
 std::string BoxName(const FieldSpec& field);
-// "Solve for Interest rate…".
+// "Sol&ve for Interest rate…": the box's name, any "&" of it doubled.
 std::string SolveMenuText(const FieldSpec& field);
 
 // Puts `text` into box `id` of `dialog` as typing it over the box's whole

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calculators/solver.h"
 #include "platform/look.h"
+#include "platform/window_fit.h"
 
 namespace tb {
 
@@ -71,7 +73,12 @@ SolveTargetDialog::SolveTargetDialog(QWidget* parent, const std::string& box,
   layout->addWidget(about);
   layout->addWidget(buttons_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  about->setFixedWidth(form->sizeHint().width() + 40);
+  // Wide enough for the boxes and for the window's whole title, within the
+  // room on the screen; the sentence wraps to that width.
+  const QMargins margins = layout->contentsMargins();
+  const int inside = margins.left() + margins.right();
+  const int title = std::min(TitleWidth(*this, windowTitle()), RoomOnScreen(*this).width());
+  about->setFixedWidth(std::max(form->sizeHint().width() + 40, title - inside));
 
   connect(outcome_, &QComboBox::currentIndexChanged, this, [this] { ChoiceChanged(); });
   connect(value_, &QLineEdit::textChanged, this,

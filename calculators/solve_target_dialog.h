@@ -4,8 +4,9 @@
 // The target of "Solve for…": which outcome (the calculator's outcomes, the
 // one most asked first) and the value it must reach (at least it) or keep to
 // (at most it), opened with the outcome's value at the figures as they
-// stand. A small dialog of the program's gray look; OK is there only while
-// the value is a number. It solves nothing itself.
+// stand. A small dialog of the program's gray look, wide enough for its
+// whole title; OK is there only while the value is a number. It solves
+// nothing itself.
 #pragma once
 
 #include <QDialog>

@@ -17,8 +17,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cctype>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -52,15 +56,86 @@ QString Capitalized(const char* title) {
   return text;
 }
 
-// The place of `text` among an axis's `values` by figure, -1 where it is not one.
-int PlaceOf(const std::vector<std::string>& values, const std::string& text, double step) {
+// The same figure: texts of one box that the program reads as one number.
+bool SameFigure(double a, double b) {
+  return std::fabs(a - b) <= 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// The place of `text` among an axis's `values` (in rising order), -1 where
+// it is none of them.
+int PlaceOf(const std::vector<std::string>& values, const std::string& text) {
   const double figure = TextToFigure(text);
   for (std::size_t i = 0; i < values.size(); ++i)
-    if (std::fabs(TextToFigure(values[i]) - figure) < step / 2) return static_cast<int>(i);
+    if (SameFigure(TextToFigure(values[i]), figure)) return static_cast<int>(i);
   return -1;
 }
 
+// Where `text`, box `name`'s figure as it stands, falls among the `values` of
+// the `rows` or the columns, in a sentence; empty where it is one of them.
+std::string WhereItFalls(const std::vector<std::string>& values, const std::string& text,
+                         const FieldSpec& field, const std::string& name, bool rows) {
+  if (values.empty() || PlaceOf(values, text) >= 0) return "";
+  const double figure = TextToFigure(text);
+  const std::string lines = rows ? "rows" : "columns";
+  const std::string start = name + " as it stands, " + FieldText(field, figure) + ", lies ";
+  if (figure < TextToFigure(values.front()))
+    return start + "before the first of the " + lines + ", " + values.front() + ".";
+  if (figure > TextToFigure(values.back()))
+    return start + "beyond the last of the " + lines + ", " + values.back() + ".";
+  std::size_t i = 1;
+  while (i + 1 < values.size() && TextToFigure(values[i]) < figure) ++i;
+  return start + "between the " + lines + " " + values[i - 1] + " and " + values[i] + ".";
+}
+
+// The name of box `index` in the lists, the grid's title and its headings:
+// its name less a remark in brackets ("Days between date of loan and first
+// payment"), and what it is where another box of the form has the same name
+// (the loan's three "Month" boxes).
+std::string ListName(const InputForm& form, std::size_t index) {
+  std::string name = BoxName(form.fields[index]);
+  name = name.substr(0, name.find(" ("));
+  const char* about = form.fields[index].about;
+  for (std::size_t i = 0; i < form.fields.size(); ++i)
+    if (i != index && BoxName(form.fields[i]) == BoxName(form.fields[index]) && about) {
+      std::string said = about;
+      said = said.substr(0, said.find(" ("));
+      if (!said.empty())
+        said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
+      return said;
+    }
+  return name;
+}
+
+// What OK left in the window for each form, for the rest of the session.
+struct Remembered {
+  int outcome = 0;
+  int boxes[2] = {-1, -1};
+  bool columnsOn = true;
+  std::map<int, std::array<QString, 3>> ranges;  // from, to, step of each box used
+};
+
+std::map<const InputForm*, Remembered>& Memory() {
+  static std::map<const InputForm*, Remembered> memory;
+  return memory;
+}
+
 }  // namespace
+
+std::vector<std::size_t> BoxesInDialogOrder(const InputForm& form, const DialogTemplate& tmpl) {
+  std::vector<std::size_t> order;
+  for (const ControlTemplate& control : tmpl.controls) {
+    if (control.kind != ControlKind::Edit) continue;
+    const int index = form.FieldIndex(control.id);
+    if (index >= 0 &&
+        std::find(order.begin(), order.end(), static_cast<std::size_t>(index)) == order.end())
+      order.push_back(static_cast<std::size_t>(index));
+  }
+  for (std::size_t i = 0; i < form.fields.size(); ++i)
+    if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
+  return order;
+}
+
+void ForgetWhatIfRanges() { Memory().clear(); }
 
 GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text,
                      const FieldRange& range) {
@@ -117,12 +192,18 @@ GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::strin
 }
 
 WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<std::string> texts,
-                           int first)
-    : QDialog(parent), form_(form), texts_(std::move(texts)), choices_(GridChoices(form)) {
+                           int first, std::vector<std::size_t> order)
+    : QDialog(parent),
+      form_(form),
+      texts_(std::move(texts)),
+      order_(std::move(order)),
+      choices_(GridChoices(form)) {
   setWindowTitle(tr("What-if grid"));
   setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   setFont(DialogQFont(DialogFont::MsSansSerif8));
+  if (order_.empty())
+    for (std::size_t i = 0; i < form_.fields.size(); ++i) order_.push_back(i);
 
   outcome_ = new QComboBox(this);
   const bool several =
@@ -140,29 +221,39 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
   ranges->addWidget(new QLabel(tr("From"), this), 0, 2);
   ranges->addWidget(new QLabel(tr("To"), this), 0, 3);
   ranges->addWidget(new QLabel(tr("Step"), this), 0, 4);
-  columnsOn_ = new QCheckBox(tr("&Columns:"), this);
-  ranges->addWidget(new QLabel(tr("&Rows:"), this), 1, 0);
-  ranges->addWidget(columnsOn_, 2, 0);
-  const auto* figures = new QRegularExpression(QStringLiteral("[0-9]*\\.?[0-9]*"));
+  // The box of each line is labelled by it ("Rows:", "Columns:"), which a
+  // screen reader tells with it; each of the figures is named by the labels
+  // it stands under and beside ("Rows from"), as a sighted user reads them.
+  QLabel* lineLabels[] = {new QLabel(tr("&Rows:"), this), new QLabel(tr("&Columns:"), this)};
+  columnsOn_ = new QCheckBox(tr("&Two boxes: rows and columns"), this);
+  const QRegularExpression figures(QStringLiteral("[0-9]*\\.?[0-9]*"));
+  const QString lines[] = {tr("Rows"), tr("Columns")};
+  const QString parts[] = {tr("from"), tr("to"), tr("step")};
   for (int a = 0; a < 2; ++a) {
     AxisRow& row = axes_[a];
+    ranges->addWidget(lineLabels[a], a + 1, 0);
     row.box = new QComboBox(this);
     row.box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    row.box->setMaximumWidth(digits * 30);
+    row.box->setMaximumWidth(digits * 40);
+    lineLabels[a]->setBuddy(row.box);
     ranges->addWidget(row.box, a + 1, 1);
     QLineEdit** edits[] = {&row.from, &row.to, &row.step};
     for (int i = 0; i < 3; ++i) {
       *edits[i] = new QLineEdit(this);
-      (*edits[i])->setValidator(new QRegularExpressionValidator(*figures, *edits[i]));
+      (*edits[i])->setValidator(new QRegularExpressionValidator(figures, *edits[i]));
       (*edits[i])->setFixedWidth(digits * 11);
+      (*edits[i])->setAccessibleName(lines[a] + QLatin1Char(' ') + parts[i]);
       ranges->addWidget(*edits[i], a + 1, 2 + i);
       connect(*edits[i], &QLineEdit::textChanged, this, [this] { Check(); });
     }
     connect(row.box, &QComboBox::currentIndexChanged, this, [this, a] { BoxChanged(a); });
   }
-  if (auto* label = qobject_cast<QLabel*>(ranges->itemAtPosition(1, 0)->widget()))
-    label->setBuddy(axes_[0].box);
-  delete figures;
+  columnsLabel_ = lineLabels[1];
+  ranges->addWidget(columnsOn_, 3, 0, 1, 5);
+  // Tab goes as the eye reads: the rows' line, the columns' line, the switch.
+  QWidget* chain[] = {outcome_,     axes_[0].box,  axes_[0].from, axes_[0].to,   axes_[0].step,
+                      axes_[1].box, axes_[1].from, axes_[1].to,   axes_[1].step, columnsOn_};
+  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
 
   cells_ = new QLabel(this);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -179,11 +270,28 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
   layout->addWidget(buttons_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
+  // The outcome and the boxes last used with this form, the box whose menu
+  // opened the window in the rows where it was neither of them.
+  const auto known = Memory().find(&form_);
+  const Remembered* last = known == Memory().end() ? nullptr : &known->second;
+  if (last && last->outcome < outcome_->count()) outcome_->setCurrentIndex(last->outcome);
   FillBoxes();
-  // The box whose menu opened the window gives the rows.
-  if (first >= 0)
-    for (int i = 0; i < axes_[0].box->count(); ++i)
-      if (axes_[0].box->itemData(i).toInt() == first) axes_[0].box->setCurrentIndex(i);
+  int rows = last ? last->boxes[0] : first;
+  int columns = last ? last->boxes[1] : -1;
+  if (first >= 0 && first != rows && first != columns) rows = first;
+  auto select = [](QComboBox* box, int field) {
+    const int at = box->findData(field);
+    if (at >= 0) box->setCurrentIndex(at);
+    return at >= 0;
+  };
+  select(axes_[0].box, rows);
+  const int rowsField = axes_[0].box->currentData().toInt();
+  if (columns == rowsField || !select(axes_[1].box, columns))
+    for (int i = 0; i < axes_[1].box->count(); ++i)
+      if (axes_[1].box->itemData(i).toInt() != rowsField) {
+        axes_[1].box->setCurrentIndex(i);
+        break;
+      }
   BoxChanged(0);
   BoxChanged(1);
   connect(outcome_, &QComboBox::currentIndexChanged, this, [this] {
@@ -191,13 +299,28 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
     Check();
   });
   connect(columnsOn_, &QCheckBox::toggled, this, [this](bool on) {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{axes_[1].box, axes_[1].from, axes_[1].to, axes_[1].step})
+    for (QWidget* w : std::initializer_list<QWidget*>{columnsLabel_, axes_[1].box, axes_[1].from,
+                                                      axes_[1].to, axes_[1].step})
       w->setEnabled(on);
     Check();
   });
-  columnsOn_->setChecked(axes_[1].box->count() > 1);
+  columnsOn_->setChecked(last ? last->columnsOn : axes_[1].box->count() > 1);
   columnsOn_->toggled(columnsOn_->isChecked());
+}
+
+void WhatIfDialog::done(int result) {
+  if (result == QDialog::Accepted) {
+    Remembered& keep = Memory()[&form_];
+    keep.outcome = outcome_->currentIndex();
+    keep.columnsOn = columnsOn_->isChecked();
+    for (int a = 0; a < 2; ++a) {
+      const AxisRow& row = axes_[a];
+      keep.boxes[a] = row.box->currentIndex() < 0 ? -1 : row.box->currentData().toInt();
+      if (keep.boxes[a] >= 0 && (a == 0 || keep.columnsOn))
+        keep.ranges[keep.boxes[a]] = {row.from->text(), row.to->text(), row.step->text()};
+    }
+  }
+  QDialog::done(result);
 }
 
 const OutcomeChoice& WhatIfDialog::Choice() const {
@@ -212,9 +335,9 @@ void WhatIfDialog::FillBoxes() {
     const QVariant was = box->currentData();
     QSignalBlocker quiet(box);
     box->clear();
-    for (std::size_t i = 0; i < form_.fields.size(); ++i)
+    for (std::size_t i : order_)
       if (Solvable(calculator, i))
-        box->addItem(QString::fromStdString(BoxName(form_.fields[i])), static_cast<int>(i));
+        box->addItem(QString::fromStdString(ListName(form_, i)), static_cast<int>(i));
     int keep = box->findData(was);
     if (keep < 0) keep = std::min(a, box->count() - 1);
     box->setCurrentIndex(keep);
@@ -227,6 +350,16 @@ void WhatIfDialog::BoxChanged(int a) {
   if (row.box->currentIndex() < 0) return;
   const auto index = static_cast<std::size_t>(row.box->currentData().toInt());
   const FieldSpec& field = form_.fields[index];
+  // The range last used for the box, where it has one.
+  if (const auto known = Memory().find(&form_); known != Memory().end())
+    if (const auto range = known->second.ranges.find(static_cast<int>(index));
+        range != known->second.ranges.end()) {
+      row.from->setText(range->second[0]);
+      row.to->setText(range->second[1]);
+      row.step->setText(range->second[2]);
+      Check();
+      return;
+    }
   const GridAxis axis =
       DefaultAxis(field, index, texts_[index], RangeOf(*Choice().calculator, index));
   row.from->setText(Number(field, axis.from));
@@ -261,10 +394,11 @@ std::optional<std::vector<GridAxis>> WhatIfDialog::Axes(std::string* why) const 
     for (int i = 0; i < 3; ++i) {
       const std::string what = std::string("The ") + parts[i] + " of " + name;
       if (!FilterAdmitsAll(field.filter, edits[i]->text().toStdString()))
-        return refuse(what + " has a character that " + BoxName(field) + " does not take.");
+        return refuse(what + " has a character that " + ListName(form_, axis.field) +
+                      " does not take.");
       const double units = figures[i] / grid;
       if (std::isfinite(units) && std::fabs(units - std::round(units)) > 1e-6)
-        return refuse(what + " is not on the steps of " + BoxName(field) + ", " +
+        return refuse(what + " is not on the steps of " + ListName(form_, axis.field) + ", " +
                       FieldText(field, grid) + ".");
     }
     if (*from > *to) return refuse("The start of " + name + " is above its end.");
@@ -286,10 +420,10 @@ std::optional<std::vector<GridAxis>> WhatIfDialog::Axes(std::string* why) const 
       const std::string what = std::string("The ") + part + " of " + name + " is ";
       if (figure < range.low - half)
         return refuse(what + "below " + FieldText(field, range.low) + ", the least that " +
-                      BoxName(field) + " takes.");
+                      ListName(form_, axes[a].field) + " takes.");
       if (figure > range.high + half)
         return refuse(what + "above " + FieldText(field, range.high) + ", the most that " +
-                      BoxName(field) + " takes.");
+                      ListName(form_, axes[a].field) + " takes.");
     }
   }
   if (why) *why = std::to_string(*cells) + (*cells == 1 ? " cell." : " cells.");
@@ -356,29 +490,41 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
   return grid;
 }
 
-void OpenWhatIfGrid(InputFormDialog& dialog, int first) {
+void OpenWhatIfGrid(InputFormDialog& dialog, int first, const Threads& threads) {
   const InputForm& form = dialog.Form();
   if (GridChoices(form).empty()) return;
   const std::vector<std::string> texts = dialog.EditTexts();
-  WhatIfDialog ask(&dialog, form, texts, first);
-  if (ask.exec() != QDialog::Accepted) return;
-  const std::optional<std::vector<GridAxis>> axes = ask.Axes();
-  if (!axes) return;
+  WhatIfDialog ask(&dialog, form, texts, first, BoxesInDialogOrder(form, dialog.Template()));
+  std::optional<std::vector<GridAxis>> axes;
+  std::optional<Grid> grid;
+  // Cancel in the progress window returns to the ranges as they were.
+  while (!grid) {
+    if (ask.exec() != QDialog::Accepted) return;
+    axes = ask.Axes();
+    if (!axes) return;
+    grid = ComputeGridWithProgress(&dialog, *ask.Choice().calculator, texts, *ask.Choice().outcome,
+                                   *axes, threads);
+  }
   const OutcomeChoice choice = ask.Choice();
-  std::optional<Grid> grid =
-      ComputeGridWithProgress(&dialog, *choice.calculator, texts, *choice.outcome, *axes);
-  if (!grid) return;
 
   GridShown shown;
-  const FieldSpec& rows = form.fields[(*axes)[0].field];
-  shown.rowName = BoxName(rows);
+  const std::size_t rowField = (*axes)[0].field;
+  const FieldSpec& rows = form.fields[rowField];
+  shown.rowName = ListName(form, rowField);
   shown.title = Capitalized(choice.outcome->title).toStdString() + " by " + shown.rowName;
-  shown.markedRow = PlaceOf(grid->rows, texts[(*axes)[0].field], (*axes)[0].step);
+  shown.markedRow = PlaceOf(grid->rows, texts[rowField]);
+  shown.placeNote = WhereItFalls(grid->rows, texts[rowField], rows, shown.rowName, true);
   if (axes->size() == 2) {
-    const FieldSpec& columns = form.fields[(*axes)[1].field];
-    shown.columnName = BoxName(columns);
+    const std::size_t columnField = (*axes)[1].field;
+    shown.columnName = ListName(form, columnField);
     shown.title += " and " + shown.columnName;
-    shown.markedColumn = PlaceOf(grid->columns, texts[(*axes)[1].field], (*axes)[1].step);
+    shown.markedColumn = PlaceOf(grid->columns, texts[columnField]);
+    const std::string columns = WhereItFalls(grid->columns, texts[columnField],
+                                             form.fields[columnField], shown.columnName, false);
+    if (!columns.empty()) shown.placeNote += (shown.placeNote.empty() ? "" : " ") + columns;
+    // A cell only where both figures are on the grid.
+    if (shown.markedColumn < 0) shown.markedRow = -1;
+    if (shown.markedRow < 0) shown.markedColumn = -1;
   }
   shown.kind = choice.outcome->kind;
   shown.grid = std::move(*grid);

@@ -6,8 +6,11 @@
 // box's present figure; both held to what the box takes), then the grid is
 // computed on every processor the program may run on, with a progress window
 // that can cancel it once it takes longer than half a second, and shown in
-// the grid window (grid_window_dialog.h). Double-clicking a cell there puts
-// its figures into the input dialog's boxes, as typed.
+// the grid window (grid_window_dialog.h); Cancel in the progress window
+// returns to the ranges. Choosing a cell there puts its figures into the
+// input dialog's boxes, as typed. The ranges of OK last for the session: the
+// window opens again for the same form with the outcome, the boxes and the
+// ranges last used.
 #pragma once
 
 #include <QDialog>
@@ -18,6 +21,7 @@
 #include "calculators/grid.h"
 #include "calculators/solve_menu_dialog.h"
 #include "calculators/solver.h"
+#include "platform/resource.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,10 +40,20 @@ namespace tb {
 GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::string& text,
                      const FieldRange& range);
 
+// The boxes of `form` in the order in which `tmpl`, its dialog, shows them;
+// those it does not show after them, in the form's order.
+std::vector<std::size_t> BoxesInDialogOrder(const InputForm& form, const DialogTemplate& tmpl);
+
+// Forgets the ranges last used with every form (for a test's fresh start).
+void ForgetWhatIfRanges();
+
 class WhatIfDialog : public QDialog {
  public:
-  // `first` is the box whose menu opened it (-1: none), the rows' box.
-  WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<std::string> texts, int first);
+  // `first` is the box whose menu opened it (-1: none), the rows' box unless
+  // it is one of the two boxes last used; `order`, the boxes as the input
+  // dialog shows them (empty: the form's order).
+  WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<std::string> texts, int first,
+               std::vector<std::size_t> order = {});
 
   QComboBox* OutcomeBox() const { return outcome_; }
   struct AxisRow {
@@ -58,6 +72,10 @@ class WhatIfDialog : public QDialog {
   // the box's check admits); `why` says why.
   std::optional<std::vector<GridAxis>> Axes(std::string* why = nullptr) const;
 
+ protected:
+  // OK keeps the outcome, the boxes and their ranges for the next time.
+  void done(int result) override;
+
  private:
   void FillBoxes();
   void BoxChanged(int axis);
@@ -65,9 +83,11 @@ class WhatIfDialog : public QDialog {
 
   const InputForm& form_;
   std::vector<std::string> texts_;
+  std::vector<std::size_t> order_;
   std::vector<OutcomeChoice> choices_;
   QComboBox* outcome_;
   AxisRow axes_[2];
+  QLabel* columnsLabel_;
   QCheckBox* columnsOn_;
   QLabel* cells_;
   QDialogButtonBox* buttons_;
@@ -83,8 +103,10 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
                                             const std::vector<GridAxis>& axes,
                                             const Threads& threads = {});
 
-// The whole action: asks, computes, shows the grid, and puts the figures of
-// a double-clicked cell into the boxes. `first`: the box whose menu opened it.
-void OpenWhatIfGrid(InputFormDialog& dialog, int first);
+// The whole action: asks, computes (asking again where the progress is
+// cancelled), shows the grid, and puts the figures of the chosen cell into
+// the boxes. `first`: the box whose menu opened it; `threads`, those that
+// compute the grid.
+void OpenWhatIfGrid(InputFormDialog& dialog, int first, const Threads& threads = {});
 
 }  // namespace tb

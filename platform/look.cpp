@@ -61,6 +61,11 @@ QPalette GrayPalette(const QPalette& base) {
   p.setColor(QPalette::Shadow, Qt::black);
   p.setColor(QPalette::Highlight, QColor(0, 0, 128));
   p.setColor(QPalette::HighlightedText, Qt::white);
+  // What cannot be used has gray text, so that a disabled menu entry,
+  // button or box looks it.
+  const QColor grayText(128, 128, 128);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, grayText);
   return p;
 }
 

@@ -25,15 +25,28 @@
 // key gives it, declared/KEY_input.png and declared/KEY_schedule.png, over
 // the figures left in its record by the renders before; and the answers to
 // the questions asked in reverse: solve_target.png (the target of "Solve
-// for Monthly deposit…" at the savings account's worked figures),
-// what_if.png (the what-if grid's ranges over the worked loan's rate and
-// amount) and what_if_grid.png (the grid of its monthly payment).
+// for Monthly deposit…" at the savings account's worked figures, and
+// solve_target_days.png, of the loan's longest box name), what_if.png (the
+// what-if grid's ranges over the worked loan's rate and amount, and
+// what_if_one_box.png, over its rate alone),
+// what_if_grid.png (the grid of its monthly payment), what_if_grid_large.png
+// (a grid of 77 rates by 21 amounts, larger than most screens) and
+// what_if_grid_screen.png (that grid's window on the screen, at its size
+// and place there), and loan_box_menu.png and what_if_grid_menu.png (the
+// context menus of the loan's rate box and of the grid's table).
+// The screen is Qt's offscreen one unless QT_QPA_PLATFORM names another
+// (offscreen:configfile=FILE gives a screen of FILE's size).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +107,7 @@
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/dialog_classes.h"
+#include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/look.h"
 #include "platform/seams.h"
@@ -111,6 +125,35 @@ void Save(QWidget& w, const QString& path) {
   shot = shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   w.hide();
+}
+
+// The window as the screen shows it: the screen's whole area, the window at
+// its size and place, the desktop around it a plain teal.
+void SaveOnScreen(QWidget& w, const QString& path) {
+  w.show();
+  QApplication::processEvents();
+  const QRect screen = w.screen()->geometry();
+  QImage shot(screen.size(), QImage::Format_RGB32);
+  shot.fill(QColor(0, 128, 128));
+  QPainter painter(&shot);
+  painter.drawPixmap(w.frameGeometry().topLeft() - screen.topLeft(), w.grab());
+  painter.end();
+  if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  w.hide();
+}
+
+// The context menu of `target` as a right click opens it, twice its size.
+void RenderMenu(QWidget& target, const QString& path) {
+  QTimer::singleShot(0, [path] {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+      QImage shot = menu->grab().toImage();
+      shot = shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+      if (!shot.save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      menu->close();
+    }
+  });
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), target.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&target, &click);
 }
 
 // Builds dialog `D` from resource `id`, lets `prepare` fill it, and saves it.
@@ -301,6 +344,8 @@ void RenderSolving(const QString& out) {
   {
     WhatIfDialog d(nullptr, LoanAmortForm(), loan, static_cast<int>(loan_field::kRate));
     Save(d, out + "/what_if.png");
+    d.ColumnsOn()->setChecked(false);
+    Save(d, out + "/what_if_one_box.png");
   }
   const std::vector<GridAxis> axes = {{loan_field::kRate, 6, 10, 0.5},
                                       {loan_field::kAmount, 80000, 120000, 10000}};
@@ -312,8 +357,38 @@ void RenderSolving(const QString& out) {
   shown.grid = ComputeGrid(kLoanDeclaration, loan, kLoanDeclaration.outcomes[0], axes);
   shown.markedRow = 4;
   shown.markedColumn = 2;
-  GridWindow window(nullptr, std::move(shown));
-  Save(window, out + "/what_if_grid.png");
+  {
+    GridWindow window(nullptr, std::move(shown));
+    Save(window, out + "/what_if_grid.png");
+    RenderMenu(*window.Table(), out + "/what_if_grid_menu.png");
+  }
+  {
+    const auto days = static_cast<std::size_t>(loan_field::kDays);
+    SolveTargetDialog d(nullptr, BoxName(LoanAmortForm().fields[days]),
+                        SolveChoices(LoanAmortForm(), days), loan);
+    Save(d, out + "/solve_target_days.png");
+  }
+  GridShown large;
+  large.title = "Monthly payment by Interest rate and Amount of loan";
+  large.rowName = "Interest rate";
+  large.columnName = "Amount of loan";
+  large.grid =
+      ComputeGrid(kLoanDeclaration, loan, kLoanDeclaration.outcomes[0],
+                  {{loan_field::kRate, 1, 20, 0.25}, {loan_field::kAmount, 50000, 250000, 10000}});
+  large.markedRow = 28;
+  large.markedColumn = 5;
+  large.calculator = &kLoanDeclaration;
+  large.texts = loan;
+  large.axes = {loan_field::kRate, loan_field::kAmount};
+  GridWindow window(nullptr, std::move(large));
+  Save(window, out + "/what_if_grid_large.png");
+  SaveOnScreen(window, out + "/what_if_grid_screen.png");
+  LoanAmortXfer().SetAll(
+      {"8", "100000", "1", "360", "1995", "", "", "", "", "", "", "", "", "", "733.77", ""});
+  LoanAmort input(nullptr, 3);
+  input.Create();
+  input.show();
+  RenderMenu(*input.EditControl(103), out + "/loan_box_menu.png");
 }
 
 // The question of "Show in today's money…", every account schedule shown in
@@ -384,7 +459,7 @@ void RenderCompare(const QString& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // "-style NAME" renders the dialogs in a style the user names; "--dark"
   // with a dark palette, as a dark desktop theme gives it, in the style
   // named or else Fusion.

@@ -195,7 +195,7 @@ TEST_F(SaveAsPdf, AWhatIfGridWritesItsCellsUnderTheirHeadingsAndItsFigures) {
   table.setFocus();
   name = "grid";
   Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
-  EXPECT_EQ(offered, std::vector<std::string>{kPdfMenuText});
+  EXPECT_EQ(offered, (std::vector<std::string>{kUseCellMenuText, kPdfMenuText}));
   EXPECT_TRUE(messages.empty()) << messages.front();
   const std::string info = Shell("pdfinfo grid.pdf");
   EXPECT_NE(info.find("Title:           Loan payment\n"), std::string::npos) << info;

@@ -7,8 +7,10 @@
 // at least 4.5:1, read from the pixels of its window. (The pictures of the
 // bitmap buttons are drawn once a run from their own fixed colours, black
 // words on a gray face, and take nothing from the palette.)
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTableWidget>
@@ -191,6 +193,53 @@ TEST_F(DarkDesktop, TheLauncherAndEveryDialogOpenedFromADialogCanBeRead) {
     GridWindow grid(nullptr, std::move(shown));
     grid.findChild<QTableWidget*>()->setCurrentCell(0, 0);
     ExpectReadable(grid, "what-if grid");
+  }
+}
+
+// How far the text of `entry` stands out from the menu under it, read from
+// the menu's pixels with its text and without.
+double EntryContrast(QMenu& menu, QAction* entry) {
+  const QRect area = menu.actionGeometry(entry);
+  const QImage with = menu.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  const QString text = entry->text();
+  entry->setText(QStringLiteral(" "));
+  const QImage without = menu.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  entry->setText(text);
+  double most = 1;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x)
+      if (with.pixel(x, y) != without.pixel(x, y))
+        most = std::max(most, test::Contrast(with.pixel(x, y), without.pixel(x, y)));
+  return most;
+}
+
+// A menu entry that cannot be chosen looks it, in the program's own look
+// (on a light desktop and on a dark one) and in the user's dark style: its
+// text is still there, but far fainter than an entry that can be chosen.
+TEST_F(DarkDesktop, ADisabledMenuEntryLooksDisabled) {
+  const std::pair<std::function<void()>, const char*> looks[] = {
+      {[] { Apply(Look::Own); }, "own look"},
+      {[] {
+         QApplication::setStyle(QStyleFactory::create("Fusion"));
+         QApplication::setPalette(DarkDesktopPalette());
+         ApplyApplicationLook();
+       },
+       "own look on a dark desktop"},
+      {[] { Apply(Look::UserDark); }, "user's dark"},
+  };
+  for (const auto& [apply, what] : looks) {
+    SCOPED_TRACE(what);
+    apply();
+    QMenu menu;
+    QAction* enabled = menu.addAction(QStringLiteral("Sol&ve for Interest rate\u2026"));
+    QAction* disabled = menu.addAction(QStringLiteral("Open as a &loan\u2026"));
+    disabled->setEnabled(false);
+    menu.ensurePolished();
+    menu.adjustSize();
+    const double can = EntryContrast(menu, enabled), cannot = EntryContrast(menu, disabled);
+    EXPECT_GE(can, test::kReadableContrast);
+    EXPECT_GT(cannot, 1.5) << "still there";
+    EXPECT_LT(cannot, can / 2) << can;
   }
 }
 

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -67,6 +68,17 @@ void Type(Dialog& d, int id, const std::string& text) {
   Edit* e = d.EditControl(id);
   e->clear();
   QTest::keyClicks(e, QString::fromStdString(text));
+}
+
+// The letter that "&" marks in an entry's text, none where it has none.
+QChar AccessLetter(const std::string& entry) {
+  const QString text = QString::fromStdString(entry).section(QLatin1Char('\t'), 0, 0);
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != QLatin1Char('&')) continue;
+    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
+    ++i;
+  }
+  return {};
 }
 
 std::vector<std::string> Texts(const QMenu& menu) {
@@ -131,8 +143,10 @@ class SolveDialogs : public test::SeamFixture {
     SaveXfer().Clear();
     LoanAmortXfer().Clear();
     loanqualXfer().Clear();
+    ForgetWhatIfRanges();
   }
   void TearDown() override {
+    ForgetWhatIfRanges();
     SaveXfer().Clear();
     LoanAmortXfer().Clear();
     loanqualXfer().Clear();
@@ -171,16 +185,22 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
       if (offered) {
         ++solvable;
         const std::string name = field.label ? std::string(field.label) : "";
-        EXPECT_EQ(entries[at++], "Solve for " + BoxName(field) + "\u2026");
+        EXPECT_EQ(entries[at++], "Sol&ve for " + BoxName(field) + "\u2026");
         EXPECT_EQ(BoxName(field).find(':'), std::string::npos);
         if (name.rfind("Press ", 0) != 0) {
           EXPECT_EQ(name.rfind(BoxName(field), 0), 0u) << "the label's own words";
         }
       } else {
-        EXPECT_NE(entries[0].rfind("Solve for", 0), 0u);
+        EXPECT_NE(entries[0].rfind("Sol&ve for", 0), 0u);
       }
       EXPECT_EQ(entries[at++], kWhatIfMenuText);
       EXPECT_EQ(entries[at++], "-");
+      // Every entry that has an access letter has its own.
+      std::set<QChar> letters;
+      for (const std::string& entry : entries)
+        if (const QChar letter = AccessLetter(entry); !letter.isNull()) {
+          EXPECT_TRUE(letters.insert(letter).second) << "a second " << entry;
+        }
       EXPECT_EQ(entries[at], QLineEdit::tr("&Undo").toStdString() + "\t" +
                                  QKeySequence(QKeySequence::Undo).toString().toStdString())
           << "the editing entries follow";
@@ -190,7 +210,7 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
   }
   EXPECT_GE(solvable, 20) << "the boxes of every calculator";
   EXPECT_EQ(SolveMenuText(LoanAmortForm().fields[loan_field::kPayment]),
-            "Solve for Monthly payment\u2026")
+            "Sol&ve for Monthly payment\u2026")
       << "the payment box's label says what to press";
 
   // The keys that open a menu, on a box and beside the boxes.
@@ -199,13 +219,28 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
   Edit* deposit = savings->EditControl(102);
   for (auto key : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
     EXPECT_EQ(WithMenu(deposit, [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); })[0],
-              "Solve for Monthly deposit\u2026");
+              "Sol&ve for Monthly deposit\u2026");
     // On the dialog, the keys open the menu of the box that has the focus.
     const std::vector<std::string> own =
         WithMenu(savings.get(), [&](QWidget* w) { QTest::keyClick(w, key.first, key.second); });
     ASSERT_FALSE(own.empty());
-    EXPECT_EQ(own[0].rfind("Solve for ", 0), 0u) << own[0];
+    EXPECT_EQ(own[0].rfind("Sol&ve for ", 0), 0u) << own[0];
     EXPECT_NE(std::find(own.begin(), own.end(), kWhatIfMenuText), own.end());
+  }
+  // Their access letters open them from the open menu.
+  for (auto [key, title] :
+       {std::pair{Qt::Key_V, "Solve for Monthly deposit"}, {Qt::Key_W, "What-if grid"}}) {
+    std::string opened;
+    WithMenu(deposit, RightClick, [&, key = key](QMenu& menu) {
+      Later(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+          opened = w->windowTitle().toStdString();
+          static_cast<QDialog*>(w)->reject();
+        }
+      });
+      QTest::keyClick(&menu, key);
+    });
+    EXPECT_EQ(opened, title);
   }
 }
 
@@ -222,7 +257,7 @@ void TypeSavings(Dialog& d) {
 std::vector<std::string> SolveDeposit(InputFormDialog& d, const std::string& target) {
   std::vector<std::string> offered;
   WithMenu(d.EditControl(102), RightClick, [&](QMenu& menu) {
-    Choose(menu, "Solve for Monthly deposit\u2026", [&] {
+    Choose(menu, "Sol&ve for Monthly deposit\u2026", [&] {
       auto* t = Modal<SolveTargetDialog>();
       ASSERT_NE(t, nullptr) << "no target dialog";
       for (int i = 0; i < t->OutcomeBox()->count(); ++i)
@@ -281,7 +316,7 @@ TEST_F(SolveDialogs, TheLoanBoxesOfferTheOutcomesOfEveryCalculatorOfTheirForm) {
   d->show();
   std::vector<std::string> offered;
   WithMenu(d->EditControl(104), RightClick, [&](QMenu& menu) {
-    Choose(menu, "Solve for Amount of loan\u2026", [&] {
+    Choose(menu, "Sol&ve for Amount of loan\u2026", [&] {
       auto* t = Modal<SolveTargetDialog>();
       ASSERT_NE(t, nullptr);
       for (int i = 0; i < t->OutcomeBox()->count(); ++i)
@@ -482,6 +517,218 @@ TEST_F(SolveDialogs, ALongGridShowsItsProgressAndCanBeCancelled) {
   EXPECT_FALSE(cancelled.has_value());
   EXPECT_GE(shownAfter, 0) << "the progress window showed";
   EXPECT_LT(clock.elapsed(), 3000) << "Cancel ends it";
+}
+
+// The ranges of `ask`: the box, start, end and step of the rows, then of the columns.
+void SetRanges(WhatIfDialog& ask, const std::vector<std::pair<std::size_t, const char*>>& boxes,
+               const std::vector<std::string>& figures) {
+  const WhatIfDialog::AxisRow* rows[] = {&ask.Rows(), &ask.Columns()};
+  for (std::size_t a = 0; a < boxes.size(); ++a) {
+    const WhatIfDialog::AxisRow& row = *rows[a];
+    row.box->setCurrentIndex(row.box->findData(static_cast<int>(boxes[a].first)));
+    ASSERT_EQ(row.box->currentText().toStdString(), boxes[a].second);
+    row.from->setText(QString::fromStdString(figures[a * 3]));
+    row.to->setText(QString::fromStdString(figures[a * 3 + 1]));
+    row.step->setText(QString::fromStdString(figures[a * 3 + 2]));
+  }
+}
+
+// What `ask` offers: the outcome, then each line's box, start, end and step.
+std::vector<std::string> Offered(WhatIfDialog& ask) {
+  std::vector<std::string> out{ask.OutcomeBox()->currentText().toStdString()};
+  for (const WhatIfDialog::AxisRow* row : {&ask.Rows(), &ask.Columns()})
+    for (QWidget* w : std::initializer_list<QWidget*>{row->box, row->from, row->to, row->step})
+      out.push_back(qobject_cast<QComboBox*>(w)
+                        ? qobject_cast<QComboBox*>(w)->currentText().toStdString()
+                        : qobject_cast<QLineEdit*>(w)->text().toStdString());
+  return out;
+}
+
+// The grid of the worked loan's rate over 6 to 10 and amount over 90,000 to
+// 110,000 opened from the rate's menu; `look` is handed the grid window.
+void OpenLoanGrid(InputFormDialog& d, const std::function<void(GridWindow&)>& look) {
+  WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+    SetRanges(ask, {{loan_field::kRate, "Interest rate"}, {loan_field::kAmount, "Amount of loan"}},
+              {"6", "10", "0.5", "90000", "110000", "10000"});
+    WhenModal<GridWindow>([&](GridWindow& window) { look(window); });
+    ask.Buttons()->button(QDialogButtonBox::Ok)->click();
+  });
+  OpenWhatIfGrid(d, static_cast<int>(loan_field::kRate));
+}
+
+// From the grid window, Enter on the current cell or the table's menu entry
+// (by its access letter) puts that cell's figures into the input dialog's
+// boxes, as a double click does.
+TEST_F(SolveDialogs, EnterOrTheMenuPutsTheCurrentCellsFiguresIntoTheBoxes) {
+  const std::function<void(QTableWidget&)> ways[] = {
+      [](QTableWidget& table) { QTest::keyClick(&table, Qt::Key_Return); },
+      [](QTableWidget& table) {
+        Later(0, [] {
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          ASSERT_NE(menu, nullptr) << "no menu";
+          QTest::keyClick(menu, Qt::Key_U);
+          if (menu->isVisible()) {
+            ADD_FAILURE() << "no entry of that letter";
+            menu->close();
+          }
+        });
+        QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier);
+      },
+  };
+  for (const auto& take : ways) {
+    std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+    d->show();
+    TypeLoan(*d);
+    bool ended = false;
+    OpenLoanGrid(*d, [&](GridWindow& window) {
+      QTableWidget& table = *window.Table();
+      table.setFocus();
+      // From the present figures' cell, 8 % and 100,000, one down and one right.
+      EXPECT_EQ(table.currentRow(), 4);
+      EXPECT_EQ(table.currentColumn(), 1);
+      QTest::keyClick(&table, Qt::Key_Down);
+      QTest::keyClick(&table, Qt::Key_Right);
+      take(table);
+      ended = !window.isVisible();
+      if (!ended) window.reject();
+    });
+    EXPECT_TRUE(ended) << "the window ends with the cell";
+    EXPECT_EQ(d->EditText(103), "8.50");
+    EXPECT_EQ(d->EditText(104), "110000.00");
+    EXPECT_EQ(d->EditText(102), "360") << "the other boxes as typed";
+  }
+}
+
+// The present figures' cell is marked only where both figures are on the
+// grid; otherwise the heading says where they fall among the rows and columns.
+TEST_F(SolveDialogs, ThePresentFiguresCellIsMarkedOnlyWhereItIsOnTheGrid) {
+  const struct {
+    const char *rate, *amount;
+    int row, column;  // the cell marked; -1: none
+    std::string said;
+  } cases[] = {
+      {"8", "100000", 4, 1, ""},
+      {"8.2", "100000", -1, -1,
+       "Interest rate as it stands, 8.20, lies between the rows 8.00 and 8.50."},
+      {"8", "96000", -1, -1,
+       "Amount of loan as it stands, 96000.00, lies between the columns 90000.00 and 100000.00."},
+      {"5.5", "120000", -1, -1,
+       "Interest rate as it stands, 5.50, lies before the first of the rows, 6.00. Amount of loan "
+       "as it stands, 120000.00, lies beyond the last of the columns, 110000.00."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rate) + " " + c.amount);
+    std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+    d->show();
+    TypeLoan(*d);
+    Type(*d, 103, c.rate);
+    Type(*d, 104, c.amount);
+    std::vector<std::pair<int, int>> marked;
+    std::vector<std::string> said;
+    OpenLoanGrid(*d, [&](GridWindow& window) {
+      QTableWidget& table = *window.Table();
+      for (int r = 0; r < table.rowCount(); ++r)
+        for (int col = 0; col < table.columnCount(); ++col)
+          if (table.item(r, col)->font().bold()) marked.emplace_back(r, col);
+      for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && label->text().contains("as it stands"))
+          said.push_back(label->text().toStdString());
+      window.reject();
+    });
+    using Cells = std::vector<std::pair<int, int>>;
+    const Cells cell = c.row < 0 ? Cells{} : Cells{{c.row, c.column}};
+    EXPECT_EQ(marked, cell);
+    EXPECT_EQ(said, c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said});
+  }
+}
+
+// A starter whose thread waits before it works: a grid that takes long
+// enough on any machine for its progress to show.
+std::thread SlowStart(std::function<void()> work) {
+  return std::thread([work = std::move(work)] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    work();
+  });
+}
+
+// Cancel in the progress window returns to the ranges as they were typed;
+// the window opens again with the ranges of its last OK, from the dialog's
+// own menu, and from another box's menu with that box in the rows.
+TEST_F(SolveDialogs, TheRangesLastForTheSessionAndCancellingTheProgressReturnsToThem) {
+  std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+  d->show();
+  TypeLoan(*d);
+  std::vector<std::string> typed, returned, reopened, fromTerm;
+  bool progressShown = false;
+  WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+    ask.OutcomeBox()->setCurrentIndex(1);
+    SetRanges(ask, {{loan_field::kRate, "Interest rate"}, {loan_field::kAmount, "Amount of loan"}},
+              {"7", "9", "0.25", "90000", "110000", "5000"});
+    typed = Offered(ask);
+    WhenModal<QProgressDialog>([&](QProgressDialog& progress) {
+      progressShown = true;
+      progress.cancel();
+      WhenModal<WhatIfDialog>([&](WhatIfDialog& again) {
+        returned = Offered(again);
+        again.reject();
+      });
+    });
+    ask.Buttons()->button(QDialogButtonBox::Ok)->click();
+  });
+  OpenWhatIfGrid(*d, static_cast<int>(loan_field::kRate), {1, SlowStart});
+  EXPECT_TRUE(progressShown);
+  ASSERT_EQ(typed.size(), 9u);
+  EXPECT_EQ(returned, typed);
+
+  WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+    reopened = Offered(ask);
+    ask.reject();
+  });
+  OpenWhatIfGrid(*d, -1);
+  EXPECT_EQ(reopened, typed);
+
+  WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+    fromTerm = Offered(ask);
+    ask.reject();
+  });
+  OpenWhatIfGrid(*d, static_cast<int>(loan_field::kTerm));
+  // The term of 360 months over 120 to 360 by 60, the amount as last used.
+  EXPECT_EQ(fromTerm,
+            (std::vector<std::string>{typed[0], "Term of loan in months", "120", "360", "60",
+                                      "Amount of loan", "90000", "110000", "5000"}));
+}
+
+// The boxes offered for the rows and the columns come in the order in
+// which the loan's dialog shows them: its left side top to bottom, the
+// payment last there, then the additional principal line by line.
+TEST_F(SolveDialogs, TheBoxListsFollowTheInputDialogsOrder) {
+  std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+  d->show();
+  TypeLoan(*d);
+  std::vector<std::string> rows, columns;
+  WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+    for (int i = 0; i < ask.OutcomeBox()->count(); ++i) {
+      ask.OutcomeBox()->setCurrentIndex(i);
+      if (ask.Choice().calculator == &kAmortizationDeclaration) break;
+    }
+    for (int i = 0; i < ask.Rows().box->count(); ++i)
+      rows.push_back(ask.Rows().box->itemText(i).toStdString());
+    for (int i = 0; i < ask.Columns().box->count(); ++i)
+      columns.push_back(ask.Columns().box->itemText(i).toStdString());
+    ask.reject();
+  });
+  OpenWhatIfGrid(*d, static_cast<int>(loan_field::kRate));
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "Interest rate", "Amount of loan", "Month of first payment",
+                      "Term of loan in months", "Year of first payment",
+                      "Days between date of loan and first payment", "Monthly payment", "Monthly",
+                      "Month the monthly additional principal starts",
+                      "Year the monthly additional principal starts", "Annually",
+                      "Month the annual additional principal starts",
+                      "Year the annual additional principal starts", "One Time",
+                      "Month the one-time additional principal is paid",
+                      "Year the one-time additional principal is paid"}));
+  EXPECT_EQ(columns, rows);
 }
 
 // The qualifier's found loan carried into the loan's input dialog: only

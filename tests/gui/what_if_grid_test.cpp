@@ -3,13 +3,22 @@
 //
 // The what-if dialog's ranges held to what each box admits (its characters,
 // its steps, its bound or its check's rule) and to the most cells, its
-// ranges offered within them, a grid computed where no thread can start,
-// and the grid's document naming the box of the rows and of the columns.
+// ranges offered within them, its boxes named for a screen reader, a grid
+// computed where no thread can start, the grid's document naming the box of
+// the rows and of the columns, and the grid window and the Solve dialog on
+// an 800 by 600 screen: within it, their buttons in sight, their titles whole.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -19,6 +28,8 @@
 
 #include "calculators/grid.h"
 #include "calculators/grid_window_dialog.h"
+#include "calculators/solve_menu_dialog.h"
+#include "calculators/solve_target_dialog.h"
 #include "calculators/what_if_dialog.h"
 #include "gui/test_support.h"
 #include "loans/loan_calculators.h"
@@ -27,7 +38,17 @@
 namespace tb {
 namespace {
 
-using WhatIfGrid = test::SeamFixture;
+class WhatIfGrid : public test::SeamFixture {
+ protected:
+  void SetUp() override {
+    SeamFixture::SetUp();
+    ForgetWhatIfRanges();
+  }
+  void TearDown() override {
+    ForgetWhatIfRanges();
+    SeamFixture::TearDown();
+  }
+};
 
 // The worked loan's boxes.
 std::vector<std::string> LoanTexts() {
@@ -160,6 +181,156 @@ TEST_F(WhatIfGrid, ItsDocumentSaysWhichBoxVariesDownTheRowsAndWhichAcross) {
   EXPECT_EQ(varying, (std::vector<std::pair<std::string, std::string>>{
                          {"Interest rate: (10 is 10%)", "varies across the columns"},
                          {"Term of loan in months", "varies down the rows"}}));
+}
+
+// Each of the ranges' figures is read out by the labels it stands under and
+// beside, each box list (a combo box, which a screen reader calls by its
+// choice) by the label that it is labelled by, and Tab visits them as the
+// eye reads the lines.
+TEST_F(WhatIfGrid, TheRangesBoxesAreNamedByTheirLabelsAndVisitedLineByLine) {
+  WhatIfDialog ask(nullptr, LoanAmortForm(), LoanTexts(), static_cast<int>(loan_field::kRate));
+  const WhatIfDialog::AxisRow& rows = ask.Rows();
+  const WhatIfDialog::AxisRow& columns = ask.Columns();
+  const struct {
+    QWidget* widget;
+    const char* name;
+    const char* label;  // the label it is labelled by; none: its name says it
+  } boxes[] = {
+      {ask.OutcomeBox(), "Monthly payment (Loan payment)", "Outcome:"},
+      {rows.box, "Interest rate", "Rows:"},
+      {rows.from, "Rows from", nullptr},
+      {rows.to, "Rows to", nullptr},
+      {rows.step, "Rows step", nullptr},
+      {columns.box, "Amount of loan", "Columns:"},
+      {columns.from, "Columns from", nullptr},
+      {columns.to, "Columns to", nullptr},
+      {columns.step, "Columns step", nullptr},
+      {ask.ColumnsOn(), "Two boxes: rows and columns", nullptr},
+  };
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.name);
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(b.widget);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->text(QAccessible::Name).toStdString(), b.name);
+    std::vector<std::string> labels;
+    for (const auto& [other, relation] : seen->relations(QAccessible::Label))
+      labels.push_back(other->text(QAccessible::Name).toStdString());
+    EXPECT_EQ(labels, b.label ? std::vector<std::string>{b.label} : std::vector<std::string>{});
+  }
+  for (std::size_t i = 1; i < std::size(boxes); ++i) {
+    QWidget* next = boxes[i - 1].widget->nextInFocusChain();
+    while (next && next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+    EXPECT_EQ(next, boxes[i].widget) << "after " << boxes[i - 1].name;
+  }
+}
+
+// The windows' own sizes, away from the runs under few threads (a window
+// of a whole screen is drawn with the help of threads of the toolkit).
+using GridWindowOnScreen = WhatIfGrid;
+
+// A grid of the worked loan's monthly payment over `axes`, titled `title`.
+GridShown LoanGrid(const std::vector<GridAxis>& axes, std::string title) {
+  GridShown shown;
+  shown.title = std::move(title);
+  shown.rowName = "Interest rate";
+  if (axes.size() == 2) shown.columnName = "Term of loan in months";
+  shown.grid = ComputeGrid(kLoanDeclaration, LoanTexts(), kLoanDeclaration.outcomes[0], axes);
+  return shown;
+}
+
+// The grid window on an 800 by 600 screen, at any size of grid: within the
+// screen, its buttons in sight, the table scrolling where it does not fit
+// and whole where it does.
+TEST_F(GridWindowOnScreen, StaysWithinItWithItsButtonsInSight) {
+  const GridAxis rates{loan_field::kRate, 1, 20, 0.25};  // 77 rows
+  const GridAxis terms{loan_field::kTerm, 12, 360, 12};  // 30 columns
+  const struct {
+    const char* what;
+    std::vector<GridAxis> axes;
+    bool rowsCut, columnsCut;
+  } cases[] = {
+      {"77 rows by 30 columns", {rates, terms}, true, true},
+      {"77 rows of one box", {rates}, true, false},
+      {"1 row by 30 columns", {{loan_field::kRate, 8, 8, 1}, terms}, false, true},
+      {"3 rows by 3 columns",
+       {{loan_field::kRate, 7, 9, 1}, {loan_field::kTerm, 240, 360, 60}},
+       false,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GridWindow window(nullptr, LoanGrid(c.axes, "Monthly payment by Interest rate"));
+    window.show();
+    QApplication::processEvents();
+    const QRect screen = window.screen()->availableGeometry();
+    // The small screen's run names the size it gives (tests/CMakeLists.txt).
+    if (const char* size = std::getenv("TB_TEST_SCREEN")) {
+      const QSize shown = window.screen()->geometry().size();
+      ASSERT_EQ(std::to_string(shown.width()) + "x" + std::to_string(shown.height()), size);
+    }
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    const QList<QPushButton*> buttons = window.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (QPushButton* button : buttons) {
+      EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+      EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())))
+          << button->text().toStdString();
+    }
+    QTableWidget& table = *window.Table();
+    EXPECT_EQ(table.verticalScrollBar()->isVisible(), c.rowsCut);
+    EXPECT_EQ(table.horizontalScrollBar()->isVisible(), c.columnsCut);
+    const QRect last =
+        table.visualItemRect(table.item(table.rowCount() - 1, table.columnCount() - 1));
+    EXPECT_EQ(table.viewport()->rect().contains(last), !c.rowsCut && !c.columnsCut)
+        << "the last cell in sight where nothing is cut";
+    window.hide();
+  }
+}
+
+// The title in a bold face of the desktop's font, with room for the
+// window's icon and buttons: what a frame needs to show it whole.
+int TitleYardstick(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + 3 * 24;
+}
+
+// The grid window and the Solve dialog are at least as wide as their titles
+// need, a long box name and all; a title wider than the screen is shown
+// whole above the grid.
+TEST_F(GridWindowOnScreen, ItAndTheSolveDialogAreAsWideAsTheirTitles) {
+  const std::vector<GridAxis> small{{loan_field::kRate, 7, 9, 1},
+                                    {loan_field::kTerm, 240, 360, 60}};
+  {
+    GridWindow window(nullptr, LoanGrid(small,
+                                        "Months until it is paid off by Interest rate and "
+                                        "Term of loan in months"));
+    window.show();
+    EXPECT_GE(window.width(), TitleYardstick(window.windowTitle()));
+  }
+  const auto days = static_cast<std::size_t>(loan_field::kDays);
+  for (std::size_t field : {days, static_cast<std::size_t>(loan_field::kRate)}) {
+    SolveTargetDialog target(nullptr, BoxName(LoanAmortForm().fields[field]),
+                             SolveChoices(LoanAmortForm(), field), LoanTexts());
+    target.show();
+    SCOPED_TRACE(target.windowTitle().toStdString());
+    EXPECT_GE(target.width(), TitleYardstick(target.windowTitle()));
+    EXPECT_LE(target.width(), std::max(400, TitleYardstick(target.windowTitle()) + 200))
+        << "no wider than it needs";
+  }
+  const std::string endless =
+      "Months until it is paid off by Days between date of loan and first payment and Year the "
+      "one-time additional principal is paid";
+  GridWindow window(nullptr, LoanGrid(small, endless));
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
+  bool headed = false;
+  for (QLabel* label : window.findChildren<QLabel*>())
+    headed = headed || (label->isVisible() &&
+                        label->text().startsWith(QString::fromStdString(endless + "\n")));
+  EXPECT_TRUE(headed) << "the whole title above the grid";
 }
 
 }  // namespace
