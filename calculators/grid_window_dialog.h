@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calculators/grid.h"
+#include "calculators/grid_report.h"
 #include "calculators/solver.h"
 #include "output/report_document.h"
 
@@ -37,6 +38,7 @@ struct GridShown {
   // The calculator and the box texts the grid is about, and the boxes that
   // vary (the rows', then the columns'), for its document.
   const Calculator* calculator = nullptr;
+  const Outcome* outcome = nullptr;  // what the cells are, for its reports
   std::vector<std::string> texts;
   std::vector<std::size_t> axes;
 };
@@ -52,18 +54,20 @@ class GridWindow : public QDialog {
   // The double-clicked cell, once the window has ended with one.
   std::optional<std::pair<int, int>> Chosen() const { return chosen_; }
 
-  // What Save writes and Print prints: the title, the headings and the
-  // cells in aligned columns, the mark's note under them.
+  // What Save writes and Print prints, as `--grid ... --as save` writes it
+  // (GridText): the title, the fixed inputs, the headings and the cells in
+  // aligned columns, the mark's note under them.
   std::string TextReport() const;
   // What Save CSV writes: a heading line of the columns' figures, then a
   // line for each row, its figure first; refused cells are empty.
   std::string CsvReport() const;
-  // What "Save as PDF…" writes: the cells under their headings, the inputs
-  // above them.
+  // What "Save as PDF…" writes (GridPdfDocument): the cells under their
+  // headings, the inputs above them.
   ReportDocument Document() const;
 
  private:
   std::string CellText(std::size_t row, std::size_t column) const;
+  GridReport Report() const;
 
   GridShown shown_;
   QTableWidget* table_;

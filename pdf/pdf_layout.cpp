@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "output/chart_module.h"
+#include "output/document_figures.h"
 
 namespace tb {
 namespace {
@@ -41,13 +42,23 @@ QFont Face(qreal points, bool bold = false) {
   return font;
 }
 
+// A cell as the page shows it: a figure with places ("100000.00", the
+// schedules' money) with its thousands apart; a whole number (a year, a
+// count) and any other text as it stands.
+QString Cell(const std::vector<std::string>& row, std::size_t column) {
+  if (column >= row.size()) return {};
+  const std::string& cell = row[column];
+  return Text(cell.find('.') == std::string::npos ? cell : Grouped(cell));
+}
+
 // A column whose every filled cell is a figure reads from the right.
 bool Figures(const DocumentTable& table, std::size_t column) {
   bool any = false;
   for (const std::vector<std::string>& row : table.rows) {
     if (column >= row.size() || row[column].empty()) continue;
     const char c = row[column][0];
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '$'))
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' ||
+          c == '$'))
       return false;
     any = true;
   }
@@ -78,7 +89,7 @@ Measured Measure(const DocumentTable& table, const QPaintDevice* device) {
   for (std::size_t c = 0; c < n; ++c) {
     qreal w = 0;
     for (const std::vector<std::string>& row : table.rows)
-      if (c < row.size()) w = std::max(w, body.horizontalAdvance(Text(row[c])));
+      w = std::max(w, body.horizontalAdvance(Cell(row, c)));
     const QString title = c < table.columns.size() ? Text(table.columns[c]) : QString();
     qreal widestWord = 0;
     for (const QString& word : title.split(' '))
@@ -165,8 +176,11 @@ class Layout {
   void Heading() {
     const QFont title = Face(16, true);
     const QFontMetricsF t(title, &writer_);
-    Draw(title, QRectF(0, y_, width_, t.height()), Qt::AlignLeft, Text(d_.title));
-    y_ += t.height() * 1.4;
+    // A long title (a grid's) wraps rather than running off the page.
+    const qreal height =
+        t.boundingRect(QRectF(0, 0, width_, 1000), Qt::TextWordWrap, Text(d_.title)).height();
+    Draw(title, QRectF(0, y_, width_, height), Qt::AlignLeft | Qt::TextWordWrap, Text(d_.title));
+    y_ += height + t.height() * 0.4;
     if (d_.inputs.empty()) return;
     const QFont label = Face(9, true), value = Face(9);
     const QFontMetricsF l(label, &writer_);
@@ -239,9 +253,9 @@ class Layout {
         painter_->fillRect(QRectF(0, y_, m.width, m.rowHeight), QColor(0xf0, 0xf0, 0xf0));
       qreal x = 0;
       for (std::size_t c = 0; c < m.widths.size(); ++c) {
-        const QString cell = c < table.rows[r].size() ? Text(table.rows[r][c]) : QString();
         const int align = (m.right[c] ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        Draw(body, QRectF(x + kCellPad, y_, m.widths[c] - 2 * kCellPad, m.rowHeight), align, cell);
+        Draw(body, QRectF(x + kCellPad, y_, m.widths[c] - 2 * kCellPad, m.rowHeight), align,
+             Cell(table.rows[r], c));
         x += m.widths[c];
       }
       y_ += m.rowHeight;

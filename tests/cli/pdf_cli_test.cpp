@@ -3,7 +3,8 @@
 // tallybrook-report --as pdf, run as from a shell and read back with
 // poppler's pdfinfo and pdftotext: the title, the pages and their paper, the
 // column titles and "Page N of M" on every page, every row's figures as the
-// screen has them; the same under a decimal comma; refused on a terminal,
+// screen has them (their thousands apart); the same under a decimal comma;
+// refused on a terminal,
 // said unavailable without its writer, exit 3 where standard output takes
 // nothing or the writer hangs, fails or writes no whole PDF. The writer
 // itself refuses an empty or unreadable document.
@@ -45,6 +46,11 @@ std::string Shell(const std::string& command) {
 // Blanks run together, so that a laid-out line compares with a title.
 std::string OneSpaced(const std::string& text) {
   return std::regex_replace(text, std::regex("[ \t]+"), " ");
+}
+
+// A page's figures without their thousands separators, as the screen has them.
+std::string Plain(std::string text) {
+  return std::regex_replace(text, std::regex("([0-9]),([0-9]{3})"), "$1$2");
 }
 
 class PdfCli : public tb::test::ReportRunner {
@@ -102,12 +108,12 @@ std::vector<std::vector<std::string>> ScreenRows(const std::string& screen, int 
 std::vector<std::vector<std::string>> PdfRows(const std::vector<std::string>& pages,
                                               std::size_t columns) {
   std::vector<std::vector<std::string>> rows;
-  const std::regex figures("^ *(-?[0-9./]+ +){" + std::to_string(columns - 1) + "}-?[0-9./]+ *$");
+  const std::regex figures("^ *(-?[0-9.,/]+ +){" + std::to_string(columns - 1) + "}-?[0-9.,/]+ *$");
   for (const std::string& page : pages) {
     std::stringstream in(page);
     for (std::string line; std::getline(in, line);) {
       if (!std::regex_match(line, figures)) continue;
-      std::stringstream words(line);
+      std::stringstream words(Plain(line));
       std::vector<std::string> row;
       for (std::string w; words >> w;) row.push_back(w);
       rows.push_back(row);
@@ -157,6 +163,10 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
   const std::vector<std::vector<std::string>> rows = ScreenRows(screen.out, 101);
   ASSERT_EQ(rows.size(), 360u);
   EXPECT_EQ(PdfRows(pages, 6), rows);
+  // Money with its thousands apart, a date as it is.
+  EXPECT_NE(OneSpaced(pages[0]).find(" 1/1995 67.10 666.67 666.67 99,932.90 67.10\n"),
+            std::string::npos)
+      << pages[0];
   unsetenv("LC_PAPER");
 }
 
@@ -181,7 +191,7 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
     SCOPED_TRACE(args[0]);
     const Result pdf = Run(With(args, {"--as", "pdf"}));
     ASSERT_EQ(pdf.status, 0) << pdf.err;
-    const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+    const std::string text = Plain(OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -")));
     const Result screen = Run(With(args, {"--as", "screen"}));
     std::stringstream in(screen.out);
     std::size_t checked = 0;
@@ -201,7 +211,7 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
                       "100",     "--years",   "3",    "--today-at", "3"};
   const Result pdf = Run(With(today, {"--as", "pdf"}));
   ASSERT_EQ(pdf.status, 0) << pdf.err;
-  const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+  const std::string text = Plain(OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -")));
   EXPECT_NE(text.find(" Year Gain for Year Account Balance Today's money\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("\nIn today's money at 3.00 % inflation a year.\n"), std::string::npos)
@@ -227,37 +237,43 @@ TEST_F(PdfCli, AGridAndAComparisonHoldEveryLineOfTheirText) {
                          "\"150\"\nyears = \"10\"\n";
   const struct {
     Args args;
-    const char* title;
-    std::size_t skip;  // the text's headline lines, said otherwise in the PDF
+    const char* title;  // nullptr: the text's first line, the grid's title
+    const char* subject;
   } cases[] = {
       {With({"loan", "--amount", "200000", "--month", "1", "--year", "2027"},
             {"--grid", "rate=6:9:0.5", "--grid", "term=180:360:60"}),
-       "Loan payment", 1},
+       nullptr, "Loan payment"},
       {{"savings", "--balance", "1000", "--deposit", "100", "--years", "10", "--grid",
         "rate=3:7:1"},
-       "Savings account",
-       1},
-      {{"compare", low, high}, "Scenarios Side by Side", 0},
+       nullptr,
+       "Savings account"},
+      {{"compare", low, high}, "Scenarios Side by Side", "Savings account"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.title);
+    SCOPED_TRACE(c.subject);
     const Result pdf = Run(With(c.args, {"--as", "pdf"}));
     ASSERT_EQ(pdf.status, 0) << pdf.err;
-    EXPECT_NE(Info(pdf.out).find(std::string("Title:           ") + c.title + "\n"),
-              std::string::npos);
+    const Result shown = Run(With(c.args, {"--as", "screen"}));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const std::string title = c.title ? c.title : shown.out.substr(0, shown.out.find('\n'));
+    const std::string info = Info(pdf.out);
+    EXPECT_NE(info.find("Title:           " + title + "\n"), std::string::npos) << info;
     const auto unmarked = [](std::string text) {
       text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
       return OneSpaced(text);
     };
     const std::string text = unmarked(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
-    const Result shown = Run(With(c.args, {"--as", "screen"}));
-    ASSERT_EQ(shown.status, 0) << shown.err;
     std::stringstream in(shown.out);
-    std::size_t line = 0, checked = 0;
-    for (std::string l; std::getline(in, l); ++line) {
+    std::size_t checked = 0;
+    for (std::string l; std::getline(in, l);) {
+      // The grid's title may wrap over the page's lines, and so may the
+      // corner over the column headings (which stand in the text after two
+      // blanks or more).
+      if (l == title) continue;
+      if (l.find(" \\ ") != std::string::npos) l = l.substr(l.find("  "));
       std::string want = unmarked(l);
       while (!want.empty() && want.back() == ' ') want.pop_back();
-      if (line < c.skip || want.empty()) continue;
+      if (want.empty()) continue;
       EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
       ++checked;
     }
@@ -523,8 +539,8 @@ TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsScaledToTheirWidth) {
     EXPECT_NE(Info(pdf).find("Page size:       842 x 595 pts (A4)"), std::string::npos)
         << Info(pdf);
     const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf) + "' -"));
-    const std::string last = std::to_string(1000000 + columns - 1) + ".00";
-    EXPECT_NE(text.find(" 1000000.00 1000001.00"), std::string::npos) << text;
+    const std::string last = "1,000,0" + std::to_string(columns - 1 + 100).substr(1) + ".00";
+    EXPECT_NE(text.find(" 1,000,000.00 1,000,001.00"), std::string::npos) << text;
     EXPECT_NE(text.find(" " + last + "\n"), std::string::npos) << "the last column whole\n" << text;
     EXPECT_NE(text.find("Column " + std::to_string(columns - 1)), std::string::npos) << text;
   }

@@ -69,21 +69,27 @@ TEST_F(SolveCli, WritesTheGridAsATableAndAsCsv) {
                      "years=49:51:1", "--grid", "deposit=100:200:100"};
   const Result text = Run(grid);
   ASSERT_EQ(text.status, 0) << text.err;
+  // Its title, the box that stays fixed (the years and the deposit vary),
+  // then the table; its figures as a reader expects them.
   EXPECT_EQ(text.out,
-            "Savings account: balance at the end by years and deposit\n"
+            "Savings account: balance at the end by saving period and monthly deposit\n"
             "\n"
-            "years \\ deposit     100.00     200.00\n"
-            "49               244064.77  488129.53\n"
-            "50               257498.00  514996.00\n"
-            "51                       -          -\n"
+            "Interest rate: 5.00 %\n"
+            "\n"
+            "Saving period (years) \\ Monthly deposit      100.00      200.00\n"
+            "49                                       244,064.77  488,129.53\n"
+            "50                                       257,498.00  514,996.00\n"
+            "51                                                -           -\n"
             "\n"
             "-  no value: the check refuses these figures, or they give no table to read it "
             "from.\n");
+  EXPECT_EQ(Run(With(grid, {"--as", "save"})).out, text.out);
   const Result csv = Run(With(grid, {"--as", "csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out,
             "years \\ deposit,100.00,200.00\r\n49,244064.77,488129.53\r\n"
             "50,257498.00,514996.00\r\n51,-,-\r\n");
+  // CSV keeps the plain figures.
   // A cell is what a single call gives: the last row of the schedule.
   const Result single =
       Run({"savings", "--rate", "5", "--years", "50", "--deposit", "200", "--as", "csv"});
@@ -92,9 +98,14 @@ TEST_F(SolveCli, WritesTheGridAsATableAndAsCsv) {
   EXPECT_EQ(print.out, text.out + "\f");
   // The loan's grid of one box, its payment.
   const Result loan = Run(With(kLoan, {"--amount", "100000", "--grid", "rate=8:8.5:0.5"}));
-  EXPECT_EQ(
-      loan.out,
-      "Loan payment: monthly payment by rate\n\nrate  payment\n8.00   733.77\n8.50   768.91\n");
+  EXPECT_EQ(loan.out,
+            "Loan payment: monthly payment by interest rate\n\n"
+            "Amount of loan: 100,000.00\n"
+            "First payment: January 1995\n"
+            "Term: 360 months\n\n"
+            "Interest rate  Monthly payment\n"
+            "8.00 %                  733.77\n"
+            "8.50 %                  768.91\n");
   EXPECT_EQ(Run(With(kLoan, {"--amount", "100000", "--rate", "8.50"})).out,
             "104\t100000\n106\t768.91\n");
 }
