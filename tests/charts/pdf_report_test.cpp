@@ -220,6 +220,7 @@ TEST_F(SaveAsPdf, AWhatIfGridWritesItsCellsUnderTheirHeadingsAndItsFigures) {
   EXPECT_NE(info.find("Title:           Loan payment: monthly payment by interest rate and term\n"),
             std::string::npos)
       << info;
+  EXPECT_NE(info.find("Subject:         Loan payment\n"), std::string::npos) << info;
   const std::string text = OneSpaced(Shell("pdftotext -layout grid.pdf -"));
   EXPECT_NE(text.find(" 180 240 300 360\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Amount of loan: 100,000.00\n"), std::string::npos) << text;
