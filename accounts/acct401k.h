@@ -23,24 +23,28 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kAcct401kFields[] = {
     {103, "Amount contributed per payperiod:", kFigureFilter, kLongLimit, "contribution",
-     FieldKind::Money, "your contribution per pay period"},
+     FieldKind::Money, "your contribution per pay period", std::nullopt,
+     "401K contribution per pay period"},
     {105, "Estimated interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent, "estimated yearly interest rate (8 is 8%)"},
+     FieldKind::Percent, "estimated yearly interest rate (8 is 8%)", std::nullopt, "Interest rate"},
     {106,
      "Amount after which employer does not match: (optional, Ex: 150 is $150, this amount "
      "is per payperiod)",
      kFigureFilter, kLongLimit, "limit", FieldKind::Money,
      "contribution per pay period up to which the employer matches (150 is $150; without it, no "
-     "match)"},
+     "match)",
+     std::nullopt, "Employer match limit per pay period"},
     {104, "Number of payperiods per year:", kFigureFilter, kLongLimit, "periods", FieldKind::Count,
-     "pay periods per year"},
+     "pay periods per year", std::nullopt, "Pay periods per year"},
     {101, "Percentage of contribution matched by employer: (optional, Ex: 50 is 50%)",
      kFigureFilter, kLongLimit, "match", FieldKind::Percent,
-     "percent of your contribution that the employer matches (optional, 50 is 50%)"},
+     "percent of your contribution that the employer matches (optional, 50 is 50%)", std::nullopt,
+     "Employer match"},
     {102, "Number of years you'll contribute to account:", kFigureFilter, kLongLimit, "years",
-     FieldKind::Count, "number of years you contribute"},
+     FieldKind::Count, "number of years you contribute", std::nullopt,
+     "Contribution period (years)"},
     {107, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
 };
 
 namespace acct401k_field {

@@ -23,11 +23,12 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kCDFields[] = {
     {103, "Enter interest rate: (Ex: 5 is 5%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent, "yearly interest rate in percent (5 is 5%)"},
+     FieldKind::Percent, "yearly interest rate in percent (5 is 5%)", std::nullopt,
+     "Interest rate"},
     {102, "Enter term in months:", kDigitsFilter, kLongLimit, "months", FieldKind::Count,
-     "term in months"},
+     "term in months", std::nullopt, "Term (months)"},
     {101, "Enter initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
 };
 
 namespace cd_field {

@@ -24,15 +24,16 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kDefcompFields[] = {
     {105, "Initial account balance:", kFigureFilter, kShortLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
     {103, "Amount deferred per payperiod:", kFigureFilter, kShortLimit, "deferral",
-     FieldKind::Money, "amount deferred per pay period"},
+     FieldKind::Money, "amount deferred per pay period", std::nullopt, "Deferral per pay period"},
     {102, "Payperiods per year:", kFigureFilter, kShortLimit, "periods", FieldKind::Count,
-     "pay periods per year"},
+     "pay periods per year", std::nullopt, "Pay periods per year"},
     {101, "Estimated interest rate (Ex: 10 is 10%):", kFigureFilter, kShortLimit, "rate",
-     FieldKind::Percent, "estimated yearly interest rate (10 is 10%)"},
+     FieldKind::Percent, "estimated yearly interest rate (10 is 10%)", std::nullopt,
+     "Interest rate"},
     {104, "Years you'll spend in Deferred Comp:", kFigureFilter, kShortLimit, "years",
-     FieldKind::Count, "number of years you defer pay"},
+     FieldKind::Count, "number of years you defer pay", std::nullopt, "Deferral period (years)"},
 };
 
 namespace defcomp_field {

@@ -23,15 +23,17 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kFundFields[] = {
     {102, "Amount contributed per month:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money,
-     "monthly contribution"},
+     "monthly contribution", std::nullopt, "Monthly contribution"},
     {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
     {103, "Estimated interest rate: (Ex: 7 is 7%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent, "estimated yearly rate of return (7 is 7%)"},
+     FieldKind::Percent, "estimated yearly rate of return (7 is 7%)", std::nullopt,
+     "Estimated rate of return"},
     {104, "Income/Capital gains tax rate:  (optional, Ex: 15 is 15%)", kFigureFilter, kLongLimit,
-     "tax", FieldKind::Percent, "tax rate on the gains (optional, 15 is 15%)"},
+     "tax", FieldKind::Percent, "tax rate on the gains (optional, 15 is 15%)", std::nullopt,
+     "Tax rate on gains"},
     {101, "Number of years you'll spend in account:", kFigureFilter, kLongLimit, "years",
-     FieldKind::Count, "number of years in the fund"},
+     FieldKind::Count, "number of years in the fund", std::nullopt, "Investment period (years)"},
 };
 
 namespace fund_field {

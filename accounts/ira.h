@@ -23,13 +23,13 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kIraFields[] = {
     {105, "Annual contribution:", kFigureFilter, kLongLimit, "contribution", FieldKind::Money,
-     "yearly contribution"},
+     "yearly contribution", std::nullopt, "IRA contribution per year"},
     {107, "Initial balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
     {101, "Interest rate: (Ex: 8 is 8%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent,
-     "yearly interest rate in percent (8 is 8%)"},
+     "yearly interest rate in percent (8 is 8%)", std::nullopt, "Interest rate"},
     {104, "Number of years in account:", kFigureFilter, kLongLimit, "years", FieldKind::Count,
-     "number of years in the account"},
+     "number of years in the account", std::nullopt, "Contribution period (years)"},
 };
 
 namespace ira_field {

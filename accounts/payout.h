@@ -25,13 +25,14 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kPayoutFields[] = {
     {105, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
     {101, "Estimated interest rate:  (Ex: 6 is 6%)", kFigureFilter, kLongLimit, "rate",
-     FieldKind::Percent, "estimated yearly interest rate (6 is 6%)"},
+     FieldKind::Percent, "estimated yearly interest rate (6 is 6%)", std::nullopt, "Interest rate"},
     {103, "Amount withdrawn per year:", kFigureFilter, kLongLimit, "payout", FieldKind::Money,
-     "amount withdrawn every year"},
+     "amount withdrawn every year", std::nullopt, "Withdrawal per year"},
     {102, "Estimated inflation rate: (Ex: 3 is 3%)", kFigureFilter, kLongLimit, "inflation",
-     FieldKind::Percent, "estimated yearly inflation rate (3 is 3%)"},
+     FieldKind::Percent, "estimated yearly inflation rate (3 is 3%)", std::nullopt,
+     "Inflation rate"},
 };
 
 namespace payout_field {

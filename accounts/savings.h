@@ -23,15 +23,16 @@ namespace tb {
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kSaveFields[] = {
     {101, "Initial account balance:", kFigureFilter, kLongLimit, "balance", FieldKind::Money,
-     "initial balance"},
+     "initial balance", std::nullopt, "Initial balance"},
     {103, "Interest rate: (Ex: 4 is 4%)", kFigureFilter, kLongLimit, "rate", FieldKind::Percent,
-     "yearly interest rate in percent (4 is 4%)"},
+     "yearly interest rate in percent (4 is 4%)", std::nullopt, "Interest rate"},
     {102, "Monthly deposit:", kFigureFilter, kLongLimit, "deposit", FieldKind::Money,
-     "monthly deposit"},
+     "monthly deposit", std::nullopt, "Monthly deposit"},
     {104, "Tax rate: (optional, Ex: 28 is 28%)", kFigureFilter, kLongLimit, "tax",
-     FieldKind::Percent, "tax rate on the interest (optional, 28 is 28%)"},
+     FieldKind::Percent, "tax rate on the interest (optional, 28 is 28%)", std::nullopt,
+     "Tax rate on interest"},
     {105, "Number of years saving:", kFigureFilter, kLongLimit, "years", FieldKind::Count,
-     "number of years saving"},
+     "number of years saving", std::nullopt, "Saving period (years)"},
 };
 
 namespace save_field {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "calculators/grid_report.h"
 #include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "platform/context_menu.h"
@@ -21,10 +22,6 @@
 
 namespace tb {
 namespace {
-
-std::string Padded(const std::string& text, std::size_t width) {
-  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
-}
 
 // A CSV field: quoted where it holds a comma, a quote or a line end.
 std::string CsvField(const std::string& text) {
@@ -239,56 +236,17 @@ std::string GridWindow::CellText(std::size_t row, std::size_t column) const {
   return FieldText(fieldSpec, *cell.value);
 }
 
-std::string GridWindow::TextReport() const {
-  const Grid& grid = shown_.grid;
-  const bool twoBoxes = !shown_.columnName.empty();
-  std::vector<std::string> headings;
-  for (const std::string& c : grid.columns) headings.push_back(twoBoxes ? c : "Value");
-  std::size_t first = shown_.rowName.size();
-  for (const std::string& r : grid.rows) first = std::max(first, r.size());
-  std::vector<std::size_t> widths;
-  for (std::size_t c = 0; c < grid.columns.size(); ++c) {
-    std::size_t w = headings[c].size();
-    for (std::size_t r = 0; r < grid.rows.size(); ++r) w = std::max(w, CellText(r, c).size());
-    widths.push_back(w);
-  }
-  std::string out = shown_.title + "\n";
-  if (twoBoxes) out += "Columns: " + shown_.columnName + "\n";
-  out += "\n" + shown_.rowName + std::string(first - shown_.rowName.size(), ' ');
-  for (std::size_t c = 0; c < headings.size(); ++c) out += "  " + Padded(headings[c], widths[c]);
-  out += "\n";
-  bool refused = false;
-  for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-    out += Padded(grid.rows[r], first);
-    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
-      out += "  " + Padded(CellText(r, c), widths[c]);
-      refused = refused || !grid.cells[r][c].value;
-    }
-    out += "\n";
-  }
-  if (refused) out += "\n" + Note() + "\n";
-  return out;
+GridReport GridWindow::Report() const {
+  GridReport report{shown_.calculator, shown_.outcome, {}, shown_.grid};
+  for (std::size_t field : shown_.axes) report.axes.push_back(GridAxis{field});
+  return report;
 }
 
-ReportDocument GridWindow::Document() const {
-  const Grid& grid = shown_.grid;
-  const bool twoBoxes = !shown_.columnName.empty();
-  std::vector<std::string> headings{twoBoxes ? shown_.rowName + " \\ " + shown_.columnName
-                                             : shown_.rowName};
-  for (const std::string& c : grid.columns) headings.push_back(twoBoxes ? c : "Value");
-  std::vector<std::vector<std::string>> table{headings};
-  bool refused = false;
-  for (std::size_t r = 0; r < grid.rows.size(); ++r) {
-    std::vector<std::string> row{grid.rows[r]};
-    for (std::size_t c = 0; c < grid.columns.size(); ++c) {
-      row.push_back(CellText(r, c));
-      refused = refused || !grid.cells[r][c].value;
-    }
-    table.push_back(std::move(row));
-  }
-  return GridDocument(*shown_.calculator, shown_.texts, shown_.axes, shown_.title, std::move(table),
-                      refused ? Note() : "");
+std::string GridWindow::TextReport() const {
+  return GridText(Report(), shown_.texts, GridLayout::Save);
 }
+
+ReportDocument GridWindow::Document() const { return GridPdfDocument(Report(), shown_.texts); }
 
 std::string GridWindow::CsvReport() const {
   const Grid& grid = shown_.grid;

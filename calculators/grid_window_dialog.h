@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calculators/grid.h"
+#include "calculators/grid_report.h"
 #include "calculators/solver.h"
 #include "output/report_document.h"
 
@@ -47,6 +48,7 @@ struct GridShown {
   // The calculator and the box texts the grid is about, and the boxes that
   // vary (the rows', then the columns'), for its document.
   const Calculator* calculator = nullptr;
+  const Outcome* outcome = nullptr;  // what the cells are, for its reports
   std::vector<std::string> texts;
   std::vector<std::size_t> axes;
 };
@@ -63,14 +65,15 @@ class GridWindow : public QDialog {
   // current one), once the window has ended with one.
   std::optional<std::pair<int, int>> Chosen() const { return chosen_; }
 
-  // What Save writes and Print prints: the title, the headings and the
-  // cells in aligned columns, the mark's note under them.
+  // What Save writes and Print prints, as `--grid ... --as save` writes it
+  // (GridText): the title, the fixed inputs, the headings and the cells in
+  // aligned columns, the mark's note under them.
   std::string TextReport() const;
   // What Save CSV writes: a heading line of the columns' figures, then a
   // line for each row, its figure first; refused cells are empty.
   std::string CsvReport() const;
-  // What "Save as PDF…" writes: the cells under their headings, the inputs
-  // above them.
+  // What "Save as PDF…" writes (GridPdfDocument): the cells under their
+  // headings, the inputs above them.
   ReportDocument Document() const;
 
  protected:
@@ -80,6 +83,7 @@ class GridWindow : public QDialog {
   std::string CellText(std::size_t row, std::size_t column) const;
   void Choose(int row, int column);
   void SizeToScreen();
+  GridReport Report() const;
 
   GridShown shown_;
   QTableWidget* table_;

@@ -2,13 +2,17 @@
 // Copyright The Tallybrook developers
 //
 // Scenarios side by side: one column per scenario, headed by its name; a row
-// per input key (marked where it differs from the first scenario's), a row
-// per outcome that any of their calculators declares (a calculator that
-// lacks it leaves its cell empty), then each outcome's difference from the
-// first scenario. Every cell of an outcome is what a single call of its
-// scenario gives: the calculator's own outcome, never a second formula. The
-// chart holds one balance line per scenario by year, from the rows its
-// schedule shows. It reads no file and shows nothing.
+// per box, named by its document name with its period ("IRA contribution per
+// year"), so that only the same box shares a row (marked where it differs
+// from the first scenario's same box); a row per outcome that any of their
+// calculators declares (a calculator that lacks it leaves its cell empty),
+// then each outcome's difference from the first scenario. Every cell of an
+// outcome is what a single call of its scenario gives: the calculator's own
+// outcome, never a second formula. The table, its print and its save show
+// the figures as a reader expects them ("25,000.00", "6.50 %"); CSV keeps
+// every cell a plain number and leaves the marks out. The chart holds one
+// balance line per scenario by year, from the rows its schedule shows. It
+// reads no file and shows nothing.
 #pragma once
 
 #include <string>
@@ -25,8 +29,10 @@ namespace tb {
 inline constexpr const char* kDiffersMark = " *";
 
 struct CompareRow {
-  std::string label;               // the key, "balance"; an outcome its title
-  std::vector<std::string> cells;  // one per scenario; "" where it has none
+  std::string label;               // the box's table name, "Initial balance"; an outcome its title
+  std::vector<std::string> cells;  // one per scenario, as a reader expects it; "" where it has none
+  std::vector<std::string> plain;  // the same as CSV writes them: the box's text, the plain figure
+  std::vector<bool> marked;        // the same box as the first scenario's, holding another text
 };
 
 struct ScenarioComparison {
@@ -58,7 +64,8 @@ std::vector<std::string> ComparisonItems(const ScenarioComparison& comparison);
 // The report of the comparison for print and save: the items laid out in
 // columns of blanks.
 std::string ComparisonReport(const ScenarioComparison& comparison);
-// The comparison as CSV (RFC 4180, CRLF): the heading row, then every row.
+// The comparison as CSV (RFC 4180, CRLF): the heading row, then every row
+// of plain cells, unmarked.
 std::string ComparisonCsv(const ScenarioComparison& comparison);
 
 // One balance line per scenario by year (a month's row at month/12), named by

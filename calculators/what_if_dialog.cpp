@@ -529,6 +529,7 @@ void OpenWhatIfGrid(InputFormDialog& dialog, int first, const Threads& threads) 
   shown.kind = choice.outcome->kind;
   shown.grid = std::move(*grid);
   shown.calculator = choice.calculator;
+  shown.outcome = choice.outcome;
   shown.texts = texts;
   for (const GridAxis& axis : *axes) shown.axes.push_back(axis.field);
   const std::vector<std::string> rowValues = shown.grid.rows;

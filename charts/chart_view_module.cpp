@@ -30,6 +30,13 @@ constexpr int kMoneyIntervals = 5;
 const QColor kLineColours[] = {QColor(0x1f, 0x4e, 0x9c), QColor(0xd9, 0x6c, 0x06),
                                QColor(0x3a, 0x8a, 0x2e), QColor(0x8e, 0x3b, 0x9e)};
 const QColor kBarColour(0xa9, 0xc8, 0xe8);
+// Each line its own dash as well as its own colour, so that a line stays
+// in sight where another runs over it (two scenarios of the same figures, a
+// loan's balance with and without additional principal before the first
+// additional payment): the later line's gaps show the earlier one.
+// The dashes in pen widths, dash and gap by turns, their gaps as long as
+// their dashes or longer; the first line is solid.
+const QList<qreal> kLineDashes[] = {{}, {5, 5}, {1, 3}, {8, 3, 1, 3}, {3, 3, 1, 3, 1, 3}};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -238,10 +245,14 @@ class QtChartModule final : public ChartModule {
       auto* series = new QLineSeries;
       series->setName(Text(s.name));
       // A dashed line is drawn in the colour of the line it follows.
-      const std::size_t colour = s.dashed && lines > 0 ? lines - 1 : lines++;
-      QPen pen(kLineColours[colour % std::size(kLineColours)]);
+      const std::size_t own = s.dashed && lines > 0 ? lines - 1 : lines++;
+      QPen pen(kLineColours[own % std::size(kLineColours)]);
       pen.setWidth(2);
-      if (s.dashed) pen.setStyle(Qt::DashLine);
+      const QList<qreal>& dashes = kLineDashes[own % std::size(kLineDashes)];
+      if (s.dashed)
+        pen.setStyle(Qt::DashLine);
+      else if (!dashes.isEmpty())
+        pen.setDashPattern(dashes);
       series->setPen(pen);
       // A line of one point draws nothing: a single row shows as a marker.
       if (s.values.size() == 1) {

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "calculators/grid.h"
+#include "calculators/grid_report.h"
 #include "calculators/solver.h"
 #include "cli/command_line.h"
-#include "cli/grid_report.h"
 #include "cli/pdf_writer.h"
 #include "storage/char_filter.h"
 #include "storage/figures.h"
@@ -208,7 +208,7 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
     }
     return {WriteOutput(out, err, *pdf), {}};
   }
-  return {WriteOutput(out, err, GridText(report, layout)), {}};
+  return {WriteOutput(out, err, GridText(report, texts, layout)), {}};
 }
 
 SolveCall RunSolve(const Calculator& calculator, const std::string& key, const std::string& target,

@@ -36,21 +36,23 @@ inline constexpr double kDebt = double{kRatio} * kIncome / 12;
 // record's texts. Each box's place below is found from its control id.
 inline constexpr FieldSpec kQualifierFields[] = {
     {102, "Enter monthly debt:", "0-9.", kLongLimit, "debt", FieldKind::Money,
-     "monthly payments on the debts you already carry", FieldRange{0, qual_limit::kDebt}},
+     "monthly payments on the debts you already carry", FieldRange{0, qual_limit::kDebt},
+     "Monthly debt payments"},
     {109, "Max purchase price with 5% down:", "", kLongLimit, nullptr, FieldKind::Money},
     {101, "Enter annual gross income:", "0-9.", kLongLimit, "income", FieldKind::Money,
-     "yearly gross income", FieldRange{0, qual_limit::kIncome}},
+     "yearly gross income", FieldRange{0, qual_limit::kIncome}, "Annual gross income"},
     {104, "Enter loan interest rate:  (Ex: 8 is 8%)", "0-9.", kLongLimit, "rate",
      FieldKind::Percent, "yearly interest rate of the loan (8 is 8%)",
-     FieldRange{0, qual_limit::kRate}},
+     FieldRange{0, qual_limit::kRate}, "Interest rate"},
     {105, "Enter term of loan in years:", "0-9.", kLongLimit, "term", FieldKind::Count,
-     "term of the loan in years", FieldRange{qual_limit::kFewestYears, qual_limit::kMostYears}},
+     "term of the loan in years", FieldRange{qual_limit::kFewestYears, qual_limit::kMostYears},
+     "Term (years)"},
     {108, "Maximum loan or mortgage amount:", "", kLongLimit, nullptr, FieldKind::Money},
     {106, "", "", kLongLimit, nullptr, FieldKind::Money},  // beside Calculate, no label
     {107, "Maximum PITI payment:", "", kLongLimit, nullptr, FieldKind::Money},
     {103, "Enter debt ratio:  (Ex: .36 is 36%)", "0-9.", kLongLimit, "ratio", FieldKind::Fraction,
      "debt ratio that the lender allows, as a fraction (.36 is 36%)",
-     FieldRange{0, qual_limit::kRatio}},
+     FieldRange{0, qual_limit::kRatio}, "Debt ratio"},
     {110, "Max purchase price with 20% down:", "", kLongLimit, nullptr, FieldKind::Money},
 };
 

@@ -2,13 +2,12 @@
 // Copyright The Tallybrook developers
 #include "output/report_document.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <iterator>
 #include <map>
 #include <sstream>
 
+#include "output/document_figures.h"
 #include "storage/figures.h"
 
 #ifndef TB_VERSION
@@ -106,12 +105,12 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
                           const std::vector<std::string>& moreColumns) {
   ReportDocument document;
   document.title = calculator.title;
+  document.subject = calculator.title;
   document.program = DocumentProgram();
   // A box left empty says nothing to the reader: the loan's many boxes of
   // additional principal are mostly empty.
-  for (std::size_t i : calculator.FlagFields())
-    if (i < texts.size() && !texts[i].empty())
-      document.inputs.emplace_back(Titled(calculator.InputLabel(i)), texts[i]);
+  for (DocumentInput& input : DocumentInputs(calculator, texts))
+    document.inputs.emplace_back(std::move(input.name), std::move(input.figure));
 
   DocumentTable table;
   if (calculator.table == 0) table.columns = {"Result", "Figure"};
@@ -126,7 +125,13 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
       const std::string title =
           result < calculator.columns.size() ? Titled(calculator.columns[result]) : "";
       ++result;
-      table.rows.push_back({title, line.item});
+      // A result box of money (the qualifier's whole dollars) with its
+      // thousands apart, as the PDF sets a figure with places.
+      const int field = calculator.form().FieldIndex(line.id);
+      const bool money =
+          field >= 0 &&
+          calculator.form().fields[static_cast<std::size_t>(field)].kind == FieldKind::Money;
+      table.rows.push_back({title, money ? Grouped(line.item) : line.item});
     } else if (line.id == calculator.table) {
       table.rows.push_back(ItemCells(line.item));
     } else {
@@ -164,33 +169,6 @@ ReportDocument DocumentOf(const Calculator& calculator, const std::vector<std::s
   return document;
 }
 
-ReportDocument GridDocument(const Calculator& calculator, const std::vector<std::string>& texts,
-                            const std::vector<std::size_t>& axes, const std::string& what,
-                            std::vector<std::vector<std::string>> table, const std::string& note) {
-  ReportDocument document;
-  document.title = calculator.title;
-  document.program = DocumentProgram();
-  document.inputs.emplace_back("What-if grid", what);
-  for (std::size_t i : calculator.FlagFields()) {
-    const auto axis = std::find(axes.begin(), axes.end(), i);
-    if (axis != axes.end())
-      document.inputs.emplace_back(
-          Titled(calculator.InputLabel(i)),
-          axis == axes.begin() ? "varies down the rows" : "varies across the columns");
-    else if (i < texts.size() && !texts[i].empty())
-      document.inputs.emplace_back(Titled(calculator.InputLabel(i)), texts[i]);
-  }
-  DocumentTable grid;
-  if (!table.empty()) {
-    grid.columns = std::move(table.front());
-    grid.rows.assign(std::make_move_iterator(table.begin() + 1),
-                     std::make_move_iterator(table.end()));
-  }
-  document.tables.push_back(std::move(grid));
-  if (!note.empty()) document.notes.push_back(note);
-  return document;
-}
-
 void NameChartByColumns(ScheduleChart& chart, const Calculator& calculator,
                         const std::vector<std::pair<std::string, std::string>>& inputs) {
   chart.title = calculator.title;
@@ -203,8 +181,8 @@ void NameChartByColumns(ScheduleChart& chart, const Calculator& calculator,
 }
 
 std::string DocumentText(const ReportDocument& d) {
-  std::string out =
-      Line({"title", d.title}) + Line({"program", d.program}) + Line({"date", d.date});
+  std::string out = Line({"title", d.title}) + Line({"subject", d.subject}) +
+                    Line({"program", d.program}) + Line({"date", d.date});
   for (const auto& [label, text] : d.inputs) out += Line({"input", label, text});
   for (const DocumentTable& t : d.tables) {
     std::vector<std::string> columns{"table"};
@@ -223,7 +201,10 @@ std::string DocumentText(const ReportDocument& d) {
     out += Line(Numbers("x", c.x));
     for (const std::string& f : c.figures) out += Line({"figure", f});
     for (const ChartSeries& s : c.series) {
-      out += Line({"series", s.name, s.kind == ChartSeriesKind::Bars ? "bars" : "line",
+      out += Line({"series", s.name,
+                   s.kind == ChartSeriesKind::Bars ? "bars"
+                   : s.dashed                      ? "dashed"
+                                                   : "line",
                    std::to_string(s.column)});
       out += Line(Numbers("values", s.values));
       out += Line(Numbers("series-x", s.x));
@@ -247,6 +228,8 @@ std::optional<ReportDocument> ParseDocument(const std::string& text) {
     ChartSeries* series = d.chart && !d.chart->series.empty() ? &d.chart->series.back() : nullptr;
     if (what == "title" && n == 2) {
       d.title = fields[1];
+    } else if (what == "subject" && n == 2) {
+      d.subject = fields[1];
     } else if (what == "program" && n == 2) {
       d.program = fields[1];
     } else if (what == "date" && n == 2) {
@@ -269,7 +252,8 @@ std::optional<ReportDocument> ParseDocument(const std::string& text) {
     } else if (what == "series" && n == 4 && d.chart) {
       const ChartSeriesKind kind =
           fields[2] == "bars" ? ChartSeriesKind::Bars : ChartSeriesKind::Line;
-      d.chart->series.push_back({fields[1], kind, {}, {}, std::atoi(fields[3].c_str())});
+      d.chart->series.push_back(
+          {fields[1], kind, {}, {}, std::atoi(fields[3].c_str()), fields[2] == "dashed"});
     } else if ((what == "x" || what == "values" || what == "series-x") && d.chart &&
                (what == "x" || series)) {
       std::optional<std::vector<double>> values = NumbersOf(fields);

@@ -2,6 +2,7 @@
 // Copyright The Tallybrook developers
 #include "output/report_inputs.h"
 
+#include "output/document_figures.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -13,8 +14,8 @@ std::string TodaysMoneyRule(double inflation) {
 std::string InputsBlock(const Calculator& calculator, const std::vector<std::string>& texts,
                         const ReportOptions& options) {
   std::string out = "\nInputs:\n";
-  for (std::size_t i : calculator.FlagFields())
-    out += "  " + calculator.InputLabel(i) + " " + (i < texts.size() ? texts[i] : "") + "\n";
+  for (const DocumentInput& input : DocumentInputs(calculator, texts))
+    out += "  " + input.name + ": " + input.figure + "\n";
   if (options.todayAt) out += TodaysMoneyRule(*options.todayAt) + "\n";
   out += std::string("Made by ") + kProgramName + " " + kProgramVersion + ".\n";
   return out;

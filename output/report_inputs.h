@@ -2,8 +2,8 @@
 // Copyright The Tallybrook developers
 //
 // The block that "Save with inputs…" and --with-inputs append to a report, so
-// that a printed plan can be read on its own a year later: every input with
-// its box's label, the today's-money rule when the report used it, and the
+// that a printed plan can be read on its own a year later: every input in
+// plain words, the today's-money rule when the report used it, and the
 // program's name and version. It computes nothing and changes no byte of the
 // report before it.
 #pragma once
@@ -23,9 +23,9 @@ inline constexpr const char* kProgramVersion = "1.6";
 std::string TodaysMoneyRule(double inflation);
 
 // The block for `calculator`'s `texts` (one per box of its form): a blank
-// line, "Inputs:", a line "<label> <text>" per input box in the order its
-// flags are listed, the rule line when `options` asks for today's money, and
-// "Made by Tallybrook 1.6.".
+// line, "Inputs:", a line "  <name>: <figure>" per input as a document lists
+// them (DocumentInputs: the empty boxes left out), the rule line when
+// `options` asks for today's money, and "Made by Tallybrook 1.6.".
 std::string InputsBlock(const Calculator& calculator, const std::vector<std::string>& texts,
                         const ReportOptions& options);
 

@@ -3,7 +3,6 @@
 
 #include "storage/calculator.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
@@ -61,19 +60,6 @@ std::vector<std::size_t> Calculator::FlagFields() const {
     return fields;
   }
   return {flags.begin(), flags.end()};
-}
-
-std::string Calculator::InputLabel(std::size_t field) const {
-  const std::vector<FieldSpec>& boxes = form().fields;
-  const std::string label = boxes[field].label ? boxes[field].label : "";
-  if (!boxes[field].about || !*boxes[field].about) return label;
-  for (std::size_t i : FlagFields()) {
-    if (i == field || !boxes[i].label || label != boxes[i].label) continue;
-    std::string about = boxes[field].about;
-    about[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(about[0])));
-    return about + ":";
-  }
-  return label;
 }
 
 const Outcome* Calculator::FindOutcome(std::string_view name) const {

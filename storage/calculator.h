@@ -147,11 +147,6 @@ struct Calculator {
   // The form's boxes that are flags, as indexes into the form, in help
   // order: the order of the usage, a scenario file and a list of inputs.
   std::vector<std::size_t> FlagFields() const;
-  // What names box `field` in a list of inputs (a document's, the block
-  // after a report): its label, or, where another flag box has the same
-  // label ("Month:"), what it is in the user's words ("Month the annual
-  // additional principal starts:").
-  std::string InputLabel(std::size_t field) const;
 };
 
 }  // namespace tb

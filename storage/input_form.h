@@ -54,6 +54,15 @@ struct FieldSpec {
   // than a bound of the form (the loan's and the qualifier's checks); none:
   // its kind's, up to its bound.
   std::optional<FieldRange> range = std::nullopt;
+  // Its name in a document (a PDF, a saved grid, a comparison), in plain
+  // words with its period where it has one ("Monthly payment", "IRA
+  // contribution per year"), never the dialog's prompt. A count's unit ends
+  // it in brackets ("Term (months)": "Term 360 months" in a list of inputs);
+  // a month box and a year box of one name are one date ("First payment
+  // January 1995"); a name that is another box's name and a word after a
+  // comma ("Additional principal, monthly, from") is that box's detail,
+  // written after its figure and left out with it.
+  const char* document = nullptr;
 };
 
 // The characters that most boxes admit, and those of a box of whole numbers.

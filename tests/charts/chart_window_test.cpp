@@ -831,6 +831,53 @@ TEST_F(ChartWindow, NegativeAmountsReadMinusDollars) {
   EXPECT_EQ(bars.front(), "-$250");
 }
 
+// Scenarios of the same figures draw lines over one another: each keeps a
+// dash of its own, so that every line shows its colour in the plot, not
+// only the one drawn last.
+TEST_F(ChartWindow, LinesOfTheSameFiguresEachStayInSight) {
+  const ChartModule* module = LoadChartModule(nullptr);
+  ASSERT_TRUE(module);
+  ScheduleChart data;
+  data.xTitle = "Year";
+  data.moneyTitle = "Balance";
+  for (const char* name : {"Retire at 60", "The same again", "Once more"}) {
+    ChartSeries line{name, ChartSeriesKind::Line, {}, {}, kNoColumn};
+    for (int year = 1; year <= 10; ++year) {
+      line.x.push_back(year);
+      line.values.push_back(1000.0 * year);
+    }
+    data.series.push_back(line);
+  }
+  data.x = data.series[0].x;
+  QWidget parent;
+  parent.resize(600, 400);
+  std::unique_ptr<QWidget> view(module->MakeChartView(&parent, data));
+  auto* chartView = qobject_cast<QChartView*>(view.get());
+  ASSERT_TRUE(chartView);
+  view->resize(600, 400);
+  const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRectF plot = chartView->chart()->plotArea();
+  std::vector<QColor> colours;
+  for (QAbstractSeries* s : chartView->chart()->series())
+    if (auto* line = qobject_cast<QLineSeries*>(s)) colours.push_back(line->pen().color());
+  ASSERT_EQ(colours.size(), 3u);
+  const qreal ratio = image.devicePixelRatio();
+  for (const QColor& colour : colours) {
+    SCOPED_TRACE(colour.name().toStdString());
+    int near = 0;
+    for (int y = static_cast<int>(plot.top() * ratio); y < static_cast<int>(plot.bottom() * ratio);
+         ++y)
+      for (int x = static_cast<int>(plot.left() * ratio);
+           x < static_cast<int>(plot.right() * ratio); ++x) {
+        const QColor p = QColor::fromRgb(image.pixel(x, y));
+        near += std::abs(p.red() - colour.red()) + std::abs(p.green() - colour.green()) +
+                    std::abs(p.blue() - colour.blue()) <
+                40;
+      }
+    EXPECT_GT(near, 100) << "the line is hidden under the others";
+  }
+}
+
 // The contrast of one kind of text in `view` (its pixels with it and with
 // it drawn clear, as TextContrast reads a widget's): `show` sets the text's
 // brush; 1 where it changes no pixel.

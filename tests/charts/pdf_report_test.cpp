@@ -46,6 +46,11 @@ std::string OneSpaced(const std::string& text) {
   return std::regex_replace(text, std::regex("[ \t]+"), " ");
 }
 
+// The figures of a page without their thousands separators, as the window has them.
+std::string Plain(const std::string& text) {
+  return std::regex_replace(text, std::regex("([0-9]),([0-9]{3})"), "$1$2");
+}
+
 class SaveAsPdf : public test::SeamFixture {
  protected:
   void SetUp() override {
@@ -112,10 +117,15 @@ TEST_F(SaveAsPdf, TheSavingsScheduleWritesItsTableAndItsChartOnAPageOfItsOwn) {
       << chartPage;
   const std::string first = OneSpaced(Shell("pdftotext -layout -f 1 -l 1 plan.pdf -"));
   EXPECT_NE(first.find(" Year Gain for Year Account Balance\n"), std::string::npos) << first;
+  // The inputs in plain words, the money with its thousands apart.
+  EXPECT_NE(first.find("Initial balance: 1,000.00\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("Interest rate: 5.00 %\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("Saving period: 3 years\n"), std::string::npos) << first;
+  const std::string figures = Plain(first);
   for (int i = 0; i < table.GetCount(); ++i) {
     std::string row = table.GetString(i);
     std::replace(row.begin(), row.end(), '\t', ' ');
-    EXPECT_NE(first.find(" " + row + "\n"), std::string::npos) << row << "\n" << first;
+    EXPECT_NE(figures.find(" " + row + "\n"), std::string::npos) << row << "\n" << first;
   }
   EXPECT_NE(first.find("Page 1 of 2"), std::string::npos);
   const std::string second = OneSpaced(Shell("pdftotext -layout -f 2 -l 2 plan.pdf -"));
@@ -146,8 +156,14 @@ TEST_F(SaveAsPdf, TheQualifierWritesItsBoxesAsTheyStand) {
          [&] { QTest::mouseClick(qualifier.windowHandle(), Qt::RightButton, {}, QPoint(5, 5)); });
   // The qualifier's own menu holds it among its other entries.
   EXPECT_NE(std::find(offered.begin(), offered.end(), "Save as PDF\u2026"), offered.end());
-  const std::string text = OneSpaced(Shell("pdftotext -layout qualify.pdf -"));
+  const std::string shown = OneSpaced(Shell("pdftotext -layout qualify.pdf -"));
+  const std::string text = Plain(shown);
   EXPECT_NE(text.find("Home loan qualifier"), std::string::npos) << text;
+  // Its inputs by their names, the ratio as a percent, not the prompts.
+  EXPECT_NE(shown.find("Annual gross income: 60,000.00\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Debt ratio: 36 %\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Term: 30 years\n"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("(Ex:"), std::string::npos) << shown;
   for (int id : {106, 107, 108, 109, 110}) {
     const std::string box = texts.at(static_cast<std::size_t>(loanqualForm().FieldIndex(id)));
     ASSERT_FALSE(box.empty());
@@ -187,6 +203,7 @@ TEST_F(SaveAsPdf, AWhatIfGridWritesItsCellsUnderTheirHeadingsAndItsFigures) {
   shown.columnName = "Term";
   shown.grid = ComputeGrid(loan, texts, loan.outcomes.front(), axes);
   shown.calculator = &loan;
+  shown.outcome = &loan.outcomes.front();
   shown.texts = texts;
   shown.axes = {rate, term};
   GridWindow window(nullptr, shown);
@@ -197,17 +214,25 @@ TEST_F(SaveAsPdf, AWhatIfGridWritesItsCellsUnderTheirHeadingsAndItsFigures) {
   Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
   EXPECT_EQ(offered, (std::vector<std::string>{kUseCellMenuText, kPdfMenuText}));
   EXPECT_TRUE(messages.empty()) << messages.front();
+  // The grid's title and inputs as `--as save` writes them, and the same
+  // table: a saved grid and its PDF say the same.
   const std::string info = Shell("pdfinfo grid.pdf");
-  EXPECT_NE(info.find("Title:           Loan payment\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Title:           Loan payment: monthly payment by interest rate and term\n"),
+            std::string::npos)
+      << info;
+  EXPECT_NE(info.find("Subject:         Loan payment\n"), std::string::npos) << info;
   const std::string text = OneSpaced(Shell("pdftotext -layout grid.pdf -"));
-  EXPECT_NE(text.find(" Interest rate \\ Term 180 240 300 360\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Amount of loan: 100000\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 180 240 300 360\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Amount of loan: 100,000.00\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("First payment: January 2027\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Interest rate:"), std::string::npos) << "a row is no fixed input\n" << text;
   // Every row as the window shows it: its heading, then its cells.
+  const std::string figures = Plain(text);
   for (int r = 0; r < table.rowCount(); ++r) {
-    std::string row = table.verticalHeaderItem(r)->text().toStdString();
+    std::string row = table.verticalHeaderItem(r)->text().toStdString() + " %";
     for (int c = 0; c < table.columnCount(); ++c)
       row += " " + table.item(r, c)->text().toStdString();
-    EXPECT_NE(text.find(" " + row + "\n"), std::string::npos) << row << "\n" << text;
+    EXPECT_NE(figures.find(" " + row + "\n"), std::string::npos) << row << "\n" << text;
   }
 }
 
@@ -239,6 +264,7 @@ TEST_F(SaveAsPdf, TheScenariosSideBySideWriteTheirTableAndTheirChart) {
     return OneSpaced(line);
   };
   const std::string text = unmarked(Shell("pdftotext -layout -f 1 -l 1 side.pdf -"));
+  EXPECT_NE(text.find(" Interest rate 5.00 % 6.00 % \n"), std::string::npos) << text;
   for (int i = 1; i < table.GetCount(); ++i) {
     std::string row = unmarked(table.GetString(i));
     while (!row.empty() && row.back() == ' ') row.pop_back();

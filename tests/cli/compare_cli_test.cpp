@@ -84,9 +84,9 @@ TEST_F(Compare, EachColumnsOutcomesAreThoseOfASingleCallOfItsScenario) {
   const auto rows = Csv(table.out);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"", "plan0", "plan1", "plan2", "plan3", "plan4"}));
 
-  const std::vector<std::string> balance = Row(rows, "balance at the end");
-  const std::vector<std::string> today = Row(rows, "balance in today's money");
-  const std::vector<std::string> months = Row(rows, "months until it is paid off");
+  const std::vector<std::string> balance = Row(rows, "Balance at the end");
+  const std::vector<std::string> today = Row(rows, "Balance in today's money");
+  const std::vector<std::string> months = Row(rows, "Months until it is paid off");
   ASSERT_EQ(balance.size(), 6u);
   ASSERT_EQ(today.size(), 6u);
   ASSERT_EQ(months.size(), 6u);
@@ -111,17 +111,30 @@ TEST_F(Compare, EachColumnsOutcomesAreThoseOfASingleCallOfItsScenario) {
     EXPECT_EQ(months[i + 1], "");
   }
   // The differences are those of the figures shown.
-  const std::vector<std::string> differences = Row(rows, "difference: balance at the end");
+  const std::vector<std::string> differences = Row(rows, "Difference in balance at the end");
   ASSERT_EQ(differences.size(), 6u);
   EXPECT_EQ(differences[1], "");
   char expected[32];
   std::snprintf(expected, sizeof expected, "%+.2f", std::stod(balance[2]) - std::stod(balance[1]));
   EXPECT_EQ(differences[2], expected);
 
-  // Inputs: marked where they differ from the first, empty where a
-  // calculator lacks the box.
-  EXPECT_EQ(Row(rows, "years"), (std::vector<std::string>{"years", "25", "30 *", "25", "", ""}));
-  EXPECT_EQ(Row(rows, "balance")[2], "25000");
+  // Inputs: a row for each box, empty where a calculator lacks it; plain
+  // figures as the scenario holds them, with no mark.
+  EXPECT_EQ(Row(rows, "Saving period (years)"),
+            (std::vector<std::string>{"Saving period (years)", "25", "30", "", "", ""}));
+  EXPECT_EQ(Row(rows, "Contribution period (years)"),
+            (std::vector<std::string>{"Contribution period (years)", "", "", "25", "", ""}));
+  EXPECT_EQ(Row(rows, "Initial balance")[2], "25000");
+  // On the screen they are marked where they differ from the first's same
+  // box, and read as figures do.
+  const Result screen = Run(test::With(compare, {"--as", "screen"}));
+  EXPECT_NE(screen.out.find("\nSaving period (years)\t25\t30 *\t\t\t\n"), std::string::npos)
+      << screen.out;
+  EXPECT_NE(screen.out.find("\nContribution period (years)\t\t\t25\t\t\n"), std::string::npos)
+      << screen.out;
+  EXPECT_NE(screen.out.find("\nInitial balance\t25,000.00\t25,000.00\t25,000.00\t25,000.00\t\n"),
+            std::string::npos)
+      << screen.out;
 }
 
 TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {

@@ -114,12 +114,15 @@ TEST_F(GridCli, ComputesAGridOfExactlyTheMostCells) {
 TEST_F(GridCli, AGridFromAFigureToItselfIsOneRow) {
   const Result r = Run(With(kLoan, {"--grid", "rate=8:8:0.5"}));
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Loan payment: monthly payment by rate\n\nrate  payment\n8.00   733.77\n");
+  EXPECT_EQ(r.out,
+            "Loan payment: monthly payment by interest rate\n\nAmount of loan: 100,000.00\n"
+            "First payment: January 1995\nTerm: 360 months\n\nInterest rate  Monthly payment\n"
+            "8.00 %                  733.77\n");
 }
 
-// The PDF names the box of the rows as varying down them and the box of
-// the columns as varying across them, whatever their order in the form
-// (the term comes after the rate there).
+// The PDF names the box of the rows first and the box of the columns
+// second, whatever their order in the form (the term comes after the rate
+// there), and the rows hold the first box's figures.
 TEST_F(GridCli, ThePdfSaysWhichBoxVariesDownTheRowsAndWhichAcross) {
   const Result pdf = Run({"loan", "--amount", "200000", "--month", "1", "--year", "2027", "--grid",
                           "term=180:360:60", "--grid", "rate=6:9:0.5", "--as", "pdf"});
@@ -135,12 +138,12 @@ TEST_F(GridCli, ThePdfSaysWhichBoxVariesDownTheRowsAndWhichAcross) {
   std::string spaced;
   for (char c : text)
     if (c != ' ' || (!spaced.empty() && spaced.back() != ' ')) spaced += c;
-  EXPECT_NE(spaced.find("\nTerm of loan in months: varies down the rows\n"), std::string::npos)
+  // The title and the table's corner name the rows' box first, and the rows
+  // are the terms: 180 months at 6 % pays 1,687.72.
+  EXPECT_NE(spaced.find("monthly payment by term and interest rate\n"), std::string::npos)
       << spaced;
-  EXPECT_NE(spaced.find("\nInterest rate: (10 is 10%): varies across the columns\n"),
-            std::string::npos)
-      << spaced;
-  EXPECT_NE(spaced.find(" term \\ rate 6.00 6.50"), std::string::npos) << spaced;
+  EXPECT_NE(spaced.find(" Term (months) \\ Interest"), std::string::npos) << spaced;
+  EXPECT_NE(spaced.find(" 180 1,687.72 1,742.24"), std::string::npos) << spaced;
 }
 
 // How many of eight threads a small Python program starts under the

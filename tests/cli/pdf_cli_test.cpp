@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 // tallybrook-report --as pdf, run as from a shell and read back with
-// poppler's pdfinfo and pdftotext: the title, the pages and their paper, the
-// column titles and "Page N of M" on every page, every row's figures as the
-// screen has them; the same under a decimal comma; refused on a terminal,
+// poppler's pdfinfo, pdffonts and pdftotext and with qpdf: a PDF/A-1b
+// document with its title, author, subject and language, every font
+// embedded, the pages and their paper, the column titles and "Page N of M"
+// on every page, every row's figures as the screen has them (their
+// thousands apart), the chart in words; the same under a decimal comma;
+// a wide table split across pages; refused on a terminal,
 // said unavailable without its writer, exit 3 where standard output takes
 // nothing or the writer hangs, fails or writes no whole PDF. The writer
 // itself refuses an empty or unreadable document.
@@ -45,6 +48,11 @@ std::string Shell(const std::string& command) {
 // Blanks run together, so that a laid-out line compares with a title.
 std::string OneSpaced(const std::string& text) {
   return std::regex_replace(text, std::regex("[ \t]+"), " ");
+}
+
+// A page's figures without their thousands separators, as the screen has them.
+std::string Plain(std::string text) {
+  return std::regex_replace(text, std::regex("([0-9]),([0-9]{3})"), "$1$2");
 }
 
 class PdfCli : public tb::test::ReportRunner {
@@ -102,12 +110,12 @@ std::vector<std::vector<std::string>> ScreenRows(const std::string& screen, int 
 std::vector<std::vector<std::string>> PdfRows(const std::vector<std::string>& pages,
                                               std::size_t columns) {
   std::vector<std::vector<std::string>> rows;
-  const std::regex figures("^ *(-?[0-9./]+ +){" + std::to_string(columns - 1) + "}-?[0-9./]+ *$");
+  const std::regex figures("^ *(-?[0-9.,/]+ +){" + std::to_string(columns - 1) + "}-?[0-9.,/]+ *$");
   for (const std::string& page : pages) {
     std::stringstream in(page);
     for (std::string line; std::getline(in, line);) {
       if (!std::regex_match(line, figures)) continue;
-      std::stringstream words(line);
+      std::stringstream words(Plain(line));
       std::vector<std::string> row;
       for (std::string w; words >> w;) row.push_back(w);
       rows.push_back(row);
@@ -157,6 +165,10 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
   const std::vector<std::vector<std::string>> rows = ScreenRows(screen.out, 101);
   ASSERT_EQ(rows.size(), 360u);
   EXPECT_EQ(PdfRows(pages, 6), rows);
+  // Money with its thousands apart, a date as it is.
+  EXPECT_NE(OneSpaced(pages[0]).find(" 1/1995 67.10 666.67 666.67 99,932.90 67.10\n"),
+            std::string::npos)
+      << pages[0];
   unsetenv("LC_PAPER");
 }
 
@@ -181,7 +193,7 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
     SCOPED_TRACE(args[0]);
     const Result pdf = Run(With(args, {"--as", "pdf"}));
     ASSERT_EQ(pdf.status, 0) << pdf.err;
-    const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+    const std::string text = Plain(OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -")));
     const Result screen = Run(With(args, {"--as", "screen"}));
     std::stringstream in(screen.out);
     std::size_t checked = 0;
@@ -201,7 +213,7 @@ TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
                       "100",     "--years",   "3",    "--today-at", "3"};
   const Result pdf = Run(With(today, {"--as", "pdf"}));
   ASSERT_EQ(pdf.status, 0) << pdf.err;
-  const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
+  const std::string text = Plain(OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -")));
   EXPECT_NE(text.find(" Year Gain for Year Account Balance Today's money\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("\nIn today's money at 3.00 % inflation a year.\n"), std::string::npos)
@@ -227,37 +239,45 @@ TEST_F(PdfCli, AGridAndAComparisonHoldEveryLineOfTheirText) {
                          "\"150\"\nyears = \"10\"\n";
   const struct {
     Args args;
-    const char* title;
-    std::size_t skip;  // the text's headline lines, said otherwise in the PDF
+    const char* title;  // nullptr: the text's first line, the grid's title
+    const char* subject;
   } cases[] = {
       {With({"loan", "--amount", "200000", "--month", "1", "--year", "2027"},
             {"--grid", "rate=6:9:0.5", "--grid", "term=180:360:60"}),
-       "Loan payment", 1},
+       nullptr, "Loan payment"},
       {{"savings", "--balance", "1000", "--deposit", "100", "--years", "10", "--grid",
         "rate=3:7:1"},
-       "Savings account",
-       1},
-      {{"compare", low, high}, "Scenarios Side by Side", 0},
+       nullptr,
+       "Savings account"},
+      {{"compare", low, high}, "Scenarios Side by Side", "Savings account"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.title);
+    SCOPED_TRACE(c.subject);
     const Result pdf = Run(With(c.args, {"--as", "pdf"}));
     ASSERT_EQ(pdf.status, 0) << pdf.err;
-    EXPECT_NE(Info(pdf.out).find(std::string("Title:           ") + c.title + "\n"),
-              std::string::npos);
+    const Result shown = Run(With(c.args, {"--as", "screen"}));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const std::string title = c.title ? c.title : shown.out.substr(0, shown.out.find('\n'));
+    const std::string info = Info(pdf.out);
+    EXPECT_NE(info.find("Title:           " + title + "\n"), std::string::npos) << info;
+    EXPECT_NE(info.find(std::string("Subject:         ") + c.subject + "\n"), std::string::npos)
+        << info;
     const auto unmarked = [](std::string text) {
       text.erase(std::remove(text.begin(), text.end(), '*'), text.end());
       return OneSpaced(text);
     };
     const std::string text = unmarked(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -"));
-    const Result shown = Run(With(c.args, {"--as", "screen"}));
-    ASSERT_EQ(shown.status, 0) << shown.err;
     std::stringstream in(shown.out);
-    std::size_t line = 0, checked = 0;
-    for (std::string l; std::getline(in, l); ++line) {
+    std::size_t checked = 0;
+    for (std::string l; std::getline(in, l);) {
+      // The grid's title may wrap over the page's lines, and so may the
+      // corner over the column headings (which stand in the text after two
+      // blanks or more).
+      if (l == title) continue;
+      if (l.find(" \\ ") != std::string::npos) l = l.substr(l.find("  "));
       std::string want = unmarked(l);
       while (!want.empty() && want.back() == ' ') want.pop_back();
-      if (line < c.skip || want.empty()) continue;
+      if (want.empty()) continue;
       EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
       ++checked;
     }
@@ -502,15 +522,21 @@ TEST_F(PdfCli, TheWriterRefusesAnEmptyOrUnreadableDocument) {
 }
 
 // The writer itself, given a table of any window: one too wide for portrait
-// turns the pages; one too wide for landscape is drawn smaller, every column whole.
-TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsScaledToTheirWidth) {
-  for (const int columns : {9, 20}) {
-    SCOPED_TRACE(columns);
-    std::string document = "title\tWide\nprogram\tTallybrook 1.6\ndate\t2026-12-24\ntable";
-    std::string row = "row";
-    for (int c = 0; c < columns; ++c) {
-      document += "\tColumn " + std::to_string(c);
-      row += "\t" + std::to_string(1000000 + c) + ".00";
+// turns the pages; one too wide for landscape is drawn smaller, but not
+// below 8-point text: wider still, its columns are split across pages, each
+// under the rows' headings, every column whole and every cell once.
+TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsSplitAcrossPagesUnderItsRowHeadings) {
+  const struct {
+    int columns;
+    std::size_t pages;
+  } cases[] = {{9, 1}, {13, 1}, {20, 2}, {40, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.columns);
+    std::string document = "title\tWide\nprogram\tTallybrook 1.6\ndate\t2026-12-24\ntable\tYear";
+    std::string row = "row\t2027";
+    for (int k = 1; k < c.columns; ++k) {
+      document += "\tColumn " + std::to_string(k);
+      row += "\t" + std::to_string(1000000 + k) + ".00";
     }
     document += "\n" + row + "\n";
     const std::string input =
@@ -520,14 +546,127 @@ TEST_F(PdfCli, AWideTableTurnsThePagesAndOneTooWideIsScaledToTheirWidth) {
     const std::string pdf = Shell(std::string("env -u LC_ALL LC_PAPER=C.UTF-8 '") + TB_PDF_WRITER +
                                   "' < '" + input + "'");
     std::filesystem::remove(input);
-    EXPECT_NE(Info(pdf).find("Page size:       842 x 595 pts (A4)"), std::string::npos)
-        << Info(pdf);
+    const std::string info = Info(pdf);
+    EXPECT_NE(info.find("Page size:       842 x 595 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(c.pages) + "\n"), std::string::npos)
+        << info;
+    const std::vector<std::string> pages = Pages(pdf);
+    for (const std::string& page : pages) {
+      // Every page under the rows' headings: the first column's title and
+      // its cell, a year, as it stands.
+      EXPECT_NE(OneSpaced(page).find(" 2027 1,00"), std::string::npos) << page;
+    }
+    // Every cell whole and once, with its thousands apart.
     const std::string text = OneSpaced(Shell("pdftotext -layout '" + Keep(pdf) + "' -"));
-    const std::string last = std::to_string(1000000 + columns - 1) + ".00";
-    EXPECT_NE(text.find(" 1000000.00 1000001.00"), std::string::npos) << text;
-    EXPECT_NE(text.find(" " + last + "\n"), std::string::npos) << "the last column whole\n" << text;
-    EXPECT_NE(text.find("Column " + std::to_string(columns - 1)), std::string::npos) << text;
+    for (int k = 1; k < c.columns; ++k) {
+      const std::string cell =
+          "1,000," + std::string(k < 10 ? "00" : "0") + std::to_string(k) + ".00";
+      const std::size_t at = text.find(cell);
+      EXPECT_NE(at, std::string::npos) << cell << "\n" << text;
+      EXPECT_EQ(text.find(cell, at + 1), std::string::npos) << cell << " twice";
+      EXPECT_TRUE(std::regex_search(text, std::regex("Column " + std::to_string(k) + "[ \n]")))
+          << k;
+    }
+    // No text smaller than 8 points: no word's box is less tall than those
+    // of the footer, which is set in 8 points.
+    const std::string boxes = Shell("pdftotext -bbox '" + Keep(pdf) + "' -");
+    const std::regex word(
+        "<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>");
+    double footer = 0;
+    std::vector<std::pair<double, std::string>> heights;
+    for (std::sregex_iterator w(boxes.begin(), boxes.end(), word), end; w != end; ++w) {
+      heights.emplace_back(std::stod((*w)[2]) - std::stod((*w)[1]), (*w)[3]);
+      if ((*w)[3] == "Page") footer = heights.back().first;
+    }
+    ASSERT_GT(footer, 0);
+    std::size_t words = 0;
+    for (const auto& [height, text] : heights) {
+      EXPECT_GE(height, footer - 0.01) << text;
+      ++words;
+    }
+    EXPECT_GT(words, static_cast<std::size_t>(c.columns));
   }
+}
+
+// A PDF to be kept: PDF/A-1b, with its title, author, subject and language
+// in its information and in its XMP metadata, every font embedded, a
+// document that qpdf reads without a fault; the chart's page says its
+// figures in words under the picture (worked by hand: 1000 at 5 % is
+// 1050.00 after a year, 1102.50 after two).
+TEST_F(PdfCli, EveryPdfIsAnArchiveDocumentThatStatesItsChartInWords) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tb-pdfa-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string low = (dir / "low.toml").string();
+  std::ofstream(low) << "calculator = \"savings\"\nname = \"Low\"\n[inputs]\nbalance = "
+                        "\"1000\"\nrate = \"5\"\nyears = \"2\"\n";
+  const struct {
+    Args args;
+    const char* title;
+    const char* subject;
+  } cases[] = {
+      {{"savings", "--balance", "1000", "--rate", "5", "--years", "2"},
+       "Savings account",
+       "Savings account"},
+      {{"savings", "--balance", "1000", "--years", "2", "--grid", "rate=4:5:1"},
+       "Savings account: balance at the end by interest rate",
+       "Savings account"},
+      {{"compare", low, low}, "Scenarios Side by Side", "Savings account"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const Result pdf = Run(With(c.args, {"--as", "pdf"}));
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    const std::string file = Keep(pdf.out);
+    const std::string check = Shell("qpdf --check '" + file + "' 2>&1; echo status=$?");
+    EXPECT_NE(check.find("No syntax or stream encoding errors found"), std::string::npos) << check;
+    EXPECT_NE(check.find("status=0\n"), std::string::npos) << check;
+    const std::string info = Info(pdf.out);
+    for (const std::string& line :
+         {std::string("Title:           ") + c.title, std::string("Subject:         ") + c.subject,
+          std::string("Author:          Tallybrook 1.6"),
+          std::string("Creator:         Tallybrook 1.6")})
+      EXPECT_NE(info.find(line + "\n"), std::string::npos) << line << "\n" << info;
+    const std::string meta = Shell("pdfinfo -meta '" + file + "'");
+    for (const std::string& field :
+         {std::string("pdfaid:part=\"1\""), std::string("pdfaid:conformance=\"B\""),
+          std::string("<dc:language><rdf:Bag><rdf:li>en</rdf:li>"),
+          std::string("<dc:creator><rdf:Seq><rdf:li>Tallybrook 1.6</rdf:li>"),
+          std::string("<rdf:li xml:lang=\"x-default\">") + c.subject + "</rdf:li>"})
+      EXPECT_NE(meta.find(field), std::string::npos) << field << "\n" << meta;
+    // The catalog names the language for a reader of the text, and the
+    // colours' profile that PDF/A holds within.
+    const std::string trailer = Shell("qpdf --show-object=trailer '" + file + "'");
+    std::smatch root;
+    ASSERT_TRUE(std::regex_search(trailer, root, std::regex("/Root ([0-9]+) 0 R"))) << trailer;
+    const std::string catalog = Shell("qpdf --show-object=" + root[1].str() + " '" + file + "'");
+    EXPECT_NE(catalog.find("/Lang (en)"), std::string::npos) << catalog;
+    EXPECT_NE(catalog.find("/OutputIntents ["), std::string::npos) << catalog;
+    // Every font within the file.
+    std::stringstream fonts(Shell("pdffonts '" + file + "'"));
+    std::size_t listed = 0;
+    for (std::string line; std::getline(fonts, line);) {
+      if (line.rfind("name ", 0) == 0 || line.rfind("----", 0) == 0) continue;
+      EXPECT_TRUE(std::regex_search(line, std::regex(" Identity-H +yes "))) << line;
+      ++listed;
+    }
+    EXPECT_GT(listed, 0u);
+  }
+  // The schedule's chart in words, on its page under the picture.
+  const Result pdf =
+      Run({"savings", "--balance", "1000", "--rate", "5", "--years", "2", "--as", "pdf"});
+  const std::vector<std::string> pages = Pages(pdf.out);
+  ASSERT_EQ(pages.size(), 2u);
+  const std::string words = OneSpaced(pages[1]);
+  EXPECT_NE(words.find("The chart in words, by year:\n"), std::string::npos) << words;
+  EXPECT_NE(words.find("Account Balance, a line: from 1,050.00 in year 1 to 1,102.50 in year 2.\n"),
+            std::string::npos)
+      << words;
+  EXPECT_NE(words.find("Gain for Year, bars: from 50.00 in year 1 to 52.50 in year 2.\n"),
+            std::string::npos)
+      << words;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ TEST_F(ReportOptions, WithInputsClosesTheReportWithItsInputsTheRuleAndTheVersion
   ASSERT_EQ(with.out.substr(0, plain.out.size()), plain.out);
   EXPECT_EQ(with.out.substr(plain.out.size()),
             "\nInputs:\n"
-            "  Enter interest rate: (Ex: 5 is 5%) 5\n"
-            "  Enter term in months: 3\n"
-            "  Enter initial balance: 1000\n"
+            "  Interest rate: 5.00 %\n"
+            "  Term: 3 months\n"
+            "  Initial balance: 1,000.00\n"
             "Made by Tallybrook 1.6.\n");
   const test::Result today = Run(test::With(cd, {"--with-inputs", "--today-at=2"}));
-  EXPECT_NE(today.out.find("Enter initial balance: 1000\n"
+  EXPECT_NE(today.out.find("Initial balance: 1,000.00\n"
                            "In today's money at 2.00 % inflation a year.\n"
                            "Made by Tallybrook 1.6.\n"),
             std::string::npos);
@@ -89,7 +89,15 @@ TEST_F(ReportOptions, WithInputsClosesTheReportWithItsInputsTheRuleAndTheVersion
   const test::Result qualifier = Run({"qualifier", "--income", "60000", "--debt", "300", "--ratio",
                                       ".28", "--rate", "8", "--term", "30", "--with-inputs"});
   EXPECT_EQ(qualifier.status, 0) << qualifier.err;
-  EXPECT_NE(qualifier.out.find("\nInputs:\n"), std::string::npos);
+  EXPECT_NE(qualifier.out.find("\nInputs:\n"
+                               "  Annual gross income: 60,000.00\n"
+                               "  Monthly debt payments: 300.00\n"
+                               "  Debt ratio: 28 %\n"
+                               "  Interest rate: 8.00 %\n"
+                               "  Term: 30 years\n"
+                               "Made by Tallybrook 1.6.\n"),
+            std::string::npos)
+      << qualifier.out;
 }
 
 TEST_F(ReportOptions, WhatTheOptionsCannotApplyToIsAUsageError) {

@@ -69,18 +69,24 @@ TEST_F(SolveCli, WritesTheGridAsATableAndAsCsv) {
                      "years=48:50:1", "--grid", "deposit=100:200:100"};
   const Result text = Run(grid);
   ASSERT_EQ(text.status, 0) << text.err;
+  // Its title, the box that stays fixed (the years and the deposit vary),
+  // then the table; its figures as a reader expects them.
   EXPECT_EQ(text.out,
-            "Savings account: balance at the end by years and deposit\n"
+            "Savings account: balance at the end by saving period and monthly deposit\n"
             "\n"
-            "years \\ deposit     100.00     200.00\n"
-            "48               231271.20  462542.41\n"
-            "49               244064.77  488129.53\n"
-            "50               257498.00  514996.00\n");
+            "Interest rate: 5.00 %\n"
+            "\n"
+            "Saving period (years) \\ Monthly deposit      100.00      200.00\n"
+            "48                                       231,271.20  462,542.41\n"
+            "49                                       244,064.77  488,129.53\n"
+            "50                                       257,498.00  514,996.00\n");
+  EXPECT_EQ(Run(With(grid, {"--as", "save"})).out, text.out);
   const Result csv = Run(With(grid, {"--as", "csv"}));
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out,
             "years \\ deposit,100.00,200.00\r\n48,231271.20,462542.41\r\n"
             "49,244064.77,488129.53\r\n50,257498.00,514996.00\r\n");
+  // CSV keeps the plain figures.
   // A cell is what a single call gives: the last row of the schedule.
   const Result single =
       Run({"savings", "--rate", "5", "--years", "50", "--deposit", "200", "--as", "csv"});
@@ -94,12 +100,15 @@ TEST_F(SolveCli, WritesTheGridAsATableAndAsCsv) {
   const Result marked = Run(refused);
   ASSERT_EQ(marked.status, 0) << marked.err;
   EXPECT_EQ(marked.out,
-            "Loan payment: monthly payment by amount and term\n"
+            "Loan payment: monthly payment by amount of loan and term\n"
             "\n"
-            "amount \\ term     120     180\n"
-            "9000.00        109.19       -\n"
-            "10000.00       121.33   95.57\n"
-            "11000.00       133.47  105.12\n"
+            "Interest rate: 8.00 %\n"
+            "First payment: January 1995\n"
+            "\n"
+            "Amount of loan \\ Term (months)     120     180\n"
+            "9,000.00                        109.19       -\n"
+            "10,000.00                       121.33   95.57\n"
+            "11,000.00                       133.47  105.12\n"
             "\n"
             "-  no value: the check refuses these figures, or they give no table to read it "
             "from.\n");
@@ -109,9 +118,14 @@ TEST_F(SolveCli, WritesTheGridAsATableAndAsCsv) {
             "11000.00,133.47,105.12\r\n");
   // The loan's grid of one box, its payment.
   const Result loan = Run(With(kLoan, {"--amount", "100000", "--grid", "rate=8:8.5:0.5"}));
-  EXPECT_EQ(
-      loan.out,
-      "Loan payment: monthly payment by rate\n\nrate  payment\n8.00   733.77\n8.50   768.91\n");
+  EXPECT_EQ(loan.out,
+            "Loan payment: monthly payment by interest rate\n\n"
+            "Amount of loan: 100,000.00\n"
+            "First payment: January 1995\n"
+            "Term: 360 months\n\n"
+            "Interest rate  Monthly payment\n"
+            "8.00 %                  733.77\n"
+            "8.50 %                  768.91\n");
   EXPECT_EQ(Run(With(kLoan, {"--amount", "100000", "--rate", "8.50"})).out,
             "104\t100000\n106\t768.91\n");
 }

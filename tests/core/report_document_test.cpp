@@ -31,35 +31,38 @@ TEST(ReportDocument, TheScreensTableAndResultsTakeTheDeclarationsTitles) {
       DocumentOf(loan, std::vector<std::string>(16), "104\t100000\n106\t733.76\n");
   ASSERT_EQ(results.tables.size(), 1u);
   EXPECT_EQ(results.tables[0].rows, (std::vector<std::vector<std::string>>{
-                                        {"Amount of loan", "100000"}, {"Payment", "733.76"}}));
+                                        {"Amount of loan", "100,000"}, {"Payment", "733.76"}}));
 }
 
+// Each input of a document is named apart from the others of its
+// calculator, in plain words ("Additional principal, monthly", not the
+// dialog's "Monthly:" that three boxes share).
 TEST(ReportDocument, EachInputIsNamedApartFromTheOthersOfItsCalculator) {
   for (const Calculator* c : Calculators()) {
     SCOPED_TRACE(c->key);
-    std::vector<std::string> labels;
-    for (std::size_t i : c->FlagFields()) {
-      const std::string label = c->InputLabel(i);
-      EXPECT_EQ(std::count(labels.begin(), labels.end(), label), 0) << label;
-      labels.push_back(label);
-      // A label no other box has stands as the dialog shows it.
-      const FieldSpec& box = c->form().fields[i];
-      if (box.label && label != box.label) {
-        EXPECT_EQ(label.back(), ':');
-      }
+    std::vector<std::string> texts(c->form().fields.size());
+    for (std::size_t i : c->FlagFields()) texts[i] = "1";
+    const ReportDocument document = DocumentOf(*c, texts, "");
+    std::vector<std::string> names;
+    for (const auto& [name, figure] : document.inputs) {
+      EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name;
+      names.push_back(name);
     }
+    EXPECT_FALSE(names.empty());
   }
   const Calculator& loan = *FindCalculator("amortization");
-  const InputForm& form = loan.form();
-  EXPECT_EQ(loan.InputLabel(static_cast<std::size_t>(form.FieldIndex(113))),
-            "Month the annual additional principal starts:");
-  EXPECT_EQ(loan.InputLabel(static_cast<std::size_t>(form.KeyIndex("rate"))),
-            "Interest rate: (10 is 10%)");
+  std::vector<std::string> texts(loan.form().fields.size());
+  texts[static_cast<std::size_t>(loan.form().KeyIndex("rate"))] = "8";
+  texts[static_cast<std::size_t>(loan.form().KeyIndex("payment"))] = "1250";
+  EXPECT_EQ(DocumentOf(loan, texts, "").inputs,
+            (std::vector<std::pair<std::string, std::string>>{{"Interest rate", "8.00 %"},
+                                                              {"Monthly payment", "1,250.00"}}));
 }
 
 TEST(ReportDocument, ItsTextCarriesEveryCellAndTheChartWhole) {
   ReportDocument d;
   d.title = "A\ttitle \\ with\nbreaks";
+  d.subject = "Savings account";
   d.program = "Tallybrook 1.6";
   d.date = "2026-12-24";
   d.inputs = {{"Rate", "5"}, {"", ""}};
@@ -68,6 +71,7 @@ TEST(ReportDocument, ItsTextCarriesEveryCellAndTheChartWhole) {
   ScheduleChart chart = AccountChart(2, 1);
   AddAccountRow(chart, 1, 1050.0f, 50.0f);
   chart.series[0].x = {0.25, 1e-300};
+  chart.series.push_back({"Today's money", ChartSeriesKind::Line, {1000.0}, {}, 3, true});
   chart.title = "Chart";
   chart.figures = {"Rate: 5"};
   d.chart = chart;
@@ -75,10 +79,13 @@ TEST(ReportDocument, ItsTextCarriesEveryCellAndTheChartWhole) {
   ASSERT_TRUE(back);
   EXPECT_EQ(DocumentText(*back), DocumentText(d));
   EXPECT_EQ(back->title, d.title);
+  EXPECT_EQ(back->subject, d.subject);
   EXPECT_EQ(back->tables[0].rows[0][1], "\\t");
   ASSERT_TRUE(back->chart);
   EXPECT_EQ(back->chart->series[0].x, chart.series[0].x);
   EXPECT_EQ(back->chart->series[1].kind, ChartSeriesKind::Bars);
+  EXPECT_FALSE(back->chart->series[0].dashed);
+  EXPECT_TRUE(back->chart->series[2].dashed) << "a dashed line stays dashed";
 
   for (const char* bad : {"title\tA\tB\n", "row\t1\n", "x\t1\n", "chart\ta\tb\tc\nvalues\tone\n",
                           "title\tend\\\n", "title\t\\q\n", "what\n"})

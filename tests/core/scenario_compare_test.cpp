@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ TEST(ComparisonDocument, MarksTheInputsThatDifferAndNoOutcomeAndExplainsTheMarkO
   for (const auto& row : inputs.rows) {
     SCOPED_TRACE(row[0]);
     ASSERT_EQ(row.size(), 3u);
-    EXPECT_EQ(Marked(row[2]), row[0] == "years");
+    EXPECT_EQ(Marked(row[2]), row[0] == "Saving period (years)");
   }
   // Every outcome differs here (five more years), and none is marked.
   ASSERT_FALSE(outcomes.rows.empty());
@@ -68,6 +70,64 @@ TEST(ComparisonDocument, MarksTheInputsThatDifferAndNoOutcomeAndExplainsTheMarkO
     for (const auto& row : table.rows)
       for (const std::string& cell : row) EXPECT_FALSE(Marked(cell)) << row[0];
   EXPECT_EQ(std::count(alike.notes.begin(), alike.notes.end(), kMarkNote), 0);
+}
+
+// A row is one box: the IRA's contribution per year and the 401K's per pay
+// period stand apart, each named with its period, and a figure is marked
+// only where the first scenario has the same box with another figure. The
+// table shows the figures as a reader expects them, CSV as plain numbers
+// without a mark.
+TEST(Comparison, ComparesLikeWithLike) {
+  const std::vector<Scenario> scenarios = {
+      Read("calculator = \"ira\"\nname = \"IRA\"\n[inputs]\nbalance = \"1000\"\n"
+           "rate = \"5\"\ncontribution = \"2000\"\nyears = \"10\"\n"),
+      Read("calculator = \"401k\"\nname = \"401K\"\n[inputs]\nbalance = \"1000\"\n"
+           "rate = \"6\"\ncontribution = \"100\"\nperiods = \"26\"\nyears = \"10\"\n"),
+      Savings("Savings", "15"),
+  };
+  const ScenarioComparison c = CompareScenarios(scenarios, {});
+  const auto row = [&](const std::string& label) {
+    for (const CompareRow& r : c.inputs)
+      if (r.label == label) return r;
+    ADD_FAILURE() << "no row " << label;
+    return CompareRow{};
+  };
+  const CompareRow ira = row("IRA contribution per year");
+  const CompareRow k401 = row("401K contribution per pay period");
+  EXPECT_EQ(ira.cells, (std::vector<std::string>{"2,000.00", "", ""}));
+  EXPECT_EQ(k401.cells, (std::vector<std::string>{"", "100.00", ""}));
+  EXPECT_EQ(k401.marked, (std::vector<bool>{false, false, false})) << "the IRA has no such box";
+  // The same box: the rate is marked where it differs, the years where they do.
+  EXPECT_EQ(row("Interest rate").cells, (std::vector<std::string>{"5.00 %", "6.00 %", "5.00 %"}));
+  EXPECT_EQ(row("Interest rate").marked, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(row("Contribution period (years)").marked, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(row("Saving period (years)").marked, (std::vector<bool>{false, false, false}))
+      << "the first scenario has no saving period";
+  EXPECT_EQ(row("Initial balance").cells,
+            (std::vector<std::string>{"1,000.00", "1,000.00", "1,000.00"}));
+
+  const std::vector<std::string> items = ComparisonItems(c);
+  EXPECT_NE(std::find(items.begin(), items.end(), "Interest rate\t5.00 %\t6.00 % *\t5.00 %"),
+            items.end());
+  // CSV: a label, then plain numbers or nothing in every cell.
+  const std::string csv = ComparisonCsv(c);
+  EXPECT_EQ(csv.find('*'), std::string::npos) << csv;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);  // the names
+  const std::regex number("[-+]?[0-9]+(\\.[0-9]+)?|");
+  while (std::getline(lines, line)) {
+    line.pop_back();  // the CR
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+    if (line.back() == ',') cells.emplace_back();
+    ASSERT_EQ(cells.size(), 4u) << line;
+    for (std::size_t j = 1; j < cells.size(); ++j)
+      EXPECT_TRUE(std::regex_match(cells[j], number)) << line;
+  }
+  EXPECT_NE(csv.find("\r\nInterest rate,5,6,5\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\nIRA contribution per year,2000,,\r\n"), std::string::npos) << csv;
 }
 
 TEST(ComparisonChart, PutsEachRowAtItsTimeInYearsACdsMonthAtATwelfth) {

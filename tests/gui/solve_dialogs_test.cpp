@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "accounts/savings.h"
 #include "calculators/calculators.h"
 #include "calculators/grid.h"
+#include "calculators/grid_report.h"
 #include "calculators/grid_window_dialog.h"
 #include "calculators/solve_menu_dialog.h"
 #include "calculators/solve_target_dialog.h"
@@ -427,7 +429,24 @@ TEST_F(SolveDialogs, TheGridsCellsAreSingleRunsItsFilesAndDoubleClickFillTheBoxe
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
             "Interest rate \\ Amount of loan,90000.00,100000.00,110000.00");
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 10);
-  EXPECT_NE(text.find("Monthly payment by Interest rate and Amount of loan"), std::string::npos);
+  // The saved grid is what `--grid ... --as save` writes for the same
+  // figures. Under a limit of processes (the runs of this test where threads
+  // cannot start) no other program can be started: the unlimited run of the
+  // same test makes the comparison.
+  if (!std::getenv("TB_FEW_PROCESSES")) {
+    const std::string cli = std::string(TB_REPORT_BINARY) +
+                            " loan --rate 8 --amount 100000 --month 1 --term 360 --year 1995"
+                            " --grid rate=6:10:0.5 --grid amount=90000:110000:10000 --as save"
+                            " > cli.txt";
+    ASSERT_EQ(std::system(cli.c_str()), 0);
+    EXPECT_EQ(text, FileText("cli.txt"));
+  }
+  EXPECT_EQ(text.rfind("Loan payment: monthly payment by interest rate and amount of loan\n\n"
+                       "First payment: January 1995\n"
+                       "Term: 360 months\n\n",
+                       0),
+            0u)
+      << text;
   // The double-clicked cell's figures are in the boxes, the others as typed.
   EXPECT_EQ(d->EditText(103), rows[1]);
   EXPECT_EQ(d->EditText(104), "110000.00");
@@ -449,6 +468,10 @@ TEST_F(SolveDialogs, ACellTheCheckRefusesIsMarkedAndExplained) {
   shown.rowName = "Enter debt ratio";
   shown.grid =
       ComputeGrid(kQualifierDeclaration, texts, kQualifierDeclaration.outcomes[0], {ratios});
+  shown.calculator = &kQualifierDeclaration;
+  shown.outcome = &kQualifierDeclaration.outcomes[0];
+  shown.texts = texts;
+  shown.axes = {ratios.field};
   ASSERT_EQ(shown.grid.rows, (std::vector<std::string>{"0.900", "1.000", "1.100"}));
   GridWindow window(nullptr, shown);
   window.show();
@@ -459,12 +482,11 @@ TEST_F(SolveDialogs, ACellTheCheckRefusesIsMarkedAndExplained) {
     noted = noted || (label->isVisible() && label->text().startsWith(kRefusedCell));
   EXPECT_TRUE(noted) << "the mark explained under the table";
   const std::string text = window.TextReport();
-  const std::size_t row = text.find("1.100");
-  ASSERT_NE(row, std::string::npos);
-  const std::string line = text.substr(row, text.find('\n', row) - row);
+  const std::size_t row = text.find("\n110 %");
+  ASSERT_NE(row, std::string::npos) << text;
+  const std::string line = text.substr(row, text.find('\n', row + 1) - row);
   EXPECT_EQ(line.substr(line.size() - 2), " " + std::string(kRefusedCell)) << text;
-  EXPECT_NE(text.find("\n" + std::string(kRefusedCell) + " the calculator's check refuses"),
-            std::string::npos);
+  EXPECT_NE(text.find(std::string("\n\n") + kNoValueLine + "\n"), std::string::npos) << text;
   const std::string csv = window.CsvReport();
   EXPECT_NE(csv.find("\r\n1.100,\r\n"), std::string::npos) << csv;
 }

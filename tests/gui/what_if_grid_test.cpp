@@ -161,26 +161,33 @@ TEST_F(WhatIfGrid, AGridWithoutThreadsIsComputedOnTheWindowsThread) {
     }
 }
 
-// The grid's document (its PDF) names the box of the rows as varying down
-// them and the box of the columns across them, whatever their order in the
-// form (the term comes after the rate there).
-TEST_F(WhatIfGrid, ItsDocumentSaysWhichBoxVariesDownTheRowsAndWhichAcross) {
+// The grid's document (its PDF) heads its table with the rows' box and then
+// the columns', whatever their order in the form (the term comes after the
+// rate there), and its rows hold the rows' figures: the terms. Neither box
+// is among the fixed inputs.
+TEST_F(WhatIfGrid, ItsDocumentNamesTheRowsBoxFirstAndTheColumnsSecond) {
   GridShown shown;
   shown.title = "Monthly payment by Term of loan in months and Interest rate";
   shown.rowName = "Term of loan in months";
   shown.columnName = "Interest rate";
   shown.calculator = &kLoanDeclaration;
+  shown.outcome = &kLoanDeclaration.outcomes[0];
   shown.texts = LoanTexts();
   shown.axes = {loan_field::kTerm, loan_field::kRate};
   shown.grid = ComputeGrid(kLoanDeclaration, shown.texts, kLoanDeclaration.outcomes[0],
                            {{loan_field::kTerm, 180, 360, 180}, {loan_field::kRate, 6, 8, 2}});
   const ReportDocument document = GridWindow(nullptr, shown).Document();
-  std::vector<std::pair<std::string, std::string>> varying;
-  for (const auto& [label, text] : document.inputs)
-    if (text.rfind("varies", 0) == 0) varying.emplace_back(label, text);
-  EXPECT_EQ(varying, (std::vector<std::pair<std::string, std::string>>{
-                         {"Interest rate: (10 is 10%)", "varies across the columns"},
-                         {"Term of loan in months", "varies down the rows"}}));
+  ASSERT_EQ(document.tables.size(), 1u);
+  const DocumentTable& table = document.tables[0];
+  ASSERT_FALSE(table.columns.empty());
+  EXPECT_EQ(table.columns[0], "Term (months) \\ Interest rate");
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0][0], "180");
+  EXPECT_EQ(table.rows[1][0], "360");
+  for (const auto& [name, figure] : document.inputs) {
+    EXPECT_NE(name, "Term") << figure;
+    EXPECT_NE(name, "Interest rate") << figure;
+  }
 }
 
 // Each of the ranges' figures is read out by the labels it stands under and
