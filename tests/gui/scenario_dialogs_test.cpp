@@ -175,10 +175,18 @@ TEST_F(ScenarioDialogs, ABadScenarioSaysWhereItIsBadAndLeavesTheBoxes) {
     std::string message;
   } cases[] = {
       {"calculator = \"savings\"\n[inputs]\nrate = \"6,5\"\n",
-       "plan.toml:3:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only the characters "
-       "\"0-9.\", not \",\""},
+       "plan.toml:3:10: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only digits and the "
+       "point, not \",\""},
       {"calculator = \"savings\"\n[inputs]\nbalance = \"1\"\nspeed = \"2\"\n",
        "plan.toml:4:1: savings has no box \"speed\""},
+      {"calculator = \"savings\"\n[inputs]\ndepositt = \"2\"\n",
+       "plan.toml:3:1: savings has no box \"depositt\"; did you mean \"deposit\"?"},
+      {"calculator = \"savings\"\nnotes = \"Later\n[inputs]\n",
+       "plan.toml:2:15: the text that starts at 2:9 has no closing quote"},
+      // A byte-order mark that an editor put first is passed over.
+      {"\xEF\xBB\xBF"
+       "calculator = \"savings\"\nname = 5\n",
+       "plan.toml:2:8: name takes a text in quotes"},
       {"[inputs]\nrate = \"5\"\n",
        "plan.toml:1:1: the scenario names no calculator (calculator = \"savings\")"},
       {"calculator = \"cd\"\n[inputs]\nrate = \"5\"\n",
