@@ -140,6 +140,15 @@ void CompareDial::Refresh() {
   }
 }
 
+bool CompareDial::AddMadeScenario(const Scenario& scenario, const std::string& source) {
+  const std::vector<std::string> refusals = ScenarioRefusals(scenario, source);
+  for (const std::string& message : refusals) ShowMessage(message);
+  if (!refusals.empty()) return false;
+  scenarios_.push_back(scenario);
+  Refresh();
+  return true;
+}
+
 void OfferCompare(Dialog& launcher) {
   const auto open = [&launcher](QPoint where) {
     QMenu menu(&launcher);

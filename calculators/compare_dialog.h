@@ -38,6 +38,10 @@ class CompareDial : public Dialog {
   // cannot be read or is refused, or its figures are.
   bool AddScenario(const std::string& path);
   void RemoveScenario(std::size_t index);
+  // Adds `scenario`, made elsewhere (an input dialog's present figures), its
+  // check's messages said after `source`; false, with them shown, when its
+  // figures are refused.
+  bool AddMadeScenario(const Scenario& scenario, const std::string& source);
   const std::vector<Scenario>& Scenarios() const { return scenarios_; }
   // The chart's view, once there are lines to draw and the module loaded.
   QWidget* ChartView() const { return view_; }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -30,6 +31,21 @@ namespace {
 
 static_assert(TOML_MAX_NESTED_VALUES == kScenarioMostNesting + 1);
 
+// A place in the file: its line and column, both counted from 1, columns in
+// characters.
+struct Place {
+  std::uint32_t line = 1;
+  std::uint32_t column = 1;
+};
+
+bool Before(const Place& a, const Place& b) {
+  return std::tie(a.line, a.column) < std::tie(b.line, b.column);
+}
+
+std::string Shown(const Place& place) {
+  return std::to_string(place.line) + ":" + std::to_string(place.column);
+}
+
 // What is wrong, and where.
 struct Fault {
   std::uint32_t line = 1;
@@ -37,9 +53,17 @@ struct Fault {
   std::string what;
 };
 
+Fault At(const Place& place, std::string what) {
+  return {std::max<std::uint32_t>(place.line, 1), std::max<std::uint32_t>(place.column, 1),
+          std::move(what)};
+}
+
+Fault At(const toml::source_position& where, std::string what) {
+  return At(Place{where.line, where.column}, std::move(what));
+}
+
 Fault At(const toml::source_region& where, std::string what) {
-  return {std::max<std::uint32_t>(where.begin.line, 1),
-          std::max<std::uint32_t>(where.begin.column, 1), std::move(what)};
+  return At(where.begin, std::move(what));
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -163,25 +187,176 @@ std::optional<std::string> TextOf(const toml::node& node) {
   return Unshifted(*text);
 }
 
-// The UTF-8 character at `at` (a lone byte where it starts none).
-std::string CharacterFrom(const std::string& text, std::size_t at) {
+// The UTF-8 character at `at` (a lone byte where it starts none); "" at the
+// end of the text.
+std::string CharacterFrom(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return "";
   std::size_t end = at + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  return text.substr(at, end - at);
+  while (end < text.size() && Continuation(static_cast<unsigned char>(text[end]))) ++end;
+  return std::string(text.substr(at, end - at));
 }
 
-// Why the box would refuse `text`, or "".
-std::string BoxFault(const FieldSpec& field, const std::string& text) {
+// The byte at which the character at `place` starts: the line's end where
+// the line is shorter, the text's end where the text is.
+std::size_t OffsetOf(std::string_view text, const Place& place) {
+  std::size_t i = 0;
+  for (std::uint32_t line = 1; line < place.line; ++line) {
+    const std::size_t end = text.find('\n', i);
+    if (end == std::string_view::npos) return text.size();
+    i = end + 1;
+  }
+  for (std::uint32_t column = 1; column < place.column && i < text.size() && text[i] != '\n';
+       ++column) {
+    ++i;
+    while (i < text.size() && Continuation(static_cast<unsigned char>(text[i]))) ++i;
+  }
+  return i;
+}
+
+// The places of the bytes of the value of the text in quotes that opens at
+// `place`, as the parser reads it: the bytes of an escape ("\u00e9") at its
+// backslash, every other character's at its own place. The line end right
+// after the quotes that open a text of several lines, and a backslash that
+// ends a line with the blanks and line ends after it, give no byte.
+std::vector<Place> TextPlaces(std::string_view text, Place place) {
+  std::vector<Place> places;
+  std::size_t i = OffsetOf(text, place);
+  if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return places;
+  const char quote = text[i];
+  const bool basic = quote == '"';
+  const bool triple = text.substr(i, 3) == std::string(3, quote);
+  const auto step = [&] {  // past the character at i
+    if (text[i] == '\n')
+      ++place.line, place.column = 1;
+    else
+      ++place.column;
+    ++i;
+    while (i < text.size() && Continuation(static_cast<unsigned char>(text[i]))) ++i;
+  };
+  const auto blank = [&](std::size_t at) {
+    return at < text.size() && std::string_view(" \t\r\n").find(text[at]) != std::string_view::npos;
+  };
+  for (int k = triple ? 3 : 1; k > 0; --k) step();
+  if (triple && text.substr(i, 1) == "\n") step();
+  if (triple && text.substr(i, 2) == "\r\n") step(), step();
+  while (i < text.size()) {
+    const Place at = place;
+    const std::size_t start = i;
+    if (text[i] == quote) {
+      std::size_t run = 0;
+      while (i + run < text.size() && text[i + run] == quote) ++run;
+      if (!triple) break;
+      // Up to two quotes before the closing three are the text's own.
+      if (run >= 3) {
+        for (std::size_t k = 0; k < std::min<std::size_t>(run - 3, 2); ++k)
+          places.push_back(place), step();
+        break;
+      }
+    }
+    if (basic && text[i] == '\\' && i + 1 < text.size()) {
+      const char escaped = text[i + 1];
+      step();
+      if (triple && blank(i)) {
+        while (blank(i)) step();
+        continue;
+      }
+      step();
+      if (escaped == 'u' || escaped == 'U') {
+        char32_t code = 0;
+        for (int k = escaped == 'u' ? 4 : 8;
+             k > 0 && i < text.size() && std::isxdigit(static_cast<unsigned char>(text[i])); --k) {
+          const char d = text[i];
+          code = code * 16 + static_cast<char32_t>(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+          step();
+        }
+        places.insert(places.end(),
+                      code < 0x80      ? 1
+                      : code < 0x800   ? 2
+                      : code < 0x10000 ? 3
+                                       : 4,
+                      at);
+      } else {
+        places.push_back(at);
+      }
+      continue;
+    }
+    if (triple && text.substr(i, 2) == "\r\n") {  // read as a line end alone
+      places.push_back(at);
+      step(), step();
+      continue;
+    }
+    step();
+    places.insert(places.end(), i - start, at);
+  }
+  return places;
+}
+
+// What the filter of a box admits, in words.
+std::string Admitted(std::string_view filter) {
+  if (filter == "0-9") return "digits";
+  if (filter == "0-9.") return "digits and the point";
+  if (filter == "0-9.-") return "digits, the point and the minus";
+  return "the characters " + Quoted(filter);
+}
+
+// Why the box would refuse `text`, and the byte of `text` at fault; no
+// message where the box takes it.
+struct BoxRefusal {
+  std::string what;
+  std::size_t at = 0;
+};
+
+BoxRefusal BoxFault(const FieldSpec& field, const std::string& text) {
   const std::string box = std::string("the box ") + Quoted(field.label) + " (" + field.key + ")";
   for (std::size_t i = 0; i < text.size(); ++i)
     if (!FilterAdmits(field.filter, text[i]))
-      return box + " takes only the characters " + Quoted(field.filter) + ", not " +
-             Quoted(CharacterFrom(text, i));
+      return {
+          box + " takes only " + Admitted(field.filter) + ", not " + Quoted(CharacterFrom(text, i)),
+          i};
   const std::size_t most = static_cast<std::size_t>(field.limit - 1);
   if (text.size() > most)
-    return box + " takes at most " + std::to_string(most) + " characters, not " +
-           std::to_string(text.size());
-  return "";
+    return {box + " takes at most " + std::to_string(most) + " characters, not " +
+                std::to_string(text.size()),
+            most};
+  return {};
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The number of single edits (a character put in, taken out or replaced,
+// two neighbours swapped) that make `b` of `a`, capitals counting as their
+// small letters; more than `most` where it is more.
+std::size_t EditDistance(std::string_view typed, std::string_view key, std::size_t most) {
+  const std::string a = Lower(typed), b = Lower(key);
+  if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > most) return most + 1;
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+// "; did you mean "deposit"?" for the key of `keys` nearest to `typed`
+// where it is close (at most two edits, and fewer than half the key's
+// characters; the first of equals), else "".
+std::string DidYouMean(std::string_view typed, const std::vector<std::string_view>& keys) {
+  std::string_view nearest;
+  std::size_t best = 3;
+  for (std::string_view key : keys) {
+    const std::size_t distance = EditDistance(typed, key, 2);
+    if (distance < best && 2 * distance < key.size()) best = distance, nearest = key;
+  }
+  return nearest.empty() ? "" : "; did you mean " + Quoted(nearest) + "?";
 }
 
 // The first calculator whose scenario holds box `key`, nullptr for none.
@@ -194,37 +369,44 @@ const Calculator* CalculatorWithBox(std::string_view key) {
   return nullptr;
 }
 
-// The [inputs] of `calculator` into `scenario`, their faults into `faults`.
-void ReadInputs(const toml::table& inputs, Scenario& scenario, std::vector<Fault>& faults) {
+// The [inputs] of `calculator` into `scenario`, their faults into `faults`;
+// `text` is the file's.
+void ReadInputs(std::string_view text, const toml::table& inputs, Scenario& scenario,
+                std::vector<Fault>& faults) {
   const Calculator& calculator = *scenario.calculator;
   const InputForm& form = calculator.form();
   const std::vector<std::size_t> fields = calculator.FlagFields();
+  std::vector<std::string_view> keys;
+  for (std::size_t i : fields) keys.push_back(form.fields[i].key);
   for (auto&& [key, node] : inputs) {
     const std::string name = Unshifted(key.str());
     const auto field = std::find_if(fields.begin(), fields.end(),
                                     [&](std::size_t i) { return name == form.fields[i].key; });
     if (field == fields.end()) {
       const Calculator* other = CalculatorWithBox(name);
-      faults.push_back(
-          At(key.source(),
-             other ? Quoted(name) + " is a box of " + other->key + ", not of " + calculator.key
-                   : std::string(calculator.key) + " has no box " + Quoted(name)));
+      faults.push_back(At(key.source(), other ? Quoted(name) + " is a box of " + other->key +
+                                                    ", not of " + calculator.key
+                                              : std::string(calculator.key) + " has no box " +
+                                                    Quoted(name) + DidYouMean(name, keys)));
       continue;
     }
     const FieldSpec& fieldSpec = form.fields[*field];
-    const std::optional<std::string> text = TextOf(node);
-    if (!text) {
+    const std::optional<std::string> value = TextOf(node);
+    if (!value) {
       faults.push_back(At(node.source(), "the box " + Quoted(fieldSpec.label) + " (" +
                                              fieldSpec.key +
                                              ") takes a text in quotes, as it would hold it"));
       continue;
     }
-    const std::string fault = BoxFault(fieldSpec, *text);
-    if (!fault.empty()) {
-      faults.push_back(At(node.source(), fault));
+    const BoxRefusal fault = BoxFault(fieldSpec, *value);
+    if (!fault.what.empty()) {
+      // The character at fault, where the file holds it.
+      const Place opens{node.source().begin.line, node.source().begin.column};
+      const std::vector<Place> places = TextPlaces(text, opens);
+      faults.push_back(At(fault.at < places.size() ? places[fault.at] : opens, fault.what));
       continue;
     }
-    scenario.texts[*field] = *text;
+    scenario.texts[*field] = *value;
     scenario.given[*field] = true;
   }
 }
@@ -245,6 +427,7 @@ std::string TomlString(const std::string& text) {
 }
 
 constexpr const char* kNotToml = "not a TOML file: ";
+constexpr const char* kNoEscape = " is no escape; a backslash itself is written \"\\\\\"";
 
 // The first fault that the file shows before it is parsed, found in one pass
 // that tells comments and texts in quotes from the rest as TOML does:
@@ -259,8 +442,16 @@ constexpr const char* kNotToml = "not a TOML file: ";
 //   counted outside comments and texts from each of `\n=[]{},` to the next,
 //   a stretch that holds every key whole (a number's dot adds one where it
 //   stands); brackets and braces outside them count as a level each.
-// Columns count characters, as the parser's do.
-std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
+// Columns count characters, as the parser's do. Every text in quotes that a
+// line end or the file's end leaves open goes into `open`, for the parser's
+// message of it to say where the text starts.
+struct OpenText {
+  Place start;         // of its opening quotes
+  Place end;           // the line end or the file's end where it is still open
+  std::string quotes;  // that open it
+};
+
+std::optional<Fault> FaultBeforeParsing(const std::string& bytes, std::vector<OpenText>& open) {
   enum class In { Outside, Comment, Text, LongText, Literal, LongLiteral };
   In in = In::Outside;
   bool value = false;  // the text in quotes stands after "="
@@ -268,6 +459,7 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
   int parts = 1;       // of the key that the dots since the last of `\n=[]{},` would make
   int depth = 0;       // brackets and braces open outside texts and comments
   std::uint32_t line = 1, column = 0;
+  Place opened;  // the quotes of the text in quotes that the pass is in
   auto run = [&bytes](std::size_t i, char quote) {
     std::size_t n = 0;
     while (i + n < bytes.size() && bytes[i + n] == quote) ++n;
@@ -276,6 +468,7 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
     if (!Continuation(c)) ++column;
+    const Place here{line, column};
     if (c == '\n') line += 1, column = 0, parts = 1;
     const bool wide = c >= 0x80;
     const std::string character = wide ? CharacterFrom(bytes, i) : std::string();
@@ -285,7 +478,7 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
           Quoted(character) + " is a private-use character, which a scenario does not take"};
     const Fault stray{
         line, column,
-        kNotToml + Quoted(character) +
+        Quoted(character) +
             " stands where only a text in quotes after \"=\" or a comment may hold it"};
     switch (in) {
       case In::Outside:
@@ -297,6 +490,7 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
           in = c == '"' ? (triple ? In::LongText : In::Text)
                         : (triple ? In::LongLiteral : In::Literal);
           value = last == '=';
+          opened = here;
           if (triple) i += 2, column += 2;
         } else if (c != ' ' && c != '\t' && c != '\r' && c != '\n') {
           last = static_cast<char>(c);
@@ -327,8 +521,7 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
         if (basic && c == '\\' && i + 1 < bytes.size()) {
           if (static_cast<unsigned char>(bytes[i + 1]) >= 0x80) {
             ++i, ++column;
-            return Fault{line, column,
-                         kNotToml + Quoted(CharacterFrom(bytes, i)) + " follows a backslash"};
+            return Fault{line, column, Quoted("\\" + CharacterFrom(bytes, i)) + kNoEscape};
           }
           if (bytes.compare(i + 1, 5, "U000F") == 0 || bytes.compare(i + 1, 5, "U000f") == 0)
             return Fault{line, column,
@@ -345,12 +538,237 @@ std::optional<Fault> FaultBeforeParsing(const std::string& bytes) {
         } else if (c == '\n' && !long_) {
           in = In::Outside;  // the parser says what is wrong with it
           last = '\n';
+          open.push_back({opened, here, basic ? "\"" : "'"});
         }
         break;
       }
     }
   }
+  if (in != In::Outside && in != In::Comment) {
+    const char* quotes = in == In::Text       ? "\""
+                         : in == In::Literal  ? "'"
+                         : in == In::LongText ? "\"\"\""
+                                              : "'''";
+    open.push_back({opened, {line, column + 1}, quotes});
+  }
   return std::nullopt;
+}
+
+// A character as a message names it.
+std::string Named(std::string_view character) {
+  if (character.empty()) return "the end of the file";
+  if (character == "\n") return "the end of the line";
+  if (character == "\r") return "a carriage return";
+  if (character == "\t") return "a tab";
+  if (character == " ") return "a blank";
+  return Quoted(character);
+}
+
+std::string CodeOf(unsigned char c, const char* prefix) {
+  char out[16];
+  std::snprintf(out, sizeof out, "%s%04X", prefix, c);
+  return out;
+}
+
+// Line `line` of `text`, without its line end.
+std::string_view LineOf(std::string_view text, std::uint32_t line) {
+  const std::size_t start = OffsetOf(text, {line, 1});
+  const std::size_t end = text.find('\n', start);
+  return text.substr(start, end == std::string_view::npos ? end : end - start);
+}
+
+std::string_view TrimmedLeft(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// Where line `line` gives `key` (as the file writes it) a value, "key = ...",
+// or names it a table, "[key]".
+std::optional<Place> GivenOn(std::string_view text, std::string_view key, std::uint32_t line) {
+  const std::string_view whole = LineOf(text, line);
+  std::string_view rest = TrimmedLeft(whole);
+  if (rest.empty()) return std::nullopt;
+  const auto column = static_cast<std::uint32_t>(whole.size() - rest.size() + 1);
+  const bool table = rest.front() == '[';
+  if (table) rest = TrimmedLeft(rest.substr(1));
+  if (rest.substr(0, key.size()) != key) return std::nullopt;
+  rest = TrimmedLeft(rest.substr(key.size()));
+  if (rest.empty() || rest.front() != (table ? ']' : '=')) return std::nullopt;
+  return Place{line, column};
+}
+
+// The first line before `before` that gives `key` a value or names it a table.
+std::optional<Place> FirstGiven(std::string_view text, std::string_view key, std::uint32_t before) {
+  for (std::uint32_t line = 1; line < before; ++line)
+    if (const std::optional<Place> place = GivenOn(text, key, line)) return place;
+  return std::nullopt;
+}
+
+// The value between the "=" before `place` on its line and `place`, where
+// it is short enough to name; "" otherwise.
+std::string ValueBefore(std::string_view text, const Place& place) {
+  const std::string_view line = LineOf(text, place.line);
+  const std::size_t at = OffsetOf(text, place) - OffsetOf(text, {place.line, 1});
+  const std::size_t equals = line.substr(0, at).rfind('=');
+  if (equals == std::string_view::npos) return "";
+  std::string_view value = TrimmedLeft(line.substr(equals + 1, at - equals - 1));
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  return value.size() <= 24 ? std::string(value) : "";
+}
+
+// The word at `place`: up to a blank, a comma, a bracket, a brace, a comment
+// or the line's end.
+std::string WordAt(std::string_view text, const Place& place) {
+  const std::string_view rest = text.substr(std::min(OffsetOf(text, place), text.size()));
+  return std::string(rest.substr(0, rest.find_first_of(" \t\r\n,]}#")));
+}
+
+constexpr const char* kFigureInQuotes = "a box's figure is written in quotes, as in rate = \"6.5\"";
+
+// The parser's fault in plain words, at the place of the character at fault.
+// `open` holds the texts in quotes that the pass before parsing found open.
+Fault PlainFault(const toml::parse_error& error, std::string_view text,
+                 const std::vector<OpenText>& open) {
+  const Place place{std::max<std::uint32_t>(error.source().begin.line, 1),
+                    std::max<std::uint32_t>(error.source().begin.column, 1)};
+  const std::string description = Unshifted(error.description(), true);
+  // "Error while parsing key-value pair: expected '=', saw '\n'": what the
+  // parser was reading, then what is wrong.
+  constexpr std::string_view kWhile = "Error while parsing ";
+  std::string scope;
+  std::string_view what = description;
+  if (what.substr(0, kWhile.size()) == kWhile && what.find(": ") != std::string_view::npos) {
+    const std::size_t colon = what.find(": ");
+    scope = std::string(what.substr(kWhile.size(), colon - kWhile.size()));
+    what.remove_prefix(colon + 2);
+  }
+  const auto says = [&](std::string_view part) {
+    return what.find(part) != std::string_view::npos;
+  };
+  // The key that the message names last in single quotes: "... 'rate'".
+  const auto quotedKey = [&] {
+    const std::size_t first = what.find('\''), last = what.rfind('\'');
+    return first < last ? std::string(what.substr(first + 1, last - first - 1)) : std::string();
+  };
+  const std::size_t offset = OffsetOf(text, place);
+  const std::string character = CharacterFrom(text, offset);
+  // The end of the file or of the line, "\n" or "\r\n".
+  const bool lineEnds =
+      character.empty() || character == "\n" || text.substr(offset, 2) == std::string_view("\r\n");
+  const std::string seen = lineEnds ? Named("\n") : Named(character);
+  // The key before `place` on its line, "rate ", where it is short.
+  const std::string_view line = LineOf(text, place.line);
+  std::string keyBefore(TrimmedLeft(line.substr(0, offset - OffsetOf(text, {place.line, 1}))));
+  while (!keyBefore.empty() && (keyBefore.back() == ' ' || keyBefore.back() == '\t'))
+    keyBefore.pop_back();
+  const std::string theKey =
+      keyBefore.empty() || keyBefore.size() > 24 ? "the key" : "the key " + keyBefore;
+  const unsigned char first = character.empty() ? 0 : static_cast<unsigned char>(character[0]);
+  const bool inText = scope == "string" || scope == "literal string";
+
+  if (inText && (says("end-of-file") || (says("control character") && lineEnds))) {
+    const OpenText* left = nullptr;
+    for (const OpenText& t : open)
+      if (!Before(place, t.start)) left = &t;
+    if (!left) return At(place, "a text in quotes has no closing quote");
+    return At(says("end-of-file") ? left->end : place,
+              "the text that starts at " + Shown(left->start) +
+                  (left->quotes.size() == 1 ? " has no closing quote"
+                                            : " has no closing quotes (" + left->quotes + ")"));
+  }
+  if (says("after '\\r'"))
+    return At(place, "a carriage return stands here without the line end after it");
+  if (says("control character"))
+    return At(place, "the control character " + CodeOf(first, "U+") + " stands " +
+                         (scope == "comment" ? "in a comment, where TOML takes none"
+                          : inText           ? "in a text; in double quotes it is written \"" +
+                                         CodeOf(first, "\\u") + "\""
+                                   : "here, where TOML takes none"));
+  if (says("unknown escape sequence")) return At(place, Quoted("\\" + character) + kNoEscape);
+  if (says("line-ending backslash"))
+    return At(place, "a backslash that ends a line in a text may have only blanks after it");
+  if (says("surrogate") || says("greater than U+10FFFF"))
+    return At(place, "the escape names no character");
+  if (scope == "unicode scalar sequence")
+    return At(
+        place,
+        "\"\\u\" is followed by 4 hexadecimal digits and \"\\U\" by 8 (\"\\u00e9\"), not by " +
+            seen);
+  if (says("multi-line strings are prohibited"))
+    return At(place, "a key cannot be a text of several lines");
+  if (says("invalid utf-8"))
+    return At(place, "the bytes here are not UTF-8: a scenario is saved as UTF-8 text");
+  if (says("vertical tabs")) return At(place, "a vertical tab or a form feed ends no line");
+
+  if (says("cannot insert"))
+    return At(place, "a table written in braces takes no more keys after its \"}\"");
+  if (says("cannot redefine existing")) {
+    const bool table = scope == "table header";
+    if (says(" as ")) {  // a value that is given keys or made a table
+      const std::string word = WordAt(text, place);
+      const std::string key = table ? quotedKey() : word.substr(0, word.find('.'));
+      return At(place, Quoted(key) + " is given a value already, and cannot " +
+                           (table ? "be a table too" : "hold keys too"));
+    }
+    const std::string key = quotedKey();
+    const std::optional<Place> second = GivenOn(text, key, place.line);
+    const std::optional<Place> firstGiven = FirstGiven(text, key, place.line);
+    return At(second.value_or(place),
+              (table ? "the table [" + key + "]" : Quoted(key)) + " is given twice" +
+                  (firstGiven ? "; the first is at " + Shown(*firstGiven) : std::string()));
+  }
+  if (says("expected '='"))
+    return At(place, lineEnds ? theKey + " has no \"=\" and value after it"
+                              : theKey + " is followed by \"=\" and its value, not by " + seen);
+  if (says("expected value,"))
+    return At(place,
+              lineEnds || character == "#"
+                  ? "\"=\" is followed by no value: name = \"Retire at 60\""
+                  : "\"=\" is followed by " + seen + ", not by a value: name = \"Retire at 60\"");
+  if (says("expected a comment or whitespace")) {
+    if (scope == "table header")
+      return At(place, "after the table's name only a comment may follow on its line, not " + seen);
+    const std::string value = ValueBefore(text, place);
+    return At(place, "after the value" + (value.empty() ? "" : " " + value) +
+                         " only a comment may follow on its line, not " + seen);
+  }
+  if (says("expected bare key"))
+    return At(place,
+              "a key is a word of letters, digits, \"_\" and \"-\", or a text in quotes, "
+              "not " +
+                  seen);
+  if (says("could not determine value type")) {
+    const std::string word = WordAt(text, place);
+    return At(place, word + " is not in quotes: a text is written " + Quoted(word));
+  }
+  if (scope == "table header") {
+    if (says("blank bare keys"))
+      return At(place, "\"[]\" names no table; the boxes stand under [inputs]");
+    if (says("expected ']'"))
+      return At(place, lineEnds ? "the table's name has no closing \"]\""
+                                : "the table's name is followed by \"]\", not by " + seen);
+  }
+  if (scope == "array")
+    return At(place, says("saw comma")
+                         ? "a list has no item before this \",\""
+                         : "the items of a list are parted by \",\" and it ends with \"]\", not "
+                           "with " +
+                               seen);
+  if (scope == "inline table") {
+    if (says("dangling comma")) return At(place, "no key follows the \",\" before \"}\"");
+    if (says("saw comma")) return At(place, "no key stands before this \",\"");
+    if (lineEnds) return At(place, "braces close with \"}\" on the line where they open");
+    return At(place, "the keys in braces are parted by \",\" and end with \"}\", not with " + seen);
+  }
+  if (scope == "root table")
+    return At(
+        place,
+        "a line starts with a key, a table's name in brackets or a comment, not with " + seen);
+  if (scope == "value" || scope == "boolean" || scope == "floating-point" ||
+      scope.find("integer") != std::string::npos || scope.rfind("date", 0) == 0 || scope == "time")
+    return At(place, std::string("this is no number, date or true or false as TOML writes them; ") +
+                         kFigureInQuotes);
+  return At(place, kNotToml + description);
 }
 
 }  // namespace
@@ -360,13 +778,18 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
     return Refused(
         source,
         {1, 1, "a scenario file holds at most " + std::to_string(kScenarioMostBytes) + " bytes"});
-  if (const std::optional<Fault> fault = FaultBeforeParsing(bytes)) return Refused(source, *fault);
-  const std::string shifted = Shifted(bytes);
+  // An editor may start a UTF-8 file with a byte-order mark: it is no part
+  // of the scenario, and the columns of the first line count from after it.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const std::string file = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                               ? bytes.substr(kByteOrderMark.size())
+                               : bytes;
+  std::vector<OpenText> open;
+  if (const std::optional<Fault> fault = FaultBeforeParsing(file, open))
+    return Refused(source, *fault);
+  const std::string shifted = Shifted(file);
   toml::parse_result parsed = toml::parse(std::string_view(shifted), std::string_view(source));
-  if (!parsed) {
-    const toml::parse_error& error = parsed.error();
-    return Refused(source, At(error.source(), kNotToml + Unshifted(error.description(), true)));
-  }
+  if (!parsed) return Refused(source, PlainFault(parsed.error(), file, open));
   const toml::table& top = parsed.table();
 
   Scenario scenario;
@@ -383,7 +806,10 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
         faults.push_back(
             At(node.source(), "calculator takes a key in quotes: calculator = \"savings\""));
       } else if (!(scenario.calculator = FindCalculator(*text))) {
-        faults.push_back(At(node.source(), "there is no calculator " + Quoted(*text)));
+        std::vector<std::string_view> keys;
+        for (const Calculator* calculator : Calculators()) keys.push_back(calculator->key);
+        faults.push_back(
+            At(node.source(), "there is no calculator " + Quoted(*text) + DidYouMean(*text, keys)));
       }
     } else if (name == "name" || name == "notes") {
       if (!isText)
@@ -396,8 +822,9 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
         faults.push_back(At(node.source(), "inputs are a table: [inputs] and a line per box"));
     } else {
       faults.push_back(
-          At(key.source(),
-             "a scenario holds calculator, name, notes and [inputs], not " + Quoted(name)));
+          At(key.source(), "a scenario holds calculator, name, notes and [inputs], not " +
+                               Quoted(name) +
+                               DidYouMean(name, {"calculator", "name", "notes", "inputs"})));
     }
   }
   if (!named)
@@ -406,7 +833,7 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
     const std::size_t boxes = scenario.calculator->form().fields.size();
     scenario.texts.assign(boxes, std::string());
     scenario.given.assign(boxes, false);
-    if (inputs) ReadInputs(*inputs, scenario, faults);
+    if (inputs) ReadInputs(file, *inputs, scenario, faults);
   }
   if (!faults.empty()) {
     // The first fault in the file's order: the table's own order is by key.

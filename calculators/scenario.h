@@ -15,8 +15,11 @@
 //
 // A key left out is an empty box that was not given (a payment left out is
 // calculated, as on the command line). Reading is strict: anything the file
-// holds beyond that shape, or a text that its box would refuse, is said with
-// the file's name, line and column, and nothing is taken from the file.
+// holds beyond that shape, or a text that its box would refuse, is said in
+// plain words with the file's name and the line and column of the character
+// at fault (a key a slip away from one that the scenario takes is named),
+// and nothing is taken from the file. A UTF-8 byte-order mark before the
+// first line is passed over.
 #pragma once
 
 #include <cstddef>

@@ -158,7 +158,8 @@ struct Probe {
   }
   void At(const std::vector<long long>& indexes) {
     std::vector<std::optional<double>> values(indexes.size());
-    RunInParallel(indexes.size(), request.threads, [&](std::size_t k) { values[k] = Compute(indexes[k]); });
+    RunInParallel(indexes.size(), request.threads,
+                  [&](std::size_t k) { values[k] = Compute(indexes[k]); });
     for (std::size_t k = 0; k < indexes.size(); ++k) tried[indexes[k]] = values[k];
   }
   bool Meets(double value) const { return Margin(*request.outcome, value, request.target) >= 0; }

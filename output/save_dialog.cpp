@@ -4,6 +4,7 @@
 #include "output/save_dialog.h"
 
 #include "controls/placement.h"
+#include "platform/edit.h"
 #include "storage/input_form.h"
 #include "storage/transfer_record.h"
 
@@ -26,6 +27,11 @@ SaveDial::SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer, const 
 
 std::string SaveDial::GetFileName() { return SaveDialXfer().Text(0); }
 
-void SaveDial::SetupWindow() { PlaceOnDesktop(*this, 40, -40); }
+void SaveDial::SetupWindow() {
+  PlaceOnDesktop(*this, 40, -40);
+  // The box has the focus with the last name selected, as a dialog's first
+  // box always had: a name typed replaces it, an arrow key keeps it.
+  if (Edit* name = EditControl(kNameEdit)) name->selectAll();
+}
 
 }  // namespace tb

@@ -3,7 +3,8 @@
 //
 // The file-name dialog of Save (dialog 29): one edit for the name, letters,
 // digits and the point only. The last accepted name survives in SaveDialXfer
-// for the whole run. It asks for a name; it writes no file.
+// for the whole run and stands selected in the box when the dialog opens, so
+// that a name typed replaces it. It asks for a name; it writes no file.
 #pragma once
 
 #include <string>

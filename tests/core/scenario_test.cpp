@@ -17,6 +17,10 @@ namespace tb {
 namespace {
 
 const std::string kSavings = "calculator = \"savings\"\nname = \"Retire at 60\"\n";
+// What is said of a value that is neither in quotes nor a value TOML reads.
+const std::string kNoValue =
+    "this is no number, date or true or false as TOML writes them; a box's figure is written in "
+    "quotes, as in rate = \"6.5\"";
 
 struct Refused {
   const char* what;
@@ -30,7 +34,9 @@ TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
       {"no calculator", "name = \"x\"\n[inputs]\nrate = \"5\"\n",
        "1:1: the scenario names no calculator (calculator = \"savings\")"},
       {"an unknown calculator", "# a plan\ncalculator = \"savingz\"\n",
-       "2:14: there is no calculator \"savingz\""},
+       "2:14: there is no calculator \"savingz\"; did you mean \"savings\"?"},
+      {"a calculator far from every other", "calculator = \"bank\"\n",
+       "1:14: there is no calculator \"bank\""},
       {"a calculator that is no text", "calculator = 7\n",
        "1:14: calculator takes a key in quotes: calculator = \"savings\""},
       {"a name that is no text", "calculator = \"cd\"\nname = 5\n",
@@ -51,39 +57,49 @@ TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
       {"a figure that is no text", kSavings + "[inputs]\nrate = 6.5\n",
        "4:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes a text in quotes, as it would "
        "hold it"},
+      // A box's fault is said at the character at fault.
       {"a character the box does not admit", kSavings + "[inputs]\nrate = \"6,5\"\n",
-       "4:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only the characters \"0-9.\", "
+       "4:10: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only digits and the point, "
        "not \",\""},
       {"a character of two bytes", kSavings + "[inputs]\nyears = \"2½\"\n",
-       "4:9: the box \"Number of years saving:\" (years) takes only the characters \"0-9.\", not "
+       "4:11: the box \"Number of years saving:\" (years) takes only digits and the point, not "
        "\"½\""},
+      {"a character after an escape", kSavings + "[inputs]\nrate = \"\\u00366\\t5\"\n",
+       "4:16: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only digits and the point, "
+       "not \"\t\""},
+      {"a character on the second line of a text of several lines",
+       kSavings + "[inputs]\nyears = \"\"\"\n2\\\n  \"5\"\"\"\n",
+       "6:3: the box \"Number of years saving:\" (years) takes only digits and the point, not "
+       "\"\"\""},
+      {"a character in single quotes in braces", kSavings + "inputs = { tax = '2%' }\n",
+       "3:20: the box \"Tax rate: (optional, Ex: 28 is 28%)\" (tax) takes only digits and the "
+       "point, not \"%\""},
       {"more than the box holds", kSavings + "[inputs]\nrate = \"" + longRate + "\"\n",
-       "4:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes at most 254 characters, not "
+       "4:263: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes at most 254 characters, not "
        "255"},
       {"the first fault in the file, not in the order of the keys",
        kSavings + "[inputs]\nyears = \"x\"\nbalance = \"y\"\n",
-       "4:9: the box \"Number of years saving:\" (years) takes only the characters \"0-9.\", not "
+       "4:10: the box \"Number of years saving:\" (years) takes only digits and the point, not "
        "\"x\""},
-      {"no TOML", "calculator = \"savings\"\nname = \n",
-       "2:8: not a TOML file: Error while parsing key-value pair: expected value, saw '\\n'"},
+      {"no value", "calculator = \"savings\"\nname = \n",
+       "2:8: \"=\" is followed by no value: name = \"Retire at 60\""},
       {"a key given twice", kSavings + "[inputs]\nrate = \"5\"\nrate = \"6\"\n",
-       "5:8: not a TOML file: Error while parsing key-value pair: cannot redefine existing "
-       "string 'rate'"},
+       "5:1: \"rate\" is given twice; the first is at 4:1"},
       {"bytes that are no UTF-8", kSavings + "notes = \"\xff\"\n",
-       "3:9: not a TOML file: Encountered invalid utf-8 sequence"},
+       "3:9: the bytes here are not UTF-8: a scenario is saved as UTF-8 text"},
       // Characters beyond ASCII where TOML takes none: refused before the
       // parser, which runs into code it takes for unreachable on some of them.
       {"a letter beyond ASCII after a key", kSavings + "na\u03bfme = \"x\"\n",
-       "3:3: not a TOML file: \"\u03bf\" stands where only a text in quotes after \"=\" or a "
+       "3:3: \"\u03bf\" stands where only a text in quotes after \"=\" or a "
        "comment may hold it"},
       {"a letter beyond ASCII in a quoted key", kSavings + "[inputs]\n\"r\u00e4te\" = \"5\"\n",
-       "4:3: not a TOML file: \"\u00e4\" stands where only a text in quotes after \"=\" or a "
+       "4:3: \"\u00e4\" stands where only a text in quotes after \"=\" or a "
        "comment may hold it"},
       {"a letter beyond ASCII after a text", kSavings + "notes = 'x' \u00e9\n",
-       "3:13: not a TOML file: \"\u00e9\" stands where only a text in quotes after \"=\" or a "
+       "3:13: \"\u00e9\" stands where only a text in quotes after \"=\" or a "
        "comment may hold it"},
       {"a letter beyond ASCII after a backslash", kSavings + "notes = \"\"\"a\nb\\\u00fc\"\"\"\n",
-       "4:3: not a TOML file: \"\u00fc\" follows a backslash"},
+       "4:3: \"\\\u00fc\" is no escape; a backslash itself is written \"\\\\\""},
       {"a file beyond the bound", kSavings + "#" + std::string(kScenarioMostBytes, 'x') + "\n",
        "1:1: a scenario file holds at most 65536 bytes"},
       // The reader hands the parser such characters in that plane.
@@ -98,6 +114,84 @@ TEST(Scenario, EveryRefusedFileSaysItsLineColumnAndWhatIsWrong) {
     EXPECT_FALSE(read.ok);
     EXPECT_EQ(read.error, "plan.toml:" + c.message);
   }
+}
+
+// What a hand-written file gets wrong, said in plain words at the character
+// at fault: the place where the parser stopped, the text's opening quote
+// where it is left open, the key given a second time.
+TEST(Scenario, AHandWrittenFileIsToldItsFaultInPlainWordsWhereItIs) {
+  const Refused cases[] = {
+      {"a text left open at the line's end", kSavings + "[inputs]\nrate = \"6.5\ntax = \"2\"\n",
+       "4:12: the text that starts at 4:8 has no closing quote"},
+      {"a text left open at the file's end", kSavings + "[inputs]\nrate = \"6.5",
+       "4:12: the text that starts at 4:8 has no closing quote"},
+      {"a line end of Windows", kSavings + "notes = \"Later\r\n",
+       "3:15: the text that starts at 3:9 has no closing quote"},
+      {"a text in single quotes", kSavings + "notes = 'Later\n",
+       "3:15: the text that starts at 3:9 has no closing quote"},
+      {"a text of several lines", kSavings + "notes = \"\"\"Later.\n[inputs]\n",
+       "5:1: the text that starts at 3:9 has no closing quotes (\"\"\")"},
+      {"a key without \"=\"", kSavings + "[inputs]\nrate \"5\"\n",
+       "4:6: the key rate is followed by \"=\" and its value, not by \"\"\""},
+      {"a key alone", kSavings + "notes\n", "3:6: the key notes has no \"=\" and value after it"},
+      {"a word without quotes", "calculator = \"savings\"\nname = Retire at 60\n",
+       "2:8: Retire is not in quotes: a text is written \"Retire\""},
+      {"a decimal comma without quotes", kSavings + "[inputs]\nrate = 6,5\n",
+       "4:9: after the value 6 only a comment may follow on its line, not \",\""},
+      {"a table's name left open", kSavings + "[inputs\nrate = \"5\"\n",
+       "3:8: the table's name has no closing \"]\""},
+      {"a table given twice", kSavings + "[inputs]\n[inputs]\n",
+       "4:1: the table [inputs] is given twice; the first is at 3:1"},
+      {"a backslash of a folder", kSavings + "notes = \"C:\\plans\"\n",
+       "3:13: \"\\p\" is no escape; a backslash itself is written \"\\\\\""},
+      {"an escape of too few digits", kSavings + "notes = \"\\u12\"\n",
+       "3:14: \"\\u\" is followed by 4 hexadecimal digits and \"\\U\" by 8 (\"\\u00e9\"), not by "
+       "\"\"\""},
+      {"a control character", kSavings + "notes = \"a\x01\"\n",
+       "3:11: the control character U+0001 stands in a text; in double quotes it is written "
+       "\"\\u0001\""},
+      {"a comma before a brace", kSavings + "inputs = { rate = \"5\", }\n",
+       "3:24: no key follows the \",\" before \"}\""},
+      {"a line that starts with \"=\"", kSavings + "= \"x\"\n",
+       "3:1: a line starts with a key, a table's name in brackets or a comment, not with \"=\""},
+      // A key a slip away from one of the calculator's is named.
+      {"a letter too many", kSavings + "[inputs]\ndepositt = \"500\"\n",
+       "4:1: savings has no box \"depositt\"; did you mean \"deposit\"?"},
+      {"two letters swapped", kSavings + "[inputs]\nyaers = \"25\"\n",
+       "4:1: savings has no box \"yaers\"; did you mean \"years\"?"},
+      {"a capital", kSavings + "[inputs]\nRate = \"5\"\n",
+       "4:1: savings has no box \"Rate\"; did you mean \"rate\"?"},
+      {"half of a key is no slip", kSavings + "[inputs]\nra = \"5\"\n",
+       "4:1: savings has no box \"ra\""},
+      {"a key of the scenario's own", kSavings + "nmae = \"x\"\n",
+       "3:1: a scenario holds calculator, name, notes and [inputs], not \"nmae\"; did you mean "
+       "\"name\"?"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadScenarioText(c.file, "plan.toml");
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "plan.toml:" + c.message);
+  }
+}
+
+// Editors of some systems start a UTF-8 file with a byte-order mark.
+TEST(Scenario, AByteOrderMarkAtTheStartIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const ScenarioRead read =
+      ReadScenarioText(mark + kSavings + "[inputs]\nrate = \"6.5\"\n", "plan.toml");
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.scenario.calculator, FindCalculator("savings"));
+  EXPECT_EQ(read.scenario.texts, (std::vector<std::string>{"", "6.5", "", "", ""}));
+  // The columns of its line count from after it.
+  EXPECT_EQ(ReadScenarioText(mark + "calculator = \"cd\"\nname = 5\n", "plan.toml").error,
+            "plan.toml:2:8: name takes a text in quotes");
+  EXPECT_EQ(ReadScenarioText(mark + "calculator = 7\n", "plan.toml").error,
+            "plan.toml:1:14: calculator takes a key in quotes: calculator = \"savings\"");
+  // Anywhere else it is a character where TOML takes none.
+  EXPECT_EQ(ReadScenarioText(kSavings + mark + "[inputs]\n", "plan.toml").error,
+            "plan.toml:3:1: \"\xEF\xBB\xBF\" stands where only a text in quotes after \"=\" or a "
+            "comment may hold it");
 }
 
 TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
@@ -189,17 +283,13 @@ TEST(Scenario, LettersBeyondAsciiWhereTheParserLooksForBlanksAreReadAsTomlReadsT
       {"a no-break space before the letter", "notes = \"\"\"a\\\n\u00a0\u00e9\"\"\"\n",
        "a\u00a0\u00e9", ""},
       {"a letter after a backslash and a blank", "notes = \"\"\"a\\ \u00e9\"\"\"\n", "",
-       "3:15: not a TOML file: Error while parsing string: line-ending backslashes must be the "
-       "last non-whitespace character on the line"},
+       "3:15: a backslash that ends a line in a text may have only blanks after it"},
       {"a lone carriage return after the backslash", "notes = \"\"\"a\\\r\u00e9\"\"\"\n", "",
-       "3:15: not a TOML file: Error while parsing string: expected '\\n' after '\\r', saw "
-       "'\\u00E9'"},
-      {"a text after a number and \"=\"", "x = 1=\"\u00e4\"\n", "",
-       "3:6: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
-      {"a number and a text in an array", "x = [1=\"\u00e4\"]\n", "",
-       "3:7: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+       "3:15: a carriage return stands here without the line end after it"},
+      {"a text after a number and \"=\"", "x = 1=\"\u00e4\"\n", "", "3:6: " + kNoValue},
+      {"a number and a text in an array", "x = [1=\"\u00e4\"]\n", "", "3:7: " + kNoValue},
       {"a number and a text in an inline table", "inputs = { rate = 1=\"\u00e4\" }\n", "",
-       "3:20: not a TOML file: Error while parsing decimal integer: expected digit, saw '='"},
+       "3:20: " + kNoValue},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

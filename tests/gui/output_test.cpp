@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "gui/test_support.h"
+#include "output/pdf_report_dialogs.h"
 #include "output/report_dialogs.h"
 #include "output/save_dialog.h"
 #include "platform/edit.h"
@@ -165,6 +166,35 @@ TEST_F(ScheduleOutput, TheLastAcceptedNameIsShownAgainAndASecondSaveReplacesTheF
   EXPECT_EQ(FileText("savings.txt"), "second\n");
   EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"savings.txt"})
       << "no temporary file is left behind";
+}
+
+// The file-name dialogs of Save and of Save as PDF open with the last name
+// selected, so that a name typed replaces it.
+TEST_F(ScheduleOutput, TheLastNameStandsSelectedSoThatTypingReplacesIt) {
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<Dialog>()> make;
+    TransferRecord& record;
+  } dialogs[] = {
+      {"Save", [] { return std::make_unique<SaveDial>(nullptr, 29); }, SaveDialXfer()},
+      {"Save as PDF", [] { return std::make_unique<SavePdfDial>(nullptr, SavePdfDial::kResource); },
+       SavePdfDialXfer()},
+  };
+  for (const auto& c : dialogs) {
+    SCOPED_TRACE(c.what);
+    c.record.SetText(0, "savings.txt");
+    std::unique_ptr<Dialog> d = c.make();
+    d->Create();
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    Edit* name = d->EditControl(SaveDial::kNameEdit);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    EXPECT_EQ(name->selectedText(), "savings.txt");
+    QTest::keyClicks(QApplication::focusWidget(), "plan");
+    EXPECT_EQ(name->Text(), "plan");
+    c.record.Clear();
+  }
 }
 
 TEST_F(ScheduleOutput, CancelOrAnEmptyNameWritesNothing) {

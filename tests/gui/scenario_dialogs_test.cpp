@@ -23,16 +23,24 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <stdexcept>
 
+#include "calculators/calculators.h"
+#include "calculators/compare_dialog.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
 #include "output/chart_replace_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/edit.h"
+#include "platform/list_box.h"
 #include "tests/gui/every_calculator.h"
 #include "tests/gui/test_support.h"
 
@@ -41,9 +49,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const QString kOpen = QStringLiteral("Open scenario\u2026");
-const QString kSave = QStringLiteral("Save scenario as\u2026");
-const QString kRecent = QStringLiteral("Recent scenarios");
+const QString kOpen = QString::fromUtf8(kOpenScenarioText);
+const QString kSave = QString::fromUtf8(kSaveScenarioText);
+const QString kRecent = QString::fromUtf8(kRecentScenariosText);
+const QString kCompare = QString::fromUtf8(kCompareWithText);
+const Calculator& kSavingsCalculator = *FindCalculator("savings");
 
 class ScenarioDialogs : public test::SeamFixture {
  protected:
@@ -60,8 +70,9 @@ class ScenarioDialogs : public test::SeamFixture {
       d.Command(kIdOk);
       return d.Result();
     });
-    SetScenarioFileChooser([this](QWidget*, bool save, const QString& folder) {
+    SetScenarioFileChooser([this](QWidget*, bool save, const QString& folder, const QString& name) {
       asked.push_back({save, folder});
+      offered.push_back(name);
       return answer;
     });
   }
@@ -86,8 +97,24 @@ class ScenarioDialogs : public test::SeamFixture {
     return dynamic_cast<InputFormDialog&>(*d);
   }
 
+  // The submenu of the recent files in the menu that the dialog shows.
+  static std::vector<std::string> RecentInMenu(InputFormDialog& dialog) {
+    const std::unique_ptr<QMenu> menu = InputDialogMenu(dialog, &dialog);
+    std::vector<std::string> files;
+    for (QAction* action : menu->actions())
+      if (action->text() == kRecent && action->menu())
+        for (QAction* file : action->menu()->actions()) files.push_back(file->text().toStdString());
+    return files;
+  }
+  static QMenu* RecentMenu(QMenu& menu) {
+    for (QAction* action : menu.actions())
+      if (action->text() == kRecent) return action->menu();
+    return nullptr;
+  }
+
   QString answer;
   std::vector<std::pair<bool, QString>> asked;
+  std::vector<QString> offered;  // the names the chooser was given
 
  private:
   QByteArray config_;
@@ -175,10 +202,18 @@ TEST_F(ScenarioDialogs, ABadScenarioSaysWhereItIsBadAndLeavesTheBoxes) {
     std::string message;
   } cases[] = {
       {"calculator = \"savings\"\n[inputs]\nrate = \"6,5\"\n",
-       "plan.toml:3:8: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only the characters "
-       "\"0-9.\", not \",\""},
+       "plan.toml:3:10: the box \"Interest rate: (Ex: 4 is 4%)\" (rate) takes only digits and the "
+       "point, not \",\""},
       {"calculator = \"savings\"\n[inputs]\nbalance = \"1\"\nspeed = \"2\"\n",
        "plan.toml:4:1: savings has no box \"speed\""},
+      {"calculator = \"savings\"\n[inputs]\ndepositt = \"2\"\n",
+       "plan.toml:3:1: savings has no box \"depositt\"; did you mean \"deposit\"?"},
+      {"calculator = \"savings\"\nnotes = \"Later\n[inputs]\n",
+       "plan.toml:2:15: the text that starts at 2:9 has no closing quote"},
+      // A byte-order mark that an editor put first is passed over.
+      {"\xEF\xBB\xBF"
+       "calculator = \"savings\"\nname = 5\n",
+       "plan.toml:2:8: name takes a text in quotes"},
       {"[inputs]\nrate = \"5\"\n",
        "plan.toml:1:1: the scenario names no calculator (calculator = \"savings\")"},
       {"calculator = \"cd\"\n[inputs]\nrate = \"5\"\n",
@@ -246,7 +281,7 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
     // The scenario entries stand together among the other parts' entries.
-    EXPECT_EQ(texts.mid(texts.indexOf(kOpen), 3), (QStringList{kOpen, kSave, kRecent}))
+    EXPECT_EQ(texts.mid(texts.indexOf(kOpen), 4), (QStringList{kOpen, kSave, kRecent, kCompare}))
         << texts.join("|").toStdString();
     for (const FieldSpec& field : calc.form.fields) {
       const std::unique_ptr<QMenu> boxMenu = InputDialogMenu(*input, input->EditControl(field.id));
@@ -254,7 +289,8 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
       for (QAction* action : boxMenu->actions()) boxTexts << action->text();
       ASSERT_GE(boxTexts.size(), 4);
       EXPECT_TRUE(boxTexts.join("|").contains("&Copy")) << boxTexts.join("|").toStdString();
-      EXPECT_EQ(boxTexts.mid(boxTexts.indexOf(kOpen), 3), (QStringList{kOpen, kSave, kRecent}))
+      EXPECT_EQ(boxTexts.mid(boxTexts.indexOf(kOpen), 4),
+                (QStringList{kOpen, kSave, kRecent, kCompare}))
           << boxTexts.join("|").toStdString();
     }
   }
@@ -311,10 +347,10 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
   std::vector<std::string> recent;
   for (int i = 6; i >= 2; --i)
     recent.push_back(QFileInfo(QString("plan%1.toml").arg(i)).absoluteFilePath().toStdString());
-  EXPECT_EQ(RecentScenarios(), recent);
+  EXPECT_EQ(RecentScenarios(kSavingsCalculator), recent);
   d->SetEditTexts({"", "", "", "", ""});
   const std::unique_ptr<QMenu> menu = InputDialogMenu(input, &input);
-  QMenu* sub = menu->actions().last()->menu();
+  QMenu* sub = RecentMenu(*menu);
   ASSERT_TRUE(sub && sub->isEnabled());
   ASSERT_EQ(sub->actions().size(), 5);
   EXPECT_EQ(sub->actions()[1]->text(), "plan5.toml");
@@ -324,10 +360,12 @@ TEST_F(ScenarioDialogs, TheMenuIsOnTheDialogAndEveryBoxAndKeepsTheLastFewFiles) 
 }
 
 // Types `name` into the file dialog that Save scenario as… opens, as a user
-// does, and presses Enter. The file dialog asks nothing itself: a question of
-// its own is answered No, and the dialog cancelled, as a fault.
-void TypeInTheFileDialog(const QString& name) {
-  test::Later(0, [name] {
+// does (over what the box holds when it is selected), and presses Enter;
+// `shown` gets what the box held, and its selected part. The file dialog asks
+// nothing itself: a question of its own is answered No, and the dialog
+// cancelled, as a fault.
+void TypeInTheFileDialog(const QString& name, std::pair<QString, QString>* shown = nullptr) {
+  test::Later(0, [name, shown] {
     auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!files) return ADD_FAILURE() << "no file dialog";
     auto* edit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -335,7 +373,7 @@ void TypeInTheFileDialog(const QString& name) {
       files->reject();
       return ADD_FAILURE() << "no box for the file's name";
     }
-    edit->clear();
+    if (shown) *shown = {edit->text(), edit->selectedText()};
     QTest::keyClicks(edit, name);
     test::Later(0, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -382,7 +420,7 @@ TEST_F(ScenarioDialogs, SavingOverAFileThatIsThereAsksAboutTheNameWrittenAndNoKe
     EXPECT_EQ(test::FileText("plan.toml"), old) << "No keeps the file's bytes";
     EXPECT_FALSE(fs::exists("plan")) << "nothing is written under the name typed";
   }
-  EXPECT_TRUE(RecentScenarios().empty()) << "a save not made is not remembered";
+  EXPECT_TRUE(RecentScenarios(kSavingsCalculator).empty()) << "a save not made is not remembered";
 
   replace = true;
   questions.clear();
@@ -402,13 +440,247 @@ TEST_F(ScenarioDialogs, SavingOverAFileThatIsThereAsksAboutTheNameWrittenAndNoKe
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+// The access key of a menu entry's text, as the menu reads it ("" for none).
+QString AccessKey(const QString& text) { return QKeySequence::mnemonic(text).toString(); }
+
+TEST_F(ScenarioDialogs, TheScenarioEntriesHaveAccessKeysThatNoOtherEntryOfTheirMenuHas) {
+  for (const test::Calculator& calc : test::Calculators()) {
+    std::unique_ptr<Dialog> d = calc.input();
+    d->Create();
+    auto* input = dynamic_cast<InputFormDialog*>(d.get());
+    if (!input) continue;
+    SCOPED_TRACE(calc.name);
+    std::vector<QWidget*> places = {input};
+    for (const FieldSpec& field : calc.form.fields) places.push_back(input->EditControl(field.id));
+    for (QWidget* on : places) {
+      const std::unique_ptr<QMenu> menu = InputDialogMenu(*input, on);
+      std::map<QString, QString> taken;  // access key: the entry that has it
+      for (QAction* action : menu->actions()) {
+        const QString key = AccessKey(action->text());
+        if (key.isEmpty()) continue;
+        const auto [was, fresh] = taken.emplace(key, action->text());
+        EXPECT_TRUE(fresh) << key.toStdString() << ": " << was->second.toStdString() << " and "
+                           << action->text().toStdString();
+      }
+      for (const QString& entry : {kOpen, kSave, kRecent, kCompare})
+        EXPECT_FALSE(AccessKey(entry).isEmpty()) << entry.toStdString();
+    }
+  }
+
+  // A file's name in the recent list takes no access key of its own.
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  d->SetEditTexts({"1000", "5", "100", "", "3"});
+  answer = "R&D";
+  Choose(input, &input, kSave);
+  EXPECT_EQ(test::FileText("R&D.toml").rfind("calculator = \"savings\"\nname = \"R&D\"\n", 0), 0u);
+  EXPECT_EQ(RecentInMenu(input), std::vector<std::string>{"R&&D.toml"});
+
+  // The key chooses its entry in the menu that Shift+F10 opens on a box.
+  input.show();
+  Edit& box = *input.EditControl(103);
+  box.setFocus();
+  answer.clear();
+  asked.clear();
+  test::Later(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    QTest::keyClick(menu, Qt::Key_O);
+    if (menu->isVisible()) menu->close();  // the key chose nothing
+  });
+  QTest::keyClick(&box, Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_EQ(asked.size(), 1u) << "O opens a scenario";
+  EXPECT_FALSE(asked[0].first);
+}
+
+TEST_F(ScenarioDialogs, TheDialogsTitleNamesTheOpenedScenarioAndItsTooltipHoldsTheNotes) {
+  test::WriteFile(
+      "plan.toml",
+      "calculator = \"savings\"\nname = \"Retire at 60\"\n"
+      "notes = \"Deposits rise when the loan is paid off.\"\n[inputs]\nrate = \"6.5\"\n");
+  test::WriteFile("bare.toml", "calculator = \"savings\"\n[inputs]\nrate = \"5\"\n");
+  test::WriteFile("odd.toml", "calculator = \"savings\"\nname = \"Plan [*]\\nB & C\"\n");
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  input.show();
+  // The title as the window shows it.
+  const auto title = [&] { return input.windowHandle()->title().toStdString(); };
+  const std::string caption = "Savings Account Data Input";
+  EXPECT_EQ(title(), caption);
+  // The tooltip that a pause over the dialog's label shows.
+  const auto tooltip = [&] {
+    QWidget* label = input.childAt(input.EditControl(103)->geometry().center() - QPoint(100, 0));
+    EXPECT_TRUE(label) << "a label left of the box";
+    QToolTip::hideText();
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) QTest::qWait(10);
+    QHelpEvent pause(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(label, &pause);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  };
+  EXPECT_EQ(tooltip(), "");
+
+  answer = "plan.toml";
+  Choose(input, &input, kOpen);
+  EXPECT_EQ(title(), "Retire at 60 \u2014 " + caption);
+  EXPECT_EQ(tooltip(), "Deposits rise when the loan is paid off.");
+  EXPECT_EQ(input.accessibleDescription().toStdString(),
+            "Deposits rise when the loan is paid off.");
+  // Saved anew, it takes the file's name and keeps its notes.
+  answer = "retire-65";
+  Choose(input, &input, kSave);
+  EXPECT_EQ(title(), "retire-65 \u2014 " + caption);
+  EXPECT_EQ(tooltip(), "Deposits rise when the loan is paid off.");
+  // A scenario without a name is named by its file; one without notes has no tooltip.
+  answer = "bare.toml";
+  Choose(input, &input, kOpen);
+  EXPECT_EQ(title(), "bare \u2014 " + caption);
+  EXPECT_EQ(tooltip(), "");
+  // A name is shown on one line, as it is written.
+  answer = "odd.toml";
+  Choose(input, &input, kOpen);
+  EXPECT_EQ(title(), "Plan [*] B & C \u2014 " + caption);
+  // A file that is refused leaves the title as it was.
+  test::WriteFile("bad.toml", "calculator = \"cd\"\n");
+  answer = "bad.toml";
+  Choose(input, &input, kOpen);
+  EXPECT_EQ(title(), "Plan [*] B & C \u2014 " + caption);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ScenarioDialogs, RecentScenariosOffersTheFilesOfTheDialogsOwnCalculatorOnly) {
+  const auto calculator = [](const std::string& name) {
+    for (const test::Calculator& calc : test::Calculators())
+      if (calc.name == name) return calc;
+    throw std::runtime_error("no calculator " + name);
+  };
+  std::unique_ptr<Dialog> savingsDialog = calculator("savings").input();
+  std::unique_ptr<Dialog> cdDialog = calculator("cd").input();
+  InputFormDialog& savings = Input(savingsDialog);
+  InputFormDialog& cd = Input(cdDialog);
+  savingsDialog->SetEditTexts({"1000", "5", "100", "", "3"});
+  for (const auto& [id, text] : calculator("cd").typed) cdDialog->SetEditText(id, text);
+  answer = "mine";
+  Choose(savings, &savings, kSave);
+  answer = "deposit";
+  Choose(cd, &cd, kSave);
+  answer = "mine2";
+  Choose(savings, &savings, kSave);
+  EXPECT_EQ(RecentInMenu(savings), (std::vector<std::string>{"mine2.toml", "mine.toml"}));
+  EXPECT_EQ(RecentInMenu(cd), std::vector<std::string>{"deposit.toml"});
+
+  // A dialog without a scenario of its own offers its calculator's last name to save as.
+  std::unique_ptr<Dialog> other = calculator("cd").input();
+  offered.clear();
+  answer.clear();
+  Choose(Input(other), other.get(), kSave);
+  EXPECT_EQ(offered, std::vector<QString>{"deposit.toml"});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(ScenarioDialogs, SaveScenarioAsOffersTheScenariosNameSelectedSoThatTypingReplacesIt) {
+  SetScenarioFileChooser({});  // the real file dialog
+  test::WriteFile("plan.toml",
+                  "calculator = \"savings\"\nname = \"Retire at 60\"\n[inputs]\n"
+                  "rate = \"6.5\"\n");
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  OpenScenario(input, "plan.toml");
+  std::pair<QString, QString> shown;
+  TypeInTheFileDialog(QStringLiteral("retire-65"), &shown);
+  Choose(input, &input, kSave);
+  EXPECT_EQ(shown, (std::pair<QString, QString>{"plan.toml", "plan.toml"}));
+  EXPECT_EQ(
+      test::FileText("retire-65.toml").rfind("calculator = \"savings\"\nname = \"retire-65\"\n", 0),
+      0u);
+  EXPECT_TRUE(test::FileText("plan.toml").find("Retire at 60") != std::string::npos);
+
+  // A dialog without a scenario offers the last that its calculator opened or saved.
+  std::unique_ptr<Dialog> fresh = savings.input();
+  TypeInTheFileDialog(QStringLiteral("later"), &shown);
+  Choose(Input(fresh), fresh.get(), kSave);
+  EXPECT_EQ(shown, (std::pair<QString, QString>{"retire-65.toml", "retire-65.toml"}));
+  EXPECT_TRUE(fs::exists("later.toml"));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(ScenarioDialogs, CompareWithShowsThePresentFiguresFirstAndAsksAtOnceForTheFiles) {
+  test::WriteFile("sixty.toml",
+                  "calculator = \"savings\"\nname = \"Retire at 60\"\n[inputs]\n"
+                  "balance = \"25000\"\nrate = \"6.5\"\ndeposit = \"500\"\n"
+                  "years = \"25\"\n");
+  // The comparison runs as it does for a user; the files' question answers
+  // sixty.toml and then looks at the window and closes it.
+  SetModalRunner([](Dialog& d) {
+    return d.ResourceId() == CompareDial::kResource ? d.ExecuteModal() : kIdOk;
+  });
+  int questions = 0;
+  std::vector<std::string> names, items;
+  std::vector<std::string> first;
+  SetCompareFileChooser([&](QWidget*, const QString&) {
+    ++questions;
+    test::Later(0, [&] {
+      auto* window = dynamic_cast<CompareDial*>(QApplication::activeModalWidget());
+      if (!window) return ADD_FAILURE() << "no comparison window";
+      for (const Scenario& s : window->Scenarios()) names.push_back(s.name);
+      if (!window->Scenarios().empty()) first = window->Scenarios()[0].texts;
+      items = window->ListBoxControl(CompareDial::kTable)->Items();
+      window->Command(kIdOk);
+    });
+    return QStringLiteral("sixty.toml");
+  });
+  const test::Calculator& savings = test::Calculators().front();
+  std::unique_ptr<Dialog> d = savings.input();
+  InputFormDialog& input = Input(d);
+  const std::vector<std::string> typed = {"1000", "5", "100", "", "3"};
+  d->SetEditTexts(typed);
+  // A window that asks for nothing is closed all the same, as a fault.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (auto* window = dynamic_cast<CompareDial*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "the comparison asks for no file";
+      window->Command(kIdOk);
+    }
+  });
+  guard.start(3000);
+  Choose(input, input.EditControl(103), kCompare);
+  guard.stop();
+  SetCompareFileChooser({});
+  EXPECT_EQ(questions, 1) << "the files to compare with are asked for at once";
+  EXPECT_EQ(names, (std::vector<std::string>{"Present figures", "Retire at 60"}));
+  EXPECT_EQ(first, typed);
+  // The table is the command line's comparison of the same figures.
+  const std::string call = std::string(TB_REPORT_BINARY) +
+                           " savings --balance 1000 --rate 5 --deposit 100 --tax= --years 3"
+                           " --as scenario --name 'Present figures' >present.toml &&" +
+                           TB_REPORT_BINARY + " compare present.toml sixty.toml >cli.txt";
+  ASSERT_EQ(std::system(call.c_str()), 0);
+  std::string screen;
+  for (const std::string& item : items) screen += item + "\n";
+  EXPECT_EQ(screen, test::FileText("cli.txt"));
+  EXPECT_EQ(test::FileText("cli.txt").rfind("\tPresent figures\tRetire at 60\n", 0), 0u)
+      << test::FileText("cli.txt");
+
+  // Figures that the check refuses are said, and there is nothing to compare.
+  d->SetEditText(101, "10000000000000");
+  Choose(input, &input, kCompare);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "Present figures: Initial balance cannot exceed $10 million!"});
+  EXPECT_EQ(d->EditText(101), "10000000000000") << "the boxes are left as they are";
+}
+
 TEST_F(ScenarioDialogs, TheSettingsAreReadOnlyFromARegularFileAndShowAtMostFiveFiles) {
   fs::create_directory("Tallybrook");
   const std::string settings = "Tallybrook/tallybrook.conf";
   ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
   // Read on a thread of its own: a read that waits on the FIFO fails the test
   // (and is let go by opening the FIFO's other end) instead of hanging it.
-  std::future<std::vector<std::string>> read = std::async(std::launch::async, RecentScenarios);
+  std::future<std::vector<std::string>> read =
+      std::async(std::launch::async, [] { return RecentScenarios(kSavingsCalculator); });
   if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     const int end = open(settings.c_str(), O_WRONLY | O_NONBLOCK);
     if (end >= 0) close(end);
@@ -423,7 +695,7 @@ TEST_F(ScenarioDialogs, TheSettingsAreReadOnlyFromARegularFileAndShowAtMostFiveF
   d->SetEditTexts({"1000", "5", "100", "", "3"});
   {
     const std::unique_ptr<QMenu> menu = InputDialogMenu(input, input.EditControl(103));
-    EXPECT_FALSE(menu->actions().last()->menu()->isEnabled()) << "no recent files";
+    EXPECT_FALSE(RecentMenu(*menu)->isEnabled()) << "no recent files";
   }
   answer = "plan.toml";
   Choose(input, &input, kSave);
@@ -437,18 +709,15 @@ TEST_F(ScenarioDialogs, TheSettingsAreReadOnlyFromARegularFileAndShowAtMostFiveF
   QStringList many;
   for (int i = 0; i < 5000; ++i) many << QDir::current().filePath(QString("plan%1.toml").arg(i));
   QSettings(QString::fromStdString(settings), QSettings::IniFormat)
-      .setValue("scenarios/recent", many);
+      .setValue("recent-scenarios/savings", many);
   std::vector<std::string> first;
   for (int i = 0; i < 5; ++i) first.push_back(many[i].toStdString());
-  EXPECT_EQ(RecentScenarios(), first);
-  {
-    const std::unique_ptr<QMenu> menu = InputDialogMenu(input, &input);
-    EXPECT_EQ(menu->actions().last()->menu()->actions().size(), 5);
-  }
+  EXPECT_EQ(RecentScenarios(kSavingsCalculator), first);
+  EXPECT_EQ(RecentInMenu(input).size(), 5u);
   Choose(input, &input, kSave);
   EXPECT_EQ(
       QSettings(QString::fromStdString(settings), QSettings::IniFormat)
-          .value("scenarios/recent")
+          .value("recent-scenarios/savings")
           .toStringList(),
       (QStringList{QFileInfo("plan.toml").absoluteFilePath(), many[0], many[1], many[2], many[3]}));
 }
