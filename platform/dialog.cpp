@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/accessible_names.h"
+#include "platform/dialog_scroll.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/look.h"
@@ -286,6 +287,12 @@ void Dialog::paintEvent(QPaintEvent* event) {
 }
 
 void Dialog::SetPlacement(std::function<void()> place) {
+  // What does not fit the screen scrolls, and the rest is placed.
+  if (!scroll_) scroll_ = new DialogScroll(this);
+  place = [scroll = scroll_, place = std::move(place)] {
+    scroll->Fit();
+    if (place) place();
+  };
   if (placement_) {
     placement_->SetPlace(std::move(place));
   } else {
