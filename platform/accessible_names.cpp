@@ -43,6 +43,17 @@ constexpr int kLetter = 4;
 
 QString Words(const std::string& text) { return QString::fromStdString(text).simplified(); }
 
+// A push button's words as a reader says them: without the '&' that marks
+// its access letter ("&&" is an '&' of the text).
+QString WithoutMnemonic(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out.simplified();
+}
+
 class Neighbours {
  public:
   Neighbours(const DialogTemplate& t, const std::vector<QString>& buttonNames)
@@ -234,8 +245,22 @@ void NameControls(const DialogTemplate& tmpl, const std::vector<QWidget*>& made)
     // A button carries its own name unless its picture's words are shared.
     if (!IsButton(tmpl.controls[i]) && !made[i]->accessibleName().isEmpty()) continue;
     const QString name = NameFromNeighbours(tmpl, i, buttonNames);
-    if (!name.isEmpty()) made[i]->setAccessibleName(name);
+    if (!name.isEmpty()) {
+      made[i]->setAccessibleName(name);
+    } else if (made[i]->accessibleName().isEmpty()) {
+      // A text or a push button is read by its own words, without the
+      // blanks that the template puts around them or doubles between them.
+      const ControlTemplate& c = tmpl.controls[i];
+      const QString own = QString::fromStdString(c.text);
+      if (Words(c.text) != own)
+        made[i]->setAccessibleName(c.kind == ControlKind::PushButton ? WithoutMnemonic(own)
+                                                                     : Words(c.text));
+    }
   }
+}
+
+void NameWindow(QWidget& window, const std::string& caption) {
+  if (Words(caption) != QString::fromStdString(caption)) window.setAccessibleName(Words(caption));
 }
 
 namespace {

@@ -142,6 +142,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
 
 void Dialog::BuildControls() {
   setWindowTitle(QString::fromStdString(template_->caption));
+  NameWindow(*this, template_->caption);
   setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   if (template_->child) {

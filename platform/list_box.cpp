@@ -156,7 +156,9 @@ int ListBoxTableChild(const ListBoxBase& box, int row, int column) {
 
 void ListBox::AddString(const std::string& item) {
   auto* it = new QListWidgetItem(Latin1(item));
-  if (item.find('\t') != std::string::npos) it->setData(Qt::AccessibleTextRole, SpokenItem(item));
+  // Read as words: without tabs, and without the blanks that line figures up.
+  if (const QString spoken = SpokenItem(item); spoken != it->text())
+    it->setData(Qt::AccessibleTextRole, spoken);
   addItem(it);
 }
 
