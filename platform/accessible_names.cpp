@@ -4,6 +4,8 @@
 #include "platform/accessible_names.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -267,6 +269,57 @@ namespace {
 
 constexpr char kRoleProperty[] = "tbAccessibleRole";
 
+// The order in which a screen reader meets a dialog's controls.
+class ReadingOrder : public QObject {
+  static constexpr char kName[] = "tbReadingOrder";
+
+ public:
+  ReadingOrder(QWidget* dialog, const std::vector<QWidget*>& order) : QObject(dialog) {
+    setObjectName(kName);
+    for (QWidget* w : order) order_.emplace_back(w);
+  }
+  // The order of `dialog`, nullptr where it has none.
+  static ReadingOrder* Of(const QWidget& dialog) {
+    return dynamic_cast<ReadingOrder*>(
+        dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+  }
+  // `children` in this order; those it does not know after them, as they come.
+  QList<QAccessibleInterface*> Sorted(QList<QAccessibleInterface*> children) const {
+    QList<QAccessibleInterface*> sorted;
+    for (const QPointer<QWidget>& w : order_)
+      for (QAccessibleInterface* c : children)
+        if (w && c->object() == w) {
+          sorted << c;
+          children.removeOne(c);
+          break;
+        }
+    return sorted + children;
+  }
+
+ private:
+  std::vector<QPointer<QWidget>> order_;
+};
+
+// A dialog whose children a screen reader meets in its reading order.
+class DialogInReadingOrder : public QAccessibleWidget {
+ public:
+  DialogInReadingOrder(QWidget* w, const ReadingOrder& order)
+      : QAccessibleWidget(w, QAccessible::Dialog), order_(order) {}
+  QAccessibleInterface* child(int index) const override { return Children().value(index, nullptr); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Children() const {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* c = QAccessibleWidget::child(i)) children << c;
+    return order_.Sorted(children);
+  }
+  const ReadingOrder& order_;
+};
+
 class WidgetWithRole : public QAccessibleWidget {
  public:
   using QAccessibleWidget::QAccessibleWidget;
@@ -284,6 +337,9 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
   if (!w) return nullptr;
   if (const QVariant role = w->property(kRoleProperty); role.isValid())
     return new WidgetWithRole(w, static_cast<QAccessible::Role>(role.toInt()));
+  if (qobject_cast<QDialog*>(w))
+    if (const ReadingOrder* order = ReadingOrder::Of(*w))
+      return new DialogInReadingOrder(w, *order);
   if (auto* box = dynamic_cast<ListBoxBase*>(w); box && !box->ColumnHeadings().empty())
     return new ListBoxTable(w, box);
   return nullptr;
@@ -297,6 +353,38 @@ void RenewAccessibleInterface(QWidget* w) {
   (void)installed;
   if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
+void SetReadingOrder(QWidget& dialog, const DialogTemplate& tmpl, const std::vector<QWidget*>& made,
+                     const std::vector<QWidget*>& tabOrder) {
+  const std::size_t count = std::min(made.size(), tmpl.controls.size());
+  std::vector<bool> placed(count);
+  std::vector<QWidget*> steps;
+  for (QWidget* w : tabOrder) {
+    const auto at = std::find(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(count), w);
+    if (at == made.begin() + static_cast<std::ptrdiff_t>(count)) continue;
+    const auto i = static_cast<std::size_t>(at - made.begin());
+    const ControlTemplate& c = tmpl.controls[i];
+    std::vector<std::size_t> labels;
+    for (std::size_t j = 0; j < count; ++j) {
+      const ControlTemplate& o = tmpl.controls[j];
+      if (!placed[j] && IsText(o) && RowsOverlap(o, c) && o.x + o.w <= c.x + kSlack)
+        labels.push_back(j);
+    }
+    std::sort(labels.begin(), labels.end(), [&](std::size_t a, std::size_t b) {
+      return tmpl.controls[a].x < tmpl.controls[b].x;
+    });
+    for (std::size_t j : labels) steps.push_back(made[j]), placed[j] = true;
+    steps.push_back(w);
+    placed[i] = true;
+  }
+  std::vector<QWidget*> order;
+  for (std::size_t j = 0; j < count; ++j)
+    if (!placed[j]) order.push_back(made[j]);
+  order.insert(order.end(), steps.begin(), steps.end());
+  delete ReadingOrder::Of(dialog);
+  new ReadingOrder(&dialog, order);
+  RenewAccessibleInterface(&dialog);
 }
 
 void SetAccessibleRole(QWidget* w, QAccessible::Role role) {

@@ -49,6 +49,13 @@ void NameControls(const DialogTemplate& tmpl, const std::vector<QWidget*>& made)
 // its title keeps the caption as it is.
 void NameWindow(QWidget& window, const std::string& caption);
 
+// A screen reader meets the controls of `dialog` (`made`, one per control of
+// `tmpl`) in the order of `tabOrder`, each right after the texts left of
+// it on its row, and before them the controls in neither, in the
+// template's order; the widgets themselves keep theirs.
+void SetReadingOrder(QWidget& dialog, const DialogTemplate& tmpl, const std::vector<QWidget*>& made,
+                     const std::vector<QWidget*>& tabOrder);
+
 // A screen reader sees `w` as `role`: StaticText for a picture that only
 // labels (it is then never unavailable), Window for a main window.
 void SetAccessibleRole(QWidget* w, QAccessible::Role role);

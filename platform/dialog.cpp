@@ -167,8 +167,9 @@ void Dialog::BuildControls() {
   for (const auto& c : template_->controls) made.push_back(MakeControl(c));
   NameControls(*template_, made);
   // The listed controls one after the other; the first of them has the focus
-  // when the window opens.
+  // when the window opens. A screen reader meets them in that order too.
   QWidget* previous = nullptr;
+  std::vector<QWidget*> tabbed;
   for (int id : tabOrder_) {
     QWidget* w = Control(id);
     if (!w) continue;
@@ -178,7 +179,9 @@ void Dialog::BuildControls() {
       w->setFocus();
     }
     previous = w;
+    tabbed.push_back(w);
   }
+  if (!tabbed.empty()) SetReadingOrder(*this, *template_, made, tabbed);
 }
 
 void Dialog::Create() {

@@ -110,7 +110,9 @@ class Dialog : public QDialog {
   void OnCommand(int id, std::function<void()> handler);
   // In the constructor: the order of the Tab key, where it is not the order
   // in which the template makes the controls (list every control that takes
-  // the focus). The first of `ids` has the focus when the dialog opens.
+  // the focus). The first of `ids` has the focus when the dialog opens; a
+  // screen reader meets the controls in that order too, each box after the
+  // texts that stand left of it.
   void DeclareTabOrder(std::vector<int> ids);
 
   virtual void SetupWindow() {}
