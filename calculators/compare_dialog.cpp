@@ -51,6 +51,9 @@ void CompareDial::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
   if (ListBox* table = TableControl(kTable)) {
     table->SetTabStops({110, 180, 250, 320});
+    // A screen reader reads it as a table: a column per scenario under its
+    // name, each row under the words that start it.
+    table->SetTitledByItself();
     OfferPdf(
         *this, *table,
         [this] { return ComparisonDocument(CompareScenarios(scenarios_, {}), scenarios_); },

@@ -340,7 +340,7 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
   if (qobject_cast<QDialog*>(w))
     if (const ReadingOrder* order = ReadingOrder::Of(*w))
       return new DialogInReadingOrder(w, *order);
-  if (auto* box = dynamic_cast<ListBoxBase*>(w); box && !box->ColumnHeadings().empty())
+  if (auto* box = dynamic_cast<ListBoxBase*>(w); box && box->IsTable())
     return new ListBoxTable(w, box);
   return nullptr;
 }

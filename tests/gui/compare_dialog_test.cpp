@@ -12,9 +12,11 @@
 
 #include <sys/wait.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -135,6 +137,63 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
   EXPECT_EQ(saved, Cli("save"));
   EXPECT_EQ(csv, Cli("csv"));
   EXPECT_NE(csv.find("balance at the end"), std::string::npos);
+}
+
+// A screen reader reads the comparison as a table: a column per scenario
+// under its name, a row per line of the window under the words that start
+// it, and each cell the figure drawn there.
+TEST_F(CompareWindow, AScreenReaderReadsTheTableByScenarioAndRow) {
+  CompareDial window(nullptr);
+  window.Create();
+  ASSERT_TRUE(window.AddScenario("sixty.toml"));
+  ASSERT_TRUE(window.AddScenario("ira.toml"));
+  ListBox* box = window.TableControl(CompareDial::kTable);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(box);
+  ASSERT_EQ(table->role(), QAccessible::Table);
+  QAccessibleTableInterface* t = table->tableInterface();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->columnCount(), 2);
+  EXPECT_EQ(t->columnDescription(0), "Retire at 60");
+  EXPECT_EQ(t->columnDescription(1), "IRA");
+  const std::vector<std::string> items = box->Items();
+  ASSERT_EQ(t->rowCount(), static_cast<int>(items.size()) - 1)
+      << "the names' line heads the columns";
+  box->resize(box->width(), box->RowHeight() * (static_cast<int>(items.size()) + 1));
+  for (int r = 0; r < t->rowCount(); ++r) {
+    SCOPED_TRACE(items[static_cast<std::size_t>(r + 1)]);
+    QStringList pieces = QString::fromStdString(items[static_cast<std::size_t>(r + 1)]).split('\t');
+    EXPECT_EQ(t->rowDescription(r), pieces[0]);
+    for (int c = 0; c < 2; ++c) {
+      QAccessibleInterface* cell = t->cellAt(r, c);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->role(), QAccessible::Cell);
+      EXPECT_EQ(cell->text(QAccessible::Name), pieces.value(c + 1).simplified());
+      QAccessibleTableCellInterface* at = cell->tableCellInterface();
+      const QList<QAccessibleInterface*> column = at->columnHeaderCells();
+      const QList<QAccessibleInterface*> row = at->rowHeaderCells();
+      ASSERT_EQ(column.size(), 1);
+      ASSERT_EQ(row.size(), 1);
+      EXPECT_EQ(column[0]->role(), QAccessible::ColumnHeader);
+      EXPECT_EQ(column[0]->text(QAccessible::Name), t->columnDescription(c));
+      EXPECT_EQ(row[0]->role(), QAccessible::RowHeader);
+      EXPECT_EQ(row[0]->text(QAccessible::Name), pieces[0]);
+      // Found where it is drawn, and among the table's children.
+      EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+      EXPECT_EQ(table->child(table->indexOfChild(cell)), cell);
+    }
+  }
+  // The figures as a user reads them in the window: the years of both plans.
+  const auto years = std::find_if(items.begin(), items.end(), [](const std::string& item) {
+    return item.rfind("years\t", 0) == 0;
+  });
+  ASSERT_NE(years, items.end());
+  const int yearsRow = static_cast<int>(years - items.begin()) - 1;
+  EXPECT_EQ(t->cellAt(yearsRow, 0)->text(QAccessible::Name), "25");
+  EXPECT_EQ(t->cellAt(yearsRow, 1)->text(QAccessible::Name), "25");
+  // The selection a reader asks for is the window's.
+  EXPECT_TRUE(t->selectRow(yearsRow));
+  EXPECT_EQ(box->currentRow(), yearsRow + 1);
+  EXPECT_EQ(t->selectedRows(), QList<int>{yearsRow});
 }
 
 }  // namespace
