@@ -14,10 +14,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "app/quenlo_app.h"
@@ -85,9 +87,10 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
   std::string screen, saved, csv;
   std::vector<std::string> chosen = {"sixty.toml", "bad.toml", "big.toml", "ira.toml"};
   SetCompareFileChooser([&](QWidget*, const QString&) {
-    const std::string next = chosen.empty() ? "" : chosen.front();
+    QStringList next;
+    if (!chosen.empty()) next << QString::fromStdString(chosen.front());
     if (!chosen.empty()) chosen.erase(chosen.begin());
-    return QString::fromStdString(next);
+    return next;
   });
   bool opened = false;
   // One script for every nested run: the window, then the print confirmation
@@ -137,6 +140,52 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
   EXPECT_EQ(saved, Cli("save"));
   EXPECT_EQ(csv, Cli("csv"));
   EXPECT_NE(csv.find("balance at the end"), std::string::npos);
+}
+
+// Add takes several files at once, in the order chosen, each on its own:
+// a refused one leaves the others to be added. A file that is in the
+// comparison already, by any of its names, is refused with the name it was
+// chosen by; once removed, it can be added again.
+TEST_F(CompareWindow, AddTakesSeveralFilesAndRefusesOneThatIsThereAlready) {
+  std::filesystem::create_symlink("ira.toml", "ira-link.toml");
+  std::vector<QStringList> answers = {
+      {"sixty.toml", "bad.toml", "ira.toml"},
+      {"./sixty.toml", QDir::current().absoluteFilePath("ira-link.toml")},
+      {},
+      {"sixty.toml"}};
+  QString folder;
+  SetCompareFileChooser([&](QWidget*, const QString& in) {
+    folder = in;
+    const QStringList next = answers.front();
+    answers.erase(answers.begin());
+    return next;
+  });
+  CompareDial window(nullptr);
+  window.Create();
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const Scenario& s : window.Scenarios()) out.push_back(s.name);
+    return out;
+  };
+  window.Command(CompareDial::kAdd);
+  EXPECT_EQ(folder, QDir::currentPath()) << "it asks in the working folder";
+  EXPECT_EQ(names(), (std::vector<std::string>{"Retire at 60", "IRA"}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("bad.toml:4:", 0), 0u) << messages[0];
+
+  messages.clear();
+  window.Command(CompareDial::kAdd);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Retire at 60", "IRA"}));
+  EXPECT_EQ(messages, (std::vector<std::string>{"sixty.toml is in the comparison already.",
+                                                "ira-link.toml is in the comparison already."}));
+  messages.clear();
+  window.Command(CompareDial::kAdd);  // cancelled
+  EXPECT_EQ(names().size(), 2u);
+  window.RemoveScenario(0);
+  window.Command(CompareDial::kAdd);
+  EXPECT_EQ(names(), (std::vector<std::string>{"IRA", "Retire at 60"}));
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  std::remove("ira-link.toml");
 }
 
 // A screen reader reads the comparison as a table: a column per scenario
