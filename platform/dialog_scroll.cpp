@@ -15,6 +15,7 @@
 
 #include "platform/seams.h"
 #include "platform/window_frame.h"
+#include "platform/window_placement.h"
 
 namespace tb {
 
@@ -85,7 +86,20 @@ void DialogScroll::Show(QSize whole) {
 }
 
 bool DialogScroll::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != dialog_ || !area_) return false;
+  if (watched != dialog_) return false;
+  if (!area_) {
+    // A window that grows on the screen (a schedule's column of today's
+    // money) is fitted and kept on it again.
+    if (event->type() == QEvent::Resize && dialog_->isVisible())
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            Fit();
+            KeepOnScreen(*dialog_);
+          },
+          Qt::QueuedConnection);
+    return false;
+  }
   if (event->type() == QEvent::ChildAdded) {
     // Made after the controls moved: it joins them once it is whole.
     if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))

@@ -7,6 +7,7 @@
 // scroll area that fills the window, at the places they had. A dialog that
 // fits is never touched, so it stays pixel for pixel as it is.
 //
+// A dialog that grows on the screen is fitted, and kept on it, again.
 // Once it scrolls, a child that the dialog makes later joins the other
 // controls, a size that the dialog gives itself later is the size of the
 // whole that scrolls, and the control that has the focus is brought into

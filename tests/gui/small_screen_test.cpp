@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 
+#include "accounts/account_schedule_dialog.h"
 #include "accounts/savings.h"
 #include "app/launcher_commands.h"
 #include "calculators/compare_dialog.h"
@@ -157,6 +158,27 @@ TEST_F(SmallScreen, WhatADialogAddsLaterScrollsWithTheRest) {
   QApplication::processEvents();
   EXPECT_EQ(area->widget()->size(), QSize(before.width() + 50, before.height()));
   EXPECT_LE(compare.width(), 400);
+}
+
+// A schedule that fits grows by its column of today's money past the
+// screen's edge: it scrolls from then on, and stays on the screen.
+TEST_F(SmallScreen, ADialogThatGrowsPastTheScreenScrollsFromThen) {
+  QRect screen(0, 0, 4000, 3000);
+  SetDesktopSource([&screen] { return screen; });
+  std::unique_ptr<Dialog> d = MakeLauncherDialog(108, nullptr);  // the savings schedule
+  auto* schedule = dynamic_cast<AccountScheduleDialog*>(d.get());
+  ASSERT_NE(schedule, nullptr);
+  schedule->Create();
+  schedule->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(schedule));
+  const int narrow = schedule->width();
+  screen = QRect(0, 0, narrow + 10, 3000);
+  schedule->ShowWith(ReportOptions{.todayAt = 3});
+  QApplication::processEvents();
+  auto* area = schedule->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(area, nullptr);
+  EXPECT_GT(area->widget()->width(), narrow + 10) << "the whole, column and all";
+  EXPECT_TRUE(screen.contains(schedule->WindowRect()));
 }
 
 }  // namespace
