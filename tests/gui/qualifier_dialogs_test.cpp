@@ -415,7 +415,9 @@ TEST_F(QualifierDialogs, TheLoansEntriesSayThatCalculateComesFirst) {
         if (text.rfind(kOpenAsLoanText, 0) != 0 && text.rfind(kOpenLoanScheduleText, 0) != 0)
           continue;
         out.emplace_back(text, a->isEnabled());
-        if (!a->isEnabled()) EXPECT_TRUE(a->toolTip().startsWith("Calculate first")) << text;
+        if (!a->isEnabled()) {
+          EXPECT_TRUE(a->toolTip().startsWith("Calculate first")) << text;
+        }
       }
     });
     return out;
