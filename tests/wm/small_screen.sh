@@ -63,7 +63,8 @@ read -r _ _ iw _ <<<"$(frame_rect "$input")"
 # width, to one of the program's pixels, and scrolls the rest.
 [ "$iw" -ge 1278 ] || fail "the loan input is narrower than the screen ($(describe "$input")): nothing to show"
 wait_for 2 at_left_edge "$input" || fail "the loan input is not at the screen's left edge: $(describe "$input")"
-on_screen "$input" || fail "the loan input leaves the screen: $(describe "$input")"
+# Once the frame is known it is fitted to the screen again, then placed.
+wait_for 2 on_screen "$input" || fail "the loan input leaves the screen: $(describe "$input")"
 keys_to "$input" Escape
 wait_for 5 gone "$input" || fail "Escape did not close the loan input"
 
