@@ -283,6 +283,11 @@ class ReadingOrder : public QObject {
     return dynamic_cast<ReadingOrder*>(
         dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
   }
+  // Whether some of the controls in order are children of `w`.
+  bool Parents(const QWidget& w) const {
+    return std::any_of(order_.begin(), order_.end(),
+                       [&](const QPointer<QWidget>& c) { return c && c->parentWidget() == &w; });
+  }
   // `children` in this order; those it does not know after them, as they come.
   QList<QAccessibleInterface*> Sorted(QList<QAccessibleInterface*> children) const {
     QList<QAccessibleInterface*> sorted;
@@ -300,11 +305,11 @@ class ReadingOrder : public QObject {
   std::vector<QPointer<QWidget>> order_;
 };
 
-// A dialog whose children a screen reader meets in its reading order.
-class DialogInReadingOrder : public QAccessibleWidget {
+// The dialog (or, once it scrolls, the surface of its controls) whose
+// children a screen reader meets in the dialog's reading order.
+class InReadingOrder : public QAccessibleWidget {
  public:
-  DialogInReadingOrder(QWidget* w, const ReadingOrder& order)
-      : QAccessibleWidget(w, QAccessible::Dialog), order_(order) {}
+  InReadingOrder(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
   QAccessibleInterface* child(int index) const override { return Children().value(index, nullptr); }
   int indexOfChild(const QAccessibleInterface* child) const override {
     return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
@@ -315,9 +320,9 @@ class DialogInReadingOrder : public QAccessibleWidget {
     QList<QAccessibleInterface*> children;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
       if (QAccessibleInterface* c = QAccessibleWidget::child(i)) children << c;
-    return order_.Sorted(children);
+    const ReadingOrder* order = ReadingOrder::Of(*widget()->window());
+    return order ? order->Sorted(children) : children;
   }
-  const ReadingOrder& order_;
 };
 
 class WidgetWithRole : public QAccessibleWidget {
@@ -337,9 +342,9 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
   if (!w) return nullptr;
   if (const QVariant role = w->property(kRoleProperty); role.isValid())
     return new WidgetWithRole(w, static_cast<QAccessible::Role>(role.toInt()));
-  if (qobject_cast<QDialog*>(w))
-    if (const ReadingOrder* order = ReadingOrder::Of(*w))
-      return new DialogInReadingOrder(w, *order);
+  if (const ReadingOrder* order = ReadingOrder::Of(*w->window()); order && order->Parents(*w))
+    return new InReadingOrder(
+        w, qobject_cast<QDialog*>(w) ? QAccessible::Dialog : QAccessible::Client);
   if (auto* box = dynamic_cast<ListBoxBase*>(w); box && box->IsTable())
     return new ListBoxTable(w, box);
   return nullptr;

@@ -52,7 +52,8 @@ void NameWindow(QWidget& window, const std::string& caption);
 // A screen reader meets the controls of `dialog` (`made`, one per control of
 // `tmpl`) in the order of `tabOrder`, each right after the texts left of
 // it on its row, and before them the controls in neither, in the
-// template's order; the widgets themselves keep theirs.
+// template's order (the same where the dialog scrolls and its controls
+// stand on what scrolls); the widgets themselves keep theirs.
 void SetReadingOrder(QWidget& dialog, const DialogTemplate& tmpl, const std::vector<QWidget*>& made,
                      const std::vector<QWidget*>& tabOrder);
 

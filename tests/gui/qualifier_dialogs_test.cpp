@@ -119,48 +119,60 @@ TEST_F(QualifierDialogs, TabFollowsTheScreenFromTheIncome) {
 // A screen reader walking the window meets what Tab meets in the same
 // order, each box right after the words beside it, though the template
 // makes the texts first and the boxes in another order.
+// So too on a screen too small for it, where it scrolls.
 TEST_F(QualifierDialogs, AScreenReaderMeetsTheControlsAsTheScreenShowsThem) {
-  loanqual d(nullptr, 30);
-  d.Create();
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&d);
-  ASSERT_EQ(window->role(), QAccessible::Dialog);
-  std::vector<std::string> read;
-  for (int i = 0; i < window->childCount(); ++i) {
-    QAccessibleInterface* child = window->child(i);
-    ASSERT_NE(child, nullptr);
-    EXPECT_EQ(window->indexOfChild(child), i);
-    if (child->text(QAccessible::Name).isEmpty()) continue;  // the line between the parts
-    const char* kind = child->role() == QAccessible::StaticText     ? "text"
-                       : child->role() == QAccessible::EditableText ? "box"
-                                                                    : "button";
-    read.push_back(std::string(kind) + " " + child->text(QAccessible::Name).toStdString());
+  for (const QRect& screen : {QRect(0, 0, 1024, 768), QRect(0, 0, 300, 200)}) {
+    SCOPED_TRACE(screen.width());
+    SetDesktopSource([screen] { return screen; });
+    loanqual d(nullptr, 30);
+    d.Create();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&d);
+    ASSERT_EQ(window->role(), QAccessible::Dialog);
+    // Once it scrolls, the controls stand on what scrolls.
+    QWidget* surface = d.Control(101)->parentWidget();
+    const int wide = d.DialogUnitsToPixels(0, 0, d.Template().w, 0).width();
+    ASSERT_EQ(surface != &d, wide > screen.width()) << "it scrolls where it does not fit";
+    if (surface != &d) window = QAccessible::queryAccessibleInterface(surface);
+    std::vector<std::string> read;
+    for (int i = 0; i < window->childCount(); ++i) {
+      QAccessibleInterface* child = window->child(i);
+      ASSERT_NE(child, nullptr);
+      EXPECT_EQ(window->indexOfChild(child), i);
+      if (child->text(QAccessible::Name).isEmpty()) continue;  // the line between the parts
+      const char* kind = child->role() == QAccessible::StaticText     ? "text"
+                         : child->role() == QAccessible::EditableText ? "box"
+                                                                      : "button";
+      read.push_back(std::string(kind) + " " + child->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(read, (Texts{"text Enter annual gross income:",
+                           "box Enter annual gross income:",
+                           "text Enter monthly debt:",
+                           "box Enter monthly debt:",
+                           "text Enter debt ratio: (Ex: .36 is 36%)",
+                           "box Enter debt ratio: (Ex: .36 is 36%)",
+                           "text Enter loan interest rate: (Ex: 8 is 8%)",
+                           "box Enter loan interest rate: (Ex: 8 is 8%)",
+                           "text Enter term of loan in years:",
+                           "box Enter term of loan in years:",
+                           "button Calculate Max Payment:",
+                           "box Calculate Max Payment:",
+                           "text Maximum PITI payment:",
+                           "box Maximum PITI payment:",
+                           "text Maximum loan or mortgage amount:",
+                           "box Maximum loan or mortgage amount:",
+                           "text Max purchase price with 5% down:",
+                           "box Max purchase price with 5% down:",
+                           "text Max purchase price with 20% down:",
+                           "box Max purchase price with 20% down:",
+                           "button Exit",
+                           "button Help",
+                           "button Print"}));
+    // Tab, as a screen reader walks it, and the widgets themselves keep the
+    // template's order.
+    EXPECT_EQ(d.findChildren<Edit*>().front()->Id(), 102);
   }
-  EXPECT_EQ(read, (Texts{"text Enter annual gross income:",
-                         "box Enter annual gross income:",
-                         "text Enter monthly debt:",
-                         "box Enter monthly debt:",
-                         "text Enter debt ratio: (Ex: .36 is 36%)",
-                         "box Enter debt ratio: (Ex: .36 is 36%)",
-                         "text Enter loan interest rate: (Ex: 8 is 8%)",
-                         "box Enter loan interest rate: (Ex: 8 is 8%)",
-                         "text Enter term of loan in years:",
-                         "box Enter term of loan in years:",
-                         "button Calculate Max Payment:",
-                         "box Calculate Max Payment:",
-                         "text Maximum PITI payment:",
-                         "box Maximum PITI payment:",
-                         "text Maximum loan or mortgage amount:",
-                         "box Maximum loan or mortgage amount:",
-                         "text Max purchase price with 5% down:",
-                         "box Max purchase price with 5% down:",
-                         "text Max purchase price with 20% down:",
-                         "box Max purchase price with 20% down:",
-                         "button Exit",
-                         "button Help",
-                         "button Print"}));
-  // Tab, as a screen reader walks it, and the widgets themselves keep the
-  // template's order.
-  EXPECT_EQ(d.findChildren<Edit*>().front()->Id(), 102);
 }
 
 TEST_F(QualifierDialogs, RefusedFiguresShowTheirMessagesAndChangeNoBox) {
