@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
+#include <algorithm>
 
 #include "calculators/scenario_compare.h"
 #include "controls/placement.h"
@@ -51,6 +53,9 @@ void CompareDial::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
   if (ListBox* table = TableControl(kTable)) {
     table->SetTabStops({110, 180, 250, 320});
+    // A screen reader reads it as a table: a column per scenario under its
+    // name, each row under the words that start it.
+    table->SetTitledByItself();
     OfferPdf(
         *this, *table,
         [this] { return ComparisonDocument(CompareScenarios(scenarios_, {}), scenarios_); },
@@ -60,6 +65,14 @@ void CompareDial::SetupWindow() {
 }
 
 bool CompareDial::AddScenario(const std::string& path) {
+  // The same file, by another name or through a link, is the same scenario.
+  const QFileInfo info(QString::fromStdString(path));
+  const QString file =
+      info.canonicalFilePath().isEmpty() ? info.absoluteFilePath() : info.canonicalFilePath();
+  if (std::find(files_.begin(), files_.end(), file) != files_.end()) {
+    ShowMessage(info.fileName().toStdString() + " is in the comparison already.");
+    return false;
+  }
   const ScenarioRead read = ReadScenarioFile(path);
   if (!read.ok) {
     ShowMessage(read.error);
@@ -72,6 +85,7 @@ bool CompareDial::AddScenario(const std::string& path) {
   for (const std::string& message : refusals) ShowMessage(message);
   if (!refusals.empty()) return false;
   scenarios_.push_back(read.scenario);
+  files_.push_back(file);
   Refresh();
   return true;
 }
@@ -79,16 +93,19 @@ bool CompareDial::AddScenario(const std::string& path) {
 void CompareDial::RemoveScenario(std::size_t index) {
   if (index >= scenarios_.size()) return;
   scenarios_.erase(scenarios_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < files_.size()) files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(index));
   Refresh();
 }
 
 void CompareDial::Add() {
   const QString folder = QDir::currentPath();
-  const QString path =
+  const QStringList paths =
       Chooser() ? Chooser()(this, folder)
-                : QFileDialog::getOpenFileName(this, QStringLiteral("Add scenario"), folder,
-                                               QStringLiteral("Scenarios (*.toml)"));
-  if (!path.isEmpty()) AddScenario(path.toStdString());
+                : QFileDialog::getOpenFileNames(this, QStringLiteral("Add scenarios"), folder,
+                                                QStringLiteral("Scenarios (*.toml)"));
+  // Each file on its own: one that is refused leaves the others to be added.
+  for (const QString& path : paths)
+    if (!path.isEmpty()) AddScenario(path.toStdString());
 }
 
 void CompareDial::Remove() {
@@ -145,6 +162,7 @@ bool CompareDial::AddMadeScenario(const Scenario& scenario, const std::string& s
   for (const std::string& message : refusals) ShowMessage(message);
   if (!refusals.empty()) return false;
   scenarios_.push_back(scenario);
+  files_.emplace_back();  // made, not read from a file: no file to refuse twice
   Refresh();
   return true;
 }

@@ -6,13 +6,16 @@
 // (calculators/scenario_compare.h) in its list box, a chart with one balance
 // line per scenario by year under it (drawn by the chart module, or a line
 // saying why charts are not available), Print (109) and Save (103) of the
-// comparison's report, CSV… (104) of its CSV, Add… (105) of a scenario file
-// and Remove… (106) of one. A file that is refused is said with its line and
-// column, a scenario whose figures are refused with its file's name and the
-// check's messages, and neither is added. It computes nothing itself.
+// comparison's report, CSV… (104) of its CSV, Add… (105) of scenario files
+// (several at once) and Remove… (106) of one. A file that is refused is said
+// with its line and column, a scenario whose figures are refused with its
+// file's name and the check's messages, a file that is in the comparison
+// already with its name, and none of them is added. It computes nothing
+// itself.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,7 +38,8 @@ class CompareDial : public Dialog {
   explicit CompareDial(QWidget* parent);
 
   // Adds the scenario file `path`; false, with its messages shown, when it
-  // cannot be read or is refused, or its figures are.
+  // cannot be read or is refused, or its figures are, or when it is the
+  // file of a scenario in the comparison already (under any of its names).
   bool AddScenario(const std::string& path);
   void RemoveScenario(std::size_t index);
   // Adds `scenario`, made elsewhere (an input dialog's present figures), its
@@ -55,14 +59,15 @@ class CompareDial : public Dialog {
   void Remove();
 
   std::vector<Scenario> scenarios_;
+  std::vector<QString> files_;  // the file of each scenario, its links followed
   QWidget* view_ = nullptr;
   HelpBut close_, print_, save_;
 };
 
-// Asks for the scenario file that Add… takes, starting in `folder`; an empty
-// text when the user cancels. Tests install their own; an empty function
-// restores the file dialog.
-using CompareFileChooser = std::function<QString(QWidget* parent, const QString& folder)>;
+// Asks for the scenario files that Add… takes, starting in `folder`, in the
+// order they are to be added; none when the user cancels. Tests install
+// their own; an empty function restores the file dialog.
+using CompareFileChooser = std::function<QStringList(QWidget* parent, const QString& folder)>;
 void SetCompareFileChooser(CompareFileChooser chooser);
 
 inline constexpr const char* kCompareMenuText = "Compare scenarios\u2026";

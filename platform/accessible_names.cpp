@@ -4,6 +4,8 @@
 #include "platform/accessible_names.h"
 
 #include <QAccessibleWidget>
+#include <QDialog>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -42,6 +44,17 @@ constexpr int kSlack = 2;
 constexpr int kLetter = 4;
 
 QString Words(const std::string& text) { return QString::fromStdString(text).simplified(); }
+
+// A push button's words as a reader says them: without the '&' that marks
+// its access letter ("&&" is an '&' of the text).
+QString WithoutMnemonic(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out.simplified();
+}
 
 class Neighbours {
  public:
@@ -234,13 +247,83 @@ void NameControls(const DialogTemplate& tmpl, const std::vector<QWidget*>& made)
     // A button carries its own name unless its picture's words are shared.
     if (!IsButton(tmpl.controls[i]) && !made[i]->accessibleName().isEmpty()) continue;
     const QString name = NameFromNeighbours(tmpl, i, buttonNames);
-    if (!name.isEmpty()) made[i]->setAccessibleName(name);
+    if (!name.isEmpty()) {
+      made[i]->setAccessibleName(name);
+    } else if (made[i]->accessibleName().isEmpty()) {
+      // A text or a push button is read by its own words, without the
+      // blanks that the template puts around them or doubles between them.
+      const ControlTemplate& c = tmpl.controls[i];
+      const QString own = QString::fromStdString(c.text);
+      if (Words(c.text) != own)
+        made[i]->setAccessibleName(c.kind == ControlKind::PushButton ? WithoutMnemonic(own)
+                                                                     : Words(c.text));
+    }
   }
+}
+
+void NameWindow(QWidget& window, const std::string& caption) {
+  if (Words(caption) != QString::fromStdString(caption)) window.setAccessibleName(Words(caption));
 }
 
 namespace {
 
 constexpr char kRoleProperty[] = "tbAccessibleRole";
+
+// The order in which a screen reader meets a dialog's controls.
+class ReadingOrder : public QObject {
+  static constexpr char kName[] = "tbReadingOrder";
+
+ public:
+  ReadingOrder(QWidget* dialog, const std::vector<QWidget*>& order) : QObject(dialog) {
+    setObjectName(kName);
+    for (QWidget* w : order) order_.emplace_back(w);
+  }
+  // The order of `dialog`, nullptr where it has none.
+  static ReadingOrder* Of(const QWidget& dialog) {
+    return dynamic_cast<ReadingOrder*>(
+        dialog.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+  }
+  // Whether some of the controls in order are children of `w`.
+  bool Parents(const QWidget& w) const {
+    return std::any_of(order_.begin(), order_.end(),
+                       [&](const QPointer<QWidget>& c) { return c && c->parentWidget() == &w; });
+  }
+  // `children` in this order; those it does not know after them, as they come.
+  QList<QAccessibleInterface*> Sorted(QList<QAccessibleInterface*> children) const {
+    QList<QAccessibleInterface*> sorted;
+    for (const QPointer<QWidget>& w : order_)
+      for (QAccessibleInterface* c : children)
+        if (w && c->object() == w) {
+          sorted << c;
+          children.removeOne(c);
+          break;
+        }
+    return sorted + children;
+  }
+
+ private:
+  std::vector<QPointer<QWidget>> order_;
+};
+
+// The dialog (or, once it scrolls, the surface of its controls) whose
+// children a screen reader meets in the dialog's reading order.
+class InReadingOrder : public QAccessibleWidget {
+ public:
+  InReadingOrder(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+  QAccessibleInterface* child(int index) const override { return Children().value(index, nullptr); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(Children().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> Children() const {
+    QList<QAccessibleInterface*> children;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* c = QAccessibleWidget::child(i)) children << c;
+    const ReadingOrder* order = ReadingOrder::Of(*widget()->window());
+    return order ? order->Sorted(children) : children;
+  }
+};
 
 class WidgetWithRole : public QAccessibleWidget {
  public:
@@ -259,7 +342,10 @@ QAccessibleInterface* MakeInterface(const QString&, QObject* object) {
   if (!w) return nullptr;
   if (const QVariant role = w->property(kRoleProperty); role.isValid())
     return new WidgetWithRole(w, static_cast<QAccessible::Role>(role.toInt()));
-  if (auto* box = dynamic_cast<ListBoxBase*>(w); box && !box->ColumnHeadings().empty())
+  if (const ReadingOrder* order = ReadingOrder::Of(*w->window()); order && order->Parents(*w))
+    return new InReadingOrder(
+        w, qobject_cast<QDialog*>(w) ? QAccessible::Dialog : QAccessible::Client);
+  if (auto* box = dynamic_cast<ListBoxBase*>(w); box && box->IsTable())
     return new ListBoxTable(w, box);
   return nullptr;
 }
@@ -272,6 +358,38 @@ void RenewAccessibleInterface(QWidget* w) {
   (void)installed;
   if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+}
+
+void SetReadingOrder(QWidget& dialog, const DialogTemplate& tmpl, const std::vector<QWidget*>& made,
+                     const std::vector<QWidget*>& tabOrder) {
+  const std::size_t count = std::min(made.size(), tmpl.controls.size());
+  std::vector<bool> placed(count);
+  std::vector<QWidget*> steps;
+  for (QWidget* w : tabOrder) {
+    const auto at = std::find(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(count), w);
+    if (at == made.begin() + static_cast<std::ptrdiff_t>(count)) continue;
+    const auto i = static_cast<std::size_t>(at - made.begin());
+    const ControlTemplate& c = tmpl.controls[i];
+    std::vector<std::size_t> labels;
+    for (std::size_t j = 0; j < count; ++j) {
+      const ControlTemplate& o = tmpl.controls[j];
+      if (!placed[j] && IsText(o) && RowsOverlap(o, c) && o.x + o.w <= c.x + kSlack)
+        labels.push_back(j);
+    }
+    std::sort(labels.begin(), labels.end(), [&](std::size_t a, std::size_t b) {
+      return tmpl.controls[a].x < tmpl.controls[b].x;
+    });
+    for (std::size_t j : labels) steps.push_back(made[j]), placed[j] = true;
+    steps.push_back(w);
+    placed[i] = true;
+  }
+  std::vector<QWidget*> order;
+  for (std::size_t j = 0; j < count; ++j)
+    if (!placed[j]) order.push_back(made[j]);
+  order.insert(order.end(), steps.begin(), steps.end());
+  delete ReadingOrder::Of(dialog);
+  new ReadingOrder(&dialog, order);
+  RenewAccessibleInterface(&dialog);
 }
 
 void SetAccessibleRole(QWidget* w, QAccessible::Role role) {

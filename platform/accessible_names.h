@@ -40,8 +40,22 @@ std::vector<std::size_t> ColumnTitles(const DialogTemplate& tmpl, std::size_t in
 // Names each widget of `made` (one per control of `tmpl`, in its order)
 // that has no name yet, gives each list box its column titles, and calls a
 // bitmap button whose picture another button shares after the box beside it
-// ("Help: Term of loan in months").
+// ("Help: Term of loan in months"). A text or a push button whose words
+// stand between stray blanks ("Certificate of Deposit ", "Enter debt
+// ratio:  (Ex: .36 is 36%)") is named by its words alone.
 void NameControls(const DialogTemplate& tmpl, const std::vector<QWidget*>& made);
+
+// A window whose caption has stray blanks ("About ") is read by its words;
+// its title keeps the caption as it is.
+void NameWindow(QWidget& window, const std::string& caption);
+
+// A screen reader meets the controls of `dialog` (`made`, one per control of
+// `tmpl`) in the order of `tabOrder`, each right after the texts left of
+// it on its row, and before them the controls in neither, in the
+// template's order (the same where the dialog scrolls and its controls
+// stand on what scrolls); the widgets themselves keep theirs.
+void SetReadingOrder(QWidget& dialog, const DialogTemplate& tmpl, const std::vector<QWidget*>& made,
+                     const std::vector<QWidget*>& tabOrder);
 
 // A screen reader sees `w` as `role`: StaticText for a picture that only
 // labels (it is then never unavailable), Window for a main window.

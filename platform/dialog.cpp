@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/accessible_names.h"
+#include "platform/dialog_scroll.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "platform/look.h"
@@ -141,6 +142,7 @@ QWidget* Dialog::MakeControl(const ControlTemplate& c) {
 
 void Dialog::BuildControls() {
   setWindowTitle(QString::fromStdString(template_->caption));
+  NameWindow(*this, template_->caption);
   setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
   if (template_->child) {
@@ -165,8 +167,9 @@ void Dialog::BuildControls() {
   for (const auto& c : template_->controls) made.push_back(MakeControl(c));
   NameControls(*template_, made);
   // The listed controls one after the other; the first of them has the focus
-  // when the window opens.
+  // when the window opens. A screen reader meets them in that order too.
   QWidget* previous = nullptr;
+  std::vector<QWidget*> tabbed;
   for (int id : tabOrder_) {
     QWidget* w = Control(id);
     if (!w) continue;
@@ -176,7 +179,9 @@ void Dialog::BuildControls() {
       w->setFocus();
     }
     previous = w;
+    tabbed.push_back(w);
   }
+  if (!tabbed.empty()) SetReadingOrder(*this, *template_, made, tabbed);
 }
 
 void Dialog::Create() {
@@ -286,6 +291,12 @@ void Dialog::paintEvent(QPaintEvent* event) {
 }
 
 void Dialog::SetPlacement(std::function<void()> place) {
+  // What does not fit the screen scrolls, and the rest is placed.
+  if (!scroll_) scroll_ = new DialogScroll(this);
+  place = [scroll = scroll_, place = std::move(place)] {
+    scroll->Fit();
+    if (place) place();
+  };
   if (placement_) {
     placement_->SetPlace(std::move(place));
   } else {

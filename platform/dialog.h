@@ -32,6 +32,7 @@ class ListBox;
 class ListBoxBase;
 class OwnerDrawButton;
 class OwnerDrawClient;
+class DialogScroll;
 class TransferRecord;
 class WindowPlacement;
 
@@ -86,7 +87,9 @@ class Dialog : public QDialog {
   // The placement to apply again when the window is first shown and once
   // more when its frame is known (the window rectangle includes the frame);
   // never again after that. A window is kept inside the screen's available
-  // area after each placement, and also without a placement of its own.
+  // area after each placement, and also without a placement of its own; one
+  // larger than that area is first made as large as it allows, the rest of
+  // it reached by scrolling (platform/dialog_scroll.h).
   void SetPlacement(std::function<void()> place);
 
   void ShowMessage(const std::string& text);
@@ -107,7 +110,9 @@ class Dialog : public QDialog {
   void OnCommand(int id, std::function<void()> handler);
   // In the constructor: the order of the Tab key, where it is not the order
   // in which the template makes the controls (list every control that takes
-  // the focus). The first of `ids` has the focus when the dialog opens.
+  // the focus). The first of `ids` has the focus when the dialog opens; a
+  // screen reader meets the controls in that order too, each box after the
+  // texts that stand left of it.
   void DeclareTabOrder(std::vector<int> ids);
 
   virtual void SetupWindow() {}
@@ -151,6 +156,7 @@ class Dialog : public QDialog {
   std::map<int, QWidget*> controls_;
   std::map<int, QTimer*> timers_;
   WindowPlacement* placement_ = nullptr;
+  DialogScroll* scroll_ = nullptr;
 };
 
 }  // namespace tb

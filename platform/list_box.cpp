@@ -107,12 +107,17 @@ QString SpokenItem(const std::string& item) {
   return Latin1(item).replace(QLatin1Char('\t'), QLatin1Char(' ')).simplified();
 }
 
-// Tells a screen reader that item `row` of table `box` became current or
-// (un)selected; it is told of the item's first cell.
-void TellOfRow(ListBox* box, QAccessible::Event what, int row) {
-  if (!QAccessible::isActive() || row < 0) return;
+// Tells a screen reader that item `item` of table `box` became current or
+// (un)selected; it is told of the item's first cell (its row's header in a
+// table titled by itself, whose first item is its titles).
+void TellOfRow(ListBox* box, QAccessible::Event what, int item) {
+  if (!QAccessible::isActive() || item < 0) return;
   QAccessibleEvent event(box, what);
-  event.setChild(ListBoxTableChild(*box, row, 0));
+  if (!box->TitledByItself())
+    event.setChild(ListBoxTableChild(*box, item, 0));
+  else
+    event.setChild(item == 0 ? ListBoxTableChild(*box, -1, 0)
+                             : ListBoxTableChild(*box, item - 1, -1));
   QAccessible::updateAccessibility(&event);
 }
 
@@ -126,6 +131,11 @@ void TellOfNewItems(QWidget* box) {
 
 void ListBoxBase::SetColumnHeadings(std::vector<ColumnHeading> headings) {
   headings_ = std::move(headings);
+  RenewAccessibleInterface(Widget());
+}
+
+void ListBoxBase::SetTitledByItself() {
+  titledByItself_ = true;
   RenewAccessibleInterface(Widget());
 }
 
@@ -150,13 +160,20 @@ std::vector<QString> ListBoxBase::CellTexts(int row) const {
 }
 
 int ListBoxTableChild(const ListBoxBase& box, int row, int column) {
+  if (box.TitledByItself()) {
+    const int columns =
+        box.GetCount() == 0 ? 0 : static_cast<int>(SplitTabs(Latin1(box.GetString(0))).size()) - 1;
+    return row < 0 ? column : columns + row * (columns + 1) + column + 1;
+  }
   const int columns = static_cast<int>(box.ColumnHeadings().size());
   return columns * (row + 1) + column;
 }
 
 void ListBox::AddString(const std::string& item) {
   auto* it = new QListWidgetItem(Latin1(item));
-  if (item.find('\t') != std::string::npos) it->setData(Qt::AccessibleTextRole, SpokenItem(item));
+  // Read as words: without tabs, and without the blanks that line figures up.
+  if (const QString spoken = SpokenItem(item); spoken != it->text())
+    it->setData(Qt::AccessibleTextRole, spoken);
   addItem(it);
 }
 
@@ -187,7 +204,7 @@ void ListBox::SelectRow(int row, bool select) {
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  if (ColumnHeadings().empty()) return QListWidget::currentChanged(current, previous);
+  if (!IsTable()) return QListWidget::currentChanged(current, previous);
   // The item view would name the item by its row, which in a table is a cell
   // of the titles.
   if (current.isValid() && hasFocus()) TellOfRow(this, QAccessible::Focus, current.row());
@@ -195,7 +212,7 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-  if (ColumnHeadings().empty()) return QListWidget::selectionChanged(selected, deselected);
+  if (!IsTable()) return QListWidget::selectionChanged(selected, deselected);
   if (!selected.indexes().isEmpty())
     TellOfRow(this, QAccessible::SelectionAdd, selected.indexes().first().row());
   if (!deselected.indexes().isEmpty())
@@ -257,7 +274,7 @@ void OneLineListBox::AddString(const std::string& item) {
   items_.push_back(item);
   // A screen reader reads the shown item (the clock's time) after the box's name.
   if (items_.size() == 1) setAccessibleDescription(SpokenItem(item));
-  if (!ColumnHeadings().empty()) TellOfNewItems(this);
+  if (IsTable()) TellOfNewItems(this);
   update();
 }
 
@@ -265,7 +282,7 @@ void OneLineListBox::ClearList() {
   items_.clear();
   selected_ = false;
   setAccessibleDescription(QString());
-  if (!ColumnHeadings().empty()) TellOfNewItems(this);
+  if (IsTable()) TellOfNewItems(this);
   update();
 }
 

@@ -54,6 +54,16 @@ class ListBoxBase {
   // goes to the title it is drawn under, without its blanks.
   std::vector<QString> CellTexts(int row) const;
 
+  // A table titled by its own items, as the comparison's is: its first item
+  // holds the column titles after an empty first piece, and each later item
+  // starts with its row's title. A screen reader sees a column per title, a
+  // row per later item with its first piece as the row's header, and a cell
+  // for each of the other pieces.
+  void SetTitledByItself();
+  bool TitledByItself() const { return titledByItself_; }
+  // Whether a screen reader sees the box as a table: titled above or by itself.
+  bool IsTable() const { return !headings_.empty() || titledByItself_; }
+
   // Where item `row` is drawn, in the box's coordinates; empty when it is
   // out of sight.
   virtual QRect RowRect(int row) const = 0;
@@ -66,11 +76,14 @@ class ListBoxBase {
 
  private:
   std::vector<ColumnHeading> headings_;
+  bool titledByItself_ = false;
 };
 
 // Which child of the table a screen reader sees of `box` is the cell of
-// item `row` under title `column`: the titles come first, then the cells
-// row by row.
+// row `row` under title `column`: the titles come first (row -1), then the
+// cells row by row, in a table titled by itself each row's header (column
+// -1) before its cells. A row is an item, or in a table titled by itself
+// the item after it.
 int ListBoxTableChild(const ListBoxBase& box, int row, int column);
 
 // The column layout of `item` for a box with `font`, tab stops in dialog

@@ -3,12 +3,15 @@
 //
 // What a screen reader sees of a list box with column titles above it: a
 // table with a column per title, a row per item and a cell for each, the
-// titles as its column headers. It reads the box as it is at each question
+// titles as its column headers. Of a box titled by itself (the comparison):
+// a column per title of its first item, a row per later item, each row's
+// first piece as its header. It reads the box as it is at each question
 // and changes nothing in it but the selection a reader asks for.
 #pragma once
 
 #include <QAccessibleWidget>
 #include <map>
+#include <vector>
 
 namespace tb {
 
@@ -37,7 +40,7 @@ class ListBoxTable : public QAccessibleWidget, public QAccessibleTableInterface 
   int selectedCellCount() const override;
   QList<QAccessibleInterface*> selectedCells() const override;
   QString columnDescription(int column) const override;
-  QString rowDescription(int) const override { return {}; }
+  QString rowDescription(int row) const override;
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
   int columnCount() const override;
@@ -52,9 +55,21 @@ class ListBoxTable : public QAccessibleWidget, public QAccessibleTableInterface 
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
+  // The words of the cell of `row` under title `column`; row -1 is the
+  // title itself, column -1 (titled by itself) the row's header.
+  QString CellText(int row, int column) const;
+  // Where that cell is drawn, in the screen's coordinates; empty out of sight.
+  QRect CellRect(int row, int column) const;
+  // The item of `row`: the same, or the next in a box titled by itself.
+  int ItemOf(int row) const;
+  // The first column a row has: -1 for its header in a box titled by itself.
+  int FirstColumn() const;
+
  private:
-  // The cell of item `row` under title `column`; row -1 is the title itself.
+  // The cell of `row` under title `column`; row -1 is the title itself.
   QAccessibleInterface* Cell(int row, int column) const;
+  // The pieces of item `item` without their blanks.
+  std::vector<QString> Pieces(int item) const;
   void ForgetCells() const;
 
   ListBoxBase* box_;

@@ -350,14 +350,14 @@ void BitmapPainter::Caption(const QString& line, const QRectF& strip, int pixelS
   painter_.drawText(strip, Qt::AlignCenter | Qt::TextDontClip, line);
 }
 
-void BitmapPainter::Heading(const QString& words, int pixelSize) {
+void BitmapPainter::Heading(const QString& words, int pixelSize, const QColor& ink) {
   const QStringList& families = SerifFamilies();
   QFont font = MakeFont(families, pixelSize, true, true);
   while (pixelSize > 8 && QFontMetricsF(font).horizontalAdvance(words) > Width() - 6)
     font = MakeFont(families, --pixelSize, true, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setFont(font);
-  painter_.setPen(kNavy);
+  painter_.setPen(ink);
   painter_.drawText(QRectF(0, 0, Width(), Height()), Qt::AlignCenter | Qt::TextDontClip, words);
 }
 

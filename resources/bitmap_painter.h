@@ -48,9 +48,9 @@ class BitmapPainter {
   // One black line of `pixelSize` sans text centred in `strip`.
   void Caption(const QString& line, const QRectF& strip, int pixelSize);
 
-  // Dark blue serif bold italic words centred on the whole image, shrunk
+  // Serif bold italic words of `ink` centred on the whole image, shrunk
   // until they fit its width.
-  void Heading(const QString& words, int pixelSize);
+  void Heading(const QString& words, int pixelSize, const QColor& ink);
 
   // The largest caption size not above `pixelSize` at which every line fits
   // `width` pixels.

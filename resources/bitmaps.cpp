@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/look.h"
 #include "resources/bitmap_painter.h"
 
 namespace tb {
@@ -30,6 +31,9 @@ struct Picture {
 };
 
 const QColor kBlue(0, 0, 255);
+// The words of a heading: dark blue on a light face, light blue on a dark one.
+const QColor kHeadingInk(0, 0, 128);
+const QColor kHeadingInkOnDark(156, 196, 255);
 const QColor kGreen(0, 160, 0);
 const QColor kRed(224, 0, 0);
 const QColor kPurple(144, 0, 144);
@@ -133,15 +137,39 @@ QImage NewPicture(int width, int height) {
 
 int drawnPictures = 0;
 
+// A heading stands on the face of the window that shows it: the dialogs'
+// gray in the program's own look, the desktop's face in the user's style.
+QColor HeadingFace() {
+  return qApp ? DialogPalette(QGuiApplication::palette()).color(QPalette::Window)
+              : QColor(192, 192, 192);
+}
+
+double Luminance(const QColor& c) {
+  auto channel = [](qreal v) { return v <= 0.04045 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The heading's words in the blue that stands out more from `face`.
+QColor HeadingInk(const QColor& face) {
+  return Contrast(kHeadingInk, face) >= Contrast(kHeadingInkOnDark, face) ? kHeadingInk
+                                                                          : kHeadingInkOnDark;
+}
+
 // One of the picture's three states, idle (0), pressed (1) or focus (2). A
-// heading is the words alone, the same in every state.
+// heading is the words alone on the window's face, the same in every state.
 QPixmap DrawState(const Picture& p, int state) {
   QImage image = NewPicture(p.width, p.height);
   {
     BitmapPainter painter(&image);
     if (p.look == Look::Heading) {
-      painter.Face(FaceState::Idle, false);
-      painter.Heading(p.caption, 17);
+      const QColor face = HeadingFace();
+      image.fill(face);
+      painter.Heading(p.caption, 17, HeadingInk(face));
     } else {
       const Caption caption = MeasureCaption(p, Content(p, FaceState::Idle).width());
       DrawButton(painter, p, caption, static_cast<FaceState>(state));
@@ -173,6 +201,7 @@ QPixmap DrawIcon(int size, bool small) {
 // application object.
 struct Drawn {
   QHash<int, QPixmap> bitmaps;
+  QColor headingFace;  // the face that the headings were drawn on
   QIcon icon;
 };
 
@@ -197,11 +226,19 @@ QPixmap LoadBitmapResource(int number) {
   });
   if (p == kPictures.end()) return QPixmap();
   QHash<int, QPixmap>& bitmaps = Pictures().bitmaps;
+  // The headings are drawn anew when the windows' face has changed.
+  const bool heading = p->look == Look::Heading;
+  if (heading && Pictures().headingFace != HeadingFace()) {
+    for (const Picture& h : kPictures)
+      if (h.look == Look::Heading)
+        for (int s = 0; s < 3; ++s) bitmaps.remove(h.first + s);
+    Pictures().headingFace = HeadingFace();
+  }
   if (auto it = bitmaps.constFind(number); it != bitmaps.constEnd()) return *it;
   // Each state is drawn when it is first wanted: most buttons are never
   // pressed. A heading's one picture serves all three numbers.
   const QPixmap picture = DrawState(*p, number - p->first);
-  if (p->look == Look::Heading) {
+  if (heading) {
     for (int s = 0; s < 3; ++s) bitmaps.insert(p->first + s, picture);
   } else {
     bitmaps.insert(number, picture);

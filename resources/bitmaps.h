@@ -3,7 +3,11 @@
 //
 // The program's pictures: every bitmap of the bitmap buttons, drawn anew by
 // number at its own size, and the two icons. Each is drawn once a run and
-// shared, as resources of an executable are; it draws no button.
+// shared, as resources of an executable are; it draws no button. The two
+// headings ("Enter Data:", "Display Schedule:") are words on the face of the
+// windows, the gray of the program's look or the desktop's where the user's
+// style is kept, in the blue that reads on it: they are drawn anew when that
+// face changes.
 #pragma once
 
 #include <QIcon>

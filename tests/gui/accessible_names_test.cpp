@@ -10,12 +10,15 @@
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <map>
+#include <memory>
 
 #include "app/launcher_commands.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
+#include "calculators/compare_dialog.h"
 #include "gui/test_support.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/days_help_dialog.h"
@@ -157,6 +160,42 @@ TEST_F(EveryDialog, EveryControlHasAName) {
   ExpectEveryControlNamed(days);
   more comparison(nullptr, 12);
   ExpectEveryControlNamed(comparison);
+}
+
+// The names of `a` and of everything under it (the first rows of a long
+// table) that carry a blank at an end or two together.
+void CollectStrayBlanks(QAccessibleInterface* a, std::vector<std::string>& stray, int depth = 0) {
+  if (!a || depth > 4) return;
+  const QString name = a->text(QAccessible::Name);
+  if (name != name.simplified()) stray.push_back("\"" + name.toStdString() + "\"");
+  for (int i = 0; i < std::min(a->childCount(), 40); ++i)
+    CollectStrayBlanks(a->child(i), stray, depth + 1);
+}
+
+// A screen reader reads each name as words: no blank before or after them
+// and no two together, whatever blanks the template's text has.
+TEST_F(EveryDialog, NoNameCarriesAStrayBlank) {
+  ScriptModalRuns([](Dialog&) { return kIdCancel; });
+  std::vector<std::unique_ptr<Dialog>> dialogs;
+  int count = 0;
+  const int* controls = LauncherCommands(&count);
+  for (int i = 0; i < count; ++i) dialogs.push_back(MakeLauncherDialog(controls[i], nullptr));
+  dialogs.push_back(std::make_unique<QuenloTDLGClient>(nullptr, 2000));
+  dialogs.push_back(std::make_unique<splash>(nullptr, 13));
+  dialogs.push_back(std::make_unique<print>(nullptr, 27));
+  dialogs.push_back(std::make_unique<SaveDial>(nullptr, 29));
+  dialogs.push_back(std::make_unique<term_help>(nullptr, 17));
+  dialogs.push_back(std::make_unique<days_help>(nullptr, 18));
+  dialogs.push_back(std::make_unique<more>(nullptr, 12));
+  dialogs.push_back(std::make_unique<CompareDial>(nullptr));
+  for (const std::unique_ptr<Dialog>& d : dialogs) {
+    if (!d) continue;
+    SCOPED_TRACE(d->Template().caption);
+    d->Create();
+    std::vector<std::string> stray;
+    CollectStrayBlanks(QAccessible::queryAccessibleInterface(d.get()), stray);
+    EXPECT_EQ(stray, std::vector<std::string>{});
+  }
 }
 
 TEST_F(EveryDialog, ABitmapButtonIsCalledByTheWordsOfItsPicture) {

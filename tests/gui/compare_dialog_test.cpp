@@ -12,10 +12,14 @@
 
 #include <sys/wait.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "app/quenlo_app.h"
@@ -83,9 +87,10 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
   std::string screen, saved, csv;
   std::vector<std::string> chosen = {"sixty.toml", "bad.toml", "big.toml", "ira.toml"};
   SetCompareFileChooser([&](QWidget*, const QString&) {
-    const std::string next = chosen.empty() ? "" : chosen.front();
+    QStringList next;
+    if (!chosen.empty()) next << QString::fromStdString(chosen.front());
     if (!chosen.empty()) chosen.erase(chosen.begin());
-    return QString::fromStdString(next);
+    return next;
   });
   bool opened = false;
   // One script for every nested run: the window, then the print confirmation
@@ -135,6 +140,118 @@ TEST_F(CompareWindow, TheLaunchersMenuOpensItAndItShowsPrintsAndSavesWhatTheComm
   EXPECT_EQ(saved, Cli("save"));
   EXPECT_EQ(csv, Cli("csv"));
   EXPECT_NE(csv.find("balance at the end"), std::string::npos);
+}
+
+// Add takes several files at once, in the order chosen, each on its own:
+// a refused one leaves the others to be added. A file that is in the
+// comparison already, by any of its names, is refused with the name it was
+// chosen by; once removed, it can be added again.
+TEST_F(CompareWindow, AddTakesSeveralFilesAndRefusesOneThatIsThereAlready) {
+  std::filesystem::create_symlink("ira.toml", "ira-link.toml");
+  std::vector<QStringList> answers = {
+      {"sixty.toml", "bad.toml", "ira.toml"},
+      {"./sixty.toml", QDir::current().absoluteFilePath("ira-link.toml")},
+      {},
+      {"sixty.toml"}};
+  QString folder;
+  SetCompareFileChooser([&](QWidget*, const QString& in) {
+    folder = in;
+    const QStringList next = answers.front();
+    answers.erase(answers.begin());
+    return next;
+  });
+  CompareDial window(nullptr);
+  window.Create();
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const Scenario& s : window.Scenarios()) out.push_back(s.name);
+    return out;
+  };
+  window.Command(CompareDial::kAdd);
+  EXPECT_EQ(folder, QDir::currentPath()) << "it asks in the working folder";
+  EXPECT_EQ(names(), (std::vector<std::string>{"Retire at 60", "IRA"}));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("bad.toml:4:", 0), 0u) << messages[0];
+
+  messages.clear();
+  window.Command(CompareDial::kAdd);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Retire at 60", "IRA"}));
+  EXPECT_EQ(messages, (std::vector<std::string>{"sixty.toml is in the comparison already.",
+                                                "ira-link.toml is in the comparison already."}));
+  messages.clear();
+  window.Command(CompareDial::kAdd);  // cancelled
+  EXPECT_EQ(names().size(), 2u);
+  window.RemoveScenario(0);
+  window.Command(CompareDial::kAdd);
+  EXPECT_EQ(names(), (std::vector<std::string>{"IRA", "Retire at 60"}));
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  std::remove("ira-link.toml");
+}
+
+// A screen reader reads the comparison as a table: a column per scenario
+// under its name, a row per line of the window under the words that start
+// it, and each cell the figure drawn there.
+TEST_F(CompareWindow, AScreenReaderReadsTheTableByScenarioAndRow) {
+  CompareDial window(nullptr);
+  window.Create();
+  ASSERT_TRUE(window.AddScenario("sixty.toml"));
+  ASSERT_TRUE(window.AddScenario("ira.toml"));
+  ListBox* box = window.TableControl(CompareDial::kTable);
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(box);
+  ASSERT_EQ(table->role(), QAccessible::Table);
+  QAccessibleTableInterface* t = table->tableInterface();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->columnCount(), 2);
+  EXPECT_EQ(t->columnDescription(0), "Retire at 60");
+  EXPECT_EQ(t->columnDescription(1), "IRA");
+  const std::vector<std::string> items = box->Items();
+  ASSERT_EQ(t->rowCount(), static_cast<int>(items.size()) - 1)
+      << "the names' line heads the columns";
+  box->resize(box->width(), box->RowHeight() * (static_cast<int>(items.size()) + 1));
+  for (int r = 0; r < t->rowCount(); ++r) {
+    SCOPED_TRACE(items[static_cast<std::size_t>(r + 1)]);
+    QStringList pieces = QString::fromStdString(items[static_cast<std::size_t>(r + 1)]).split('\t');
+    EXPECT_EQ(t->rowDescription(r), pieces[0]);
+    for (int c = 0; c < 2; ++c) {
+      QAccessibleInterface* cell = t->cellAt(r, c);
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->role(), QAccessible::Cell);
+      EXPECT_EQ(cell->text(QAccessible::Name), pieces.value(c + 1).simplified());
+      QAccessibleTableCellInterface* at = cell->tableCellInterface();
+      const QList<QAccessibleInterface*> column = at->columnHeaderCells();
+      const QList<QAccessibleInterface*> row = at->rowHeaderCells();
+      ASSERT_EQ(column.size(), 1);
+      ASSERT_EQ(row.size(), 1);
+      EXPECT_EQ(column[0]->role(), QAccessible::ColumnHeader);
+      EXPECT_EQ(column[0]->text(QAccessible::Name), t->columnDescription(c));
+      EXPECT_EQ(row[0]->role(), QAccessible::RowHeader);
+      EXPECT_EQ(row[0]->text(QAccessible::Name), pieces[0]);
+      // Found where it is drawn, and among the table's children.
+      EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+      EXPECT_EQ(table->child(table->indexOfChild(cell)), cell);
+    }
+  }
+  // The figures as a user reads them in the window: the years of each plan,
+  // in the row of its own box (a savings account's saving period is not an
+  // IRA's contribution period).
+  const auto rowOf = [&](const std::string& words) {
+    const auto at = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+      return item.rfind(words + "\t", 0) == 0;
+    });
+    return at == items.end() ? -1 : static_cast<int>(at - items.begin()) - 1;
+  };
+  const int yearsRow = rowOf("Saving period (years)");
+  const int iraYearsRow = rowOf("Contribution period (years)");
+  ASSERT_GE(yearsRow, 0);
+  ASSERT_GE(iraYearsRow, 0);
+  EXPECT_EQ(t->cellAt(yearsRow, 0)->text(QAccessible::Name), "25");
+  EXPECT_EQ(t->cellAt(yearsRow, 1)->text(QAccessible::Name), "");
+  EXPECT_EQ(t->cellAt(iraYearsRow, 0)->text(QAccessible::Name), "");
+  EXPECT_EQ(t->cellAt(iraYearsRow, 1)->text(QAccessible::Name), "25");
+  // The selection a reader asks for is the window's.
+  EXPECT_TRUE(t->selectRow(yearsRow));
+  EXPECT_EQ(box->currentRow(), yearsRow + 1);
+  EXPECT_EQ(t->selectedRows(), QList<int>{yearsRow});
 }
 
 }  // namespace

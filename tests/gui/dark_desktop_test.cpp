@@ -6,7 +6,8 @@
 // button and table of every dialog stands out from what it is drawn on by
 // at least 4.5:1, read from the pixels of its window. (The pictures of the
 // bitmap buttons are drawn once a run from their own fixed colours, black
-// words on a gray face, and take nothing from the palette.)
+// words on a gray face, and take nothing from the palette; the launcher's
+// two headings stand on the window's own face.)
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -240,6 +241,43 @@ TEST_F(DarkDesktop, ADisabledMenuEntryLooksDisabled) {
     EXPECT_GE(can, test::kReadableContrast);
     EXPECT_GT(cannot, 1.5) << "still there";
     EXPECT_LT(cannot, can / 2) << can;
+  }
+}
+
+// The launcher's column headings are words on the window's own face: no
+// box of another gray around them, in either look, and the words read.
+TEST_F(DarkDesktop, TheLaunchersHeadingsStandOnTheWindowsOwnFace) {
+  for (Look look : {Look::Own, Look::UserDark}) {
+    SCOPED_TRACE(Name(look));
+    Apply(look);
+    QuenloTDLGClient launcher(nullptr, 2000);
+    launcher.Create();
+    launcher.show();
+    QApplication::processEvents();
+    const QImage shot = launcher.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = shot.devicePixelRatio();
+    const QRgb face = launcher.palette().color(QPalette::Window).rgb();
+    for (int id :
+         {QuenloTDLGClient::kEnterDataHeading, QuenloTDLGClient::kDisplayScheduleHeading}) {
+      SCOPED_TRACE(id);
+      const QWidget* heading = launcher.Control(id);
+      const QRect r(heading->mapTo(&launcher, QPoint(0, 0)) * scale, heading->size() * scale);
+      int edge = 0, off = 0;
+      double words = 1;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+          const QRgb pixel = shot.pixel(x, y);
+          if (x == r.left() || x == r.right() || y == r.top() || y == r.bottom()) {
+            ++edge;
+            off += pixel != face;
+          }
+          words = std::max(words, test::Contrast(pixel, face));
+        }
+      EXPECT_GT(edge, 0);
+      EXPECT_EQ(off, 0) << "pixels of the heading's edge off the window's face";
+      EXPECT_GE(words, test::kReadableContrast);
+    }
+    launcher.hide();
   }
 }
 

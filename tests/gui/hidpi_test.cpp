@@ -49,8 +49,8 @@ TEST(HiDpi, ABitmapButtonTakesItsPicturesSizeInTheDialog) {
 
 // A 1280x1024 screen at the test's scale: at scale 2 the loan input is
 // wider than the screen, and the rule alone would put its left edge at -51
-// (-102 pixels). It keeps its top-left corner on the screen; the dialogs
-// that fit stand where the rule puts them.
+// (-102 pixels). It scrolls inside a window as wide as the screen, at its
+// left edge; the dialogs that fit stand where the rule puts them.
 class HiDpiPlacement : public test::SeamFixture {};
 
 TEST_F(HiDpiPlacement, EveryDialogStaysOnA1280By1024Screen) {

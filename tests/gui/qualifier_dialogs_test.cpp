@@ -4,20 +4,29 @@
 // The home loan qualifier through the real widgets: the launcher's button,
 // the boxes and their order, Calculate and its messages, OK and
 // "lonqual.dll", Print from the boxes as they stand, and the help window.
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <map>
 
 #include "app/launcher_commands.h"
 #include "controls/help_but.h"
 #include "gui/test_support.h"
+#include "loans/loan_amort_dialog.h"
+#include "loans/loan_input.h"
 #include "loans/loan_qual_dialog.h"
 #include "loans/loan_qualifier.h"
 #include "loans/max_help_dialog.h"
+#include "output/pdf_report_dialogs.h"
 #include "platform/edit.h"
+#include "platform/list_box.h"
 #include "platform/owner_draw_button.h"
 #include "platform/printer_device.h"
 #include "resources/bitmaps.h"
@@ -38,7 +47,7 @@ constexpr int kResultIds[] = {106, 107, 108, 109, 110};
 
 class QualifierDialogs : public test::PrintingFixture {
  protected:
-  QualifierDialogs() : PrintingFixture({&loanqualXfer()}) {}
+  QualifierDialogs() : PrintingFixture({&loanqualXfer(), &LoanAmortXfer()}) {}
 
   // Types each text into its box as a user would (the filters apply).
   static void Type(Dialog& d, const Boxes& boxes) {
@@ -105,6 +114,65 @@ TEST_F(QualifierDialogs, TabFollowsTheScreenFromTheIncome) {
   EXPECT_EQ(QApplication::focusWidget(), d.Control(113)) << "Shift+Tab goes back";
   d.Command(kIdOk);
   EXPECT_EQ(FileText("lonqual.dll"), "60000\n300\n.36\n8\n30\n") << "the stored file's order";
+}
+
+// A screen reader walking the window meets what Tab meets in the same
+// order, each box right after the words beside it, though the template
+// makes the texts first and the boxes in another order.
+// So too on a screen too small for it, where it scrolls.
+TEST_F(QualifierDialogs, AScreenReaderMeetsTheControlsAsTheScreenShowsThem) {
+  for (const QRect& screen : {QRect(0, 0, 1024, 768), QRect(0, 0, 300, 200)}) {
+    SCOPED_TRACE(screen.width());
+    SetDesktopSource([screen] { return screen; });
+    loanqual d(nullptr, 30);
+    d.Create();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&d);
+    ASSERT_EQ(window->role(), QAccessible::Dialog);
+    // Once it scrolls, the controls stand on what scrolls.
+    QWidget* surface = d.Control(101)->parentWidget();
+    const int wide = d.DialogUnitsToPixels(0, 0, d.Template().w, 0).width();
+    ASSERT_EQ(surface != &d, wide > screen.width()) << "it scrolls where it does not fit";
+    if (surface != &d) window = QAccessible::queryAccessibleInterface(surface);
+    std::vector<std::string> read;
+    for (int i = 0; i < window->childCount(); ++i) {
+      QAccessibleInterface* child = window->child(i);
+      ASSERT_NE(child, nullptr);
+      EXPECT_EQ(window->indexOfChild(child), i);
+      if (child->text(QAccessible::Name).isEmpty()) continue;  // the line between the parts
+      const char* kind = child->role() == QAccessible::StaticText     ? "text"
+                         : child->role() == QAccessible::EditableText ? "box"
+                                                                      : "button";
+      read.push_back(std::string(kind) + " " + child->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(read, (Texts{"text Enter annual gross income:",
+                           "box Enter annual gross income:",
+                           "text Enter monthly debt:",
+                           "box Enter monthly debt:",
+                           "text Enter debt ratio: (Ex: .36 is 36%)",
+                           "box Enter debt ratio: (Ex: .36 is 36%)",
+                           "text Enter loan interest rate: (Ex: 8 is 8%)",
+                           "box Enter loan interest rate: (Ex: 8 is 8%)",
+                           "text Enter term of loan in years:",
+                           "box Enter term of loan in years:",
+                           "button Calculate Max Payment:",
+                           "box Calculate Max Payment:",
+                           "text Maximum PITI payment:",
+                           "box Maximum PITI payment:",
+                           "text Maximum loan or mortgage amount:",
+                           "box Maximum loan or mortgage amount:",
+                           "text Max purchase price with 5% down:",
+                           "box Max purchase price with 5% down:",
+                           "text Max purchase price with 20% down:",
+                           "box Max purchase price with 20% down:",
+                           "button Exit",
+                           "button Help",
+                           "button Print"}));
+    // Tab, as a screen reader walks it, and the widgets themselves keep the
+    // template's order.
+    EXPECT_EQ(d.findChildren<Edit*>().front()->Id(), 102);
+  }
 }
 
 TEST_F(QualifierDialogs, RefusedFiguresShowTheirMessagesAndChangeNoBox) {
@@ -316,6 +384,177 @@ TEST_F(QualifierDialogs, ItStandsCentredAndItsButtonsShowTheirPictures) {
       EXPECT_EQ(picture->PictureOf(static_cast<Picture>(s)).toImage(),
                 LoadBitmapResource(b.idle + s).toImage());
   }
+}
+
+// The qualifier's own menu (a right click beside the boxes), handed to
+// `use` while it is open.
+void WithMenu(QWidget& w, const std::function<void(QMenu&)>& use) {
+  bool seen = false;
+  test::Later(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    seen = true;
+    use(*menu);
+    menu->close();
+  });
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), w.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&w, &click);
+  EXPECT_TRUE(seen) << "no menu opened";
+}
+
+// Noon on the 15th of `month` (1 to 12) of `year` on the local clock.
+std::time_t LocalNoon(int month, int year) {
+  std::tm t{};
+  t.tm_mday = 15;
+  t.tm_hour = 12;
+  t.tm_mon = month - 1;
+  t.tm_year = year - 1900;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+// The loan's entries ask for a Calculate first until one has found a loan,
+// in their words and their tips; a Calculate that finds none asks again.
+TEST_F(QualifierDialogs, TheLoansEntriesSayThatCalculateComesFirst) {
+  loanqual d(nullptr, 30);
+  d.Create();
+  d.show();
+  const auto entries = [&] {
+    std::vector<std::pair<std::string, bool>> out;
+    WithMenu(d, [&](QMenu& menu) {
+      for (QAction* a : menu.actions()) {
+        const std::string text = a->text().toStdString();
+        if (text.rfind(kOpenAsLoanText, 0) != 0 && text.rfind(kOpenLoanScheduleText, 0) != 0)
+          continue;
+        out.emplace_back(text, a->isEnabled());
+        if (!a->isEnabled()) {
+          EXPECT_TRUE(a->toolTip().startsWith("Calculate first")) << text;
+        }
+      }
+    });
+    return out;
+  };
+  const std::string first = kCalculateFirstText;
+  using Entries = std::vector<std::pair<std::string, bool>>;
+  const Entries waiting = {{kOpenAsLoanText + first, false},
+                           {kOpenLoanScheduleText + first, false}};
+  EXPECT_EQ(entries(), waiting);
+  Type(d, kWorked);
+  EXPECT_EQ(entries(), waiting) << "typed, not calculated";
+  d.Command(loanqual::kCalculate);
+  EXPECT_EQ(entries(), (Entries{{kOpenAsLoanText, true}, {kOpenLoanScheduleText, true}}));
+  Type(d, {{105, "9"}});
+  d.Command(loanqual::kCalculate);
+  EXPECT_EQ(messages, Texts{"Term must be 10 to 30 years"});
+  EXPECT_EQ(entries(), waiting) << "no loan found";
+}
+
+// "Open as a loan…" fills the loan's boxes over the stored loan's: the
+// maximum loan, the rate, the term in months, the first payment in the
+// month after the clock's, and the payment that the loan's Calculate finds
+// (170,355 at 8 % over 360 months: 1,250.0046 by the annuity formula).
+TEST_F(QualifierDialogs, OpenAsALoanStartsNextMonthWithTheCalculatedPayment) {
+  const struct {
+    int month, year;
+    const char *nextMonth, *nextYear;
+  } cases[] = {{12, 2026, "1", "2027"}, {3, 2027, "4", "2027"}, {1, 2030, "2", "2030"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.month << "/" << c.year);
+    const std::time_t now = LocalNoon(c.month, c.year);
+    SetClockSource([now] { return now; });
+    loanqual d(nullptr, 30);
+    d.Create();
+    Type(d, kWorked);
+    d.Command(loanqual::kCalculate);
+    Boxes seen;
+    int runs = 0;
+    ScriptModalRuns([&](Dialog& loan) {
+      ++runs;
+      EXPECT_NE(dynamic_cast<LoanAmort*>(&loan), nullptr);
+      for (int id : {104, 103, 102, 101, 105, 106, 108}) seen[id] = loan.EditText(id);
+      return kIdCancel;
+    });
+    EXPECT_EQ(d.OpenAsLoan(), kIdCancel);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(seen, (Boxes{{104, "170355"},
+                           {103, "8"},
+                           {102, "360"},
+                           {101, c.nextMonth},
+                           {105, c.nextYear},
+                           {106, "1250.00"},
+                           {108, ""}}));
+    EXPECT_EQ(messages, Texts{});
+    EXPECT_FALSE(QFileInfo::exists("loandat.dll")) << "Cancel stores nothing";
+  }
+}
+
+// Figures typed since the last Calculate are calculated before the loan
+// opens (60,000 of income become 50,000: a payment of 1,000, a loan of
+// 136,283.49 by the annuity formula, 136,284 in its box, whose payment the
+// loan's own search puts at 1,000.01, as `tallybrook-report loan` does, the
+// formula at 1,000.0037); figures it refuses open nothing and say why.
+TEST_F(QualifierDialogs, OpenAsALoanCalculatesAgainWhatChangedSinceCalculate) {
+  SetClockSource([] { return LocalNoon(6, 2026); });
+  loanqual d(nullptr, 30);
+  d.Create();
+  Type(d, kWorked);
+  d.Command(loanqual::kCalculate);
+  Type(d, {{101, "50000"}});
+  Boxes seen;
+  int runs = 0;
+  ScriptModalRuns([&](Dialog& loan) {
+    ++runs;
+    for (int id : {104, 106}) seen[id] = loan.EditText(id);
+    return kIdCancel;
+  });
+  d.OpenAsLoan();
+  EXPECT_EQ(d.EditText(108), "136284");
+  EXPECT_EQ(seen, (Boxes{{104, "136284"}, {106, "1000.01"}}));
+
+  Type(d, {{105, "9"}});
+  EXPECT_EQ(d.OpenAsLoan(), kIdCancel);
+  EXPECT_EQ(runs, 1) << "nothing opened";
+  EXPECT_EQ(messages, Texts{"Term must be 10 to 30 years"});
+  EXPECT_FALSE(d.Calculated());
+}
+
+// "Open the loan's schedule…" shows the schedule of the same boxes at once,
+// without the loan's input dialog, and stores nothing: the loan's record is
+// its own again afterwards.
+TEST_F(QualifierDialogs, TheLoansScheduleOpensStraightAwayAndStoresNothing) {
+  SetClockSource([] { return LocalNoon(12, 2026); });
+  LoanAmortXfer().SetText(loan_field::kAmount, "5000");
+  const std::vector<std::string> before = RecordTexts(LoanAmortXfer(), loan_field::kCount);
+  loanqual d(nullptr, 30);
+  d.Create();
+  d.show();
+  Type(d, kWorked);
+  d.Command(loanqual::kCalculate);
+  std::vector<int> shown;
+  std::string parameters, first, last;
+  ScriptModalRuns([&](Dialog& run) {
+    shown.push_back(run.ResourceId());
+    if (ListBoxBase* row = run.ListBoxControl(102)) parameters = row->GetString(0);
+    if (ListBoxBase* table = run.ListBoxControl(101); table && table->GetCount() > 0) {
+      first = table->GetString(0);
+      last = table->GetString(table->GetCount() - 1);
+    }
+    return kIdCancel;
+  });
+  WithMenu(d, [](QMenu& menu) {
+    for (QAction* a : menu.actions())
+      if (a->text() == kOpenLoanScheduleText) {
+        menu.close();
+        a->trigger();
+      }
+  });
+  EXPECT_EQ(shown, std::vector<int>{15}) << "the schedule alone";
+  EXPECT_EQ(parameters, "360\t8.000\t1250.00\t170355.00");
+  EXPECT_EQ(first.substr(0, first.find('\t')), "1/2027");
+  EXPECT_EQ(last.substr(0, last.find('\t')), "12/2056");
+  EXPECT_EQ(RecordTexts(LoanAmortXfer(), loan_field::kCount), before);
+  EXPECT_FALSE(QFileInfo::exists("loandat.dll"));
+  EXPECT_EQ(messages, Texts{});
 }
 
 }  // namespace

@@ -629,7 +629,7 @@ TEST_F(ScenarioDialogs, CompareWithShowsThePresentFiguresFirstAndAsksAtOnceForTh
       items = window->ListBoxControl(CompareDial::kTable)->Items();
       window->Command(kIdOk);
     });
-    return QStringLiteral("sixty.toml");
+    return QStringList{QStringLiteral("sixty.toml")};
   });
   const test::Calculator& savings = test::Calculators().front();
   std::unique_ptr<Dialog> d = savings.input();

@@ -174,12 +174,15 @@ TEST_F(SolveDialogs, EveryFigureBoxOffersSolveForItsLabelAboveItsEditingEntries)
       Edit* box = d->EditControl(field.id);
       std::vector<std::string> entries = WithMenu(box, RightClick);
       if (c == &kQualifierDeclaration) {
-        // Its own entry, with its separator, above the editing entries too.
-        const auto open = std::find(entries.begin(), entries.end(), kOpenAsLoanText);
+        // Its own entries, with their separator, above the editing entries
+        // too (before a Calculate, they say that it comes first).
+        const std::string first = kCalculateFirstText;
+        const auto open = std::find(entries.begin(), entries.end(), kOpenAsLoanText + first);
         ASSERT_NE(open, entries.end());
-        ASSERT_NE(open + 1, entries.end());
-        EXPECT_EQ(open[1], "-");
-        entries.erase(open, open + 2);
+        ASSERT_GE(entries.end() - open, 3);
+        EXPECT_EQ(open[1], kOpenLoanScheduleText + first);
+        EXPECT_EQ(open[2], "-");
+        entries.erase(open, open + 3);
       }
       ASSERT_GE(entries.size(), 3u);
       const bool offered = !SolveChoices(form, i).empty();
@@ -767,7 +770,14 @@ TEST_F(SolveDialogs, TheQualifiersLoanOpensInTheLoanDialogAndIsStoredOnlyOnOk) {
       use(*open);
     });
   };
-  menuEntry([](QAction& open) { EXPECT_FALSE(open.isEnabled()) << "nothing calculated yet"; });
+  const auto firstEntry = [&](std::function<void(QAction&)> use) {
+    WithMenu(d.get(), RightClick, [&](QMenu& menu) {
+      QAction* open = Entry(menu, std::string(kOpenAsLoanText) + kCalculateFirstText);
+      ASSERT_NE(open, nullptr);
+      use(*open);
+    });
+  };
+  firstEntry([](QAction& open) { EXPECT_FALSE(open.isEnabled()) << "nothing calculated yet"; });
   for (const auto& [id, text] : std::vector<std::pair<int, std::string>>{
            {101, "60000"}, {102, "300"}, {103, ".36"}, {104, "8"}, {105, "30"}})
     Type(*d, id, text);
@@ -793,7 +803,7 @@ TEST_F(SolveDialogs, TheQualifiersLoanOpensInTheLoanDialogAndIsStoredOnlyOnOk) {
   };
   menuEntry(open);
   EXPECT_EQ(runs, 1);
-  EXPECT_EQ(seen, (std::vector<std::string>{"170355", "8", "360", ""}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"170355", "8", "360", "1250.00"}));
   EXPECT_EQ(FileText(LoanAmortForm().storedFile), "") << "Cancel stores nothing";
 
   pressOk = true;

@@ -4,8 +4,8 @@
 #
 # The program on a screen too small for its dialogs, as the window manager
 # sees it: 1280x1024 at QT_SCALE_FACTOR=2, where the loan input is wider than
-# the screen. The loan input keeps its frame's top-left corner on the screen;
-# the qualifier and About, which fit, stand where the rule puts them. The
+# the screen. The loan input scrolls inside a frame as wide as the screen,
+# whole on it; the qualifier and About, which fit, stand where the rule puts them. The
 # keyboard: the qualifier opens in the income and Tab goes down its boxes;
 # About closes with Enter.
 set -u
@@ -28,11 +28,10 @@ frame_rect() {
 # Where the rule puts a frame of w h pixels, moved by dy dialog pixels (two
 # screen pixels each): halves of the screen and of the window in its pixels.
 rule_pos() { echo $((2 * (640 / 2 - $1 / 4))) $((2 * (512 / 2 - $2 / 4 + $3))); }
-on_screen() { # window -> the frame inside 1280x1024, its corner at or right of 0,0
+on_screen() { # window -> the whole frame inside 1280x1024
   local x y w h
   read -r x y w h <<<"$(frame_rect "$1")"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && { [ "$w" -gt 1280 ] || [ $((x + w)) -le 1280 ]; } &&
-    { [ "$h" -gt 1024 ] || [ $((y + h)) -le 1024 ]; }
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1280 ] && [ $((y + h)) -le 1024 ]
 }
 # At the left edge, to one of the program's pixels (two of the screen's): a
 # frame side of an odd width has no whole number of them.
@@ -60,9 +59,12 @@ open_by_click "$launcher" "$(unit_x 63)" "$(unit_y 36)" "Data Input for Loan Amo
 input=$found
 wait_for 5 framed "$input" || fail "the loan input has no frame"
 read -r _ _ iw _ <<<"$(frame_rect "$input")"
-[ "$iw" -gt 1280 ] || fail "the loan input fits the screen ($(describe "$input")): nothing to show"
+# 1,484 of the screen's pixels wide with its frame: it takes the screen's
+# width, to one of the program's pixels, and scrolls the rest.
+[ "$iw" -ge 1278 ] || fail "the loan input is narrower than the screen ($(describe "$input")): nothing to show"
 wait_for 2 at_left_edge "$input" || fail "the loan input is not at the screen's left edge: $(describe "$input")"
-on_screen "$input" || fail "the loan input leaves the screen: $(describe "$input")"
+# Once the frame is known it is fitted to the screen again, then placed.
+wait_for 2 on_screen "$input" || fail "the loan input leaves the screen: $(describe "$input")"
 keys_to "$input" Escape
 wait_for 5 gone "$input" || fail "Escape did not close the loan input"
 
