@@ -9,7 +9,7 @@
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
 #include "app/splash.h"
-#include "calculators/compare_dialog.h"
+#include "planning/compare_dialog.h"
 #include "platform/accessible_names.h"
 #include "platform/list_box.h"
 #include "platform/seams.h"

@@ -17,9 +17,7 @@
 #include "accounts/savings.h"
 #include "accounts/savings_schedule_dialog.h"
 #include "calculators/calculators.h"
-#include "calculators/compare_dialog.h"
 #include "calculators/grid.h"
-#include "calculators/grid_window_dialog.h"
 #include "calculators/solver.h"
 #include "gui/test_support.h"
 #include "loans/loan_qual_dialog.h"
@@ -27,6 +25,8 @@
 #include "output/chart_dialog.h"
 #include "output/chart_replace_dialog.h"
 #include "output/pdf_report_dialogs.h"
+#include "planning/compare_dialog.h"
+#include "planning/grid_window_dialog.h"
 #include "platform/list_box.h"
 
 namespace tb {

@@ -18,7 +18,6 @@
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
-#include "calculators/compare_dialog.h"
 #include "gui/test_support.h"
 #include "loans/amort_schedule_dialog.h"
 #include "loans/days_help_dialog.h"
@@ -28,6 +27,7 @@
 #include "loans/term_help_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
+#include "planning/compare_dialog.h"
 #include "platform/list_box.h"
 
 namespace tb {

@@ -8,7 +8,7 @@
 // one away, the table is the command line's comparison item by item, and
 // Print, Save and CSV write the bytes that `tallybrook-report compare` writes
 // for the same files.
-#include "calculators/compare_dialog.h"
+#include "planning/compare_dialog.h"
 
 #include <sys/wait.h>
 

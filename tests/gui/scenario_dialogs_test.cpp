@@ -5,7 +5,7 @@
 // command line, they give the bytes of the schedule's own Save; opened, they
 // fill the boxes and store nothing before OK; a bad file says where it is
 // bad; the menu is on the dialog and on every box.
-#include "calculators/scenario_dialogs.h"
+#include "planning/scenario_dialogs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,11 +34,11 @@
 #include <stdexcept>
 
 #include "calculators/calculators.h"
-#include "calculators/compare_dialog.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
 #include "output/chart_replace_dialog.h"
 #include "output/save_dialog.h"
+#include "planning/compare_dialog.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
 #include "tests/gui/every_calculator.h"

@@ -18,10 +18,10 @@
 #include "accounts/account_schedule_dialog.h"
 #include "accounts/savings.h"
 #include "app/launcher_commands.h"
-#include "calculators/compare_dialog.h"
 #include "gui/test_support.h"
 #include "loans/loan_amort_dialog.h"
 #include "loans/loan_qual_dialog.h"
+#include "planning/compare_dialog.h"
 #include "platform/owner_draw_button.h"
 
 namespace tb {

@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "calculators/grid.h"
-#include "calculators/grid_window_dialog.h"
-#include "calculators/solve_menu_dialog.h"
-#include "calculators/solve_target_dialog.h"
-#include "calculators/what_if_dialog.h"
 #include "gui/test_support.h"
 #include "loans/loan_calculators.h"
 #include "loans/loan_input.h"
+#include "planning/grid_window_dialog.h"
+#include "planning/solve_menu_dialog.h"
+#include "planning/solve_target_dialog.h"
+#include "planning/what_if_dialog.h"
 
 namespace tb {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
-#include "calculators/solve_menu_dialog.h"
+#include "planning/solve_menu_dialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "calculators/calculators.h"
-#include "calculators/solve_target_dialog.h"
 #include "calculators/solver.h"
-#include "calculators/what_if_dialog.h"
 #include "controls/input_form_dialog.h"
+#include "planning/solve_target_dialog.h"
+#include "planning/what_if_dialog.h"
 #include "platform/edit.h"
 
 namespace tb {

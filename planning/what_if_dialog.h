@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "calculators/grid.h"
-#include "calculators/solve_menu_dialog.h"
 #include "calculators/solver.h"
+#include "planning/solve_menu_dialog.h"
 #include "platform/resource.h"
 
 class QCheckBox;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
-#include "calculators/grid_window_dialog.h"
+#include "planning/grid_window_dialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

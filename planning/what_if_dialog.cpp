@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
-#include "calculators/what_if_dialog.h"
+#include "planning/what_if_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,8 +27,8 @@
 #include <system_error>
 #include <thread>
 
-#include "calculators/grid_window_dialog.h"
 #include "controls/input_form_dialog.h"
+#include "planning/grid_window_dialog.h"
 #include "platform/look.h"
 #include "storage/char_filter.h"
 #include "storage/figures.h"

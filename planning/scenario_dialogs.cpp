@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
-#include "calculators/scenario_dialogs.h"
+#include "planning/scenario_dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,12 +9,12 @@
 #include <QTimer>
 
 #include "calculators/calculators.h"
-#include "calculators/compare_dialog.h"
 #include "calculators/scenario.h"
 #include "calculators/scenario_compare.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
 #include "output/chart_replace_dialog.h"
+#include "planning/compare_dialog.h"
 #include "platform/settings.h"
 #include "storage/replace_file.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "calculators/solve_menu_dialog.h"
+#include "planning/solve_menu_dialog.h"
 
 class QComboBox;
 class QDialogButtonBox;

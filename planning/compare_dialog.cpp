@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
-#include "calculators/compare_dialog.h"
+#include "planning/compare_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>

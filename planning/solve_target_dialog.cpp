@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
-#include "calculators/solve_target_dialog.h"
+#include "planning/solve_target_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
