@@ -414,18 +414,19 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     return UsageFault(err, "--with-inputs: a PDF holds its inputs already");
 
   if (solved.solved) given[*solved.solved] = true;
-  const CalculatorRun run = request.options.todayAt
-                                ? calculator.runWith(call.texts, given, as, request.options)
-                                : calculator.run(call.texts, given, as);
+  CalculatorRun run = request.options.todayAt
+                          ? calculator.runWith(call.texts, given, as, request.options)
+                          : calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
     return kExitRefused;
   }
   std::vector<std::string> more;
   if (request.options.todayAt) more.push_back(kTodaysMoneyTitle);
-  std::string output = run.output;
-  if (csv) output = CsvFromScreen(calculator, run.output, more);
-  if (pdf) {
+  std::string output;
+  if (csv) {
+    output = CsvFromScreen(calculator, run.output, more);
+  } else if (pdf) {
     ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices, more);
     ScheduleChart chart;
     if (calculator.chart && calculator.chart(call.texts, given, request.options, chart) &&
@@ -437,6 +438,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     std::optional<std::string> bytes = RunPdfWriter(std::move(document), &fault);
     if (!bytes) return UsageFault(err, fault);
     output = std::move(*bytes);
+  } else {
+    output = std::move(run.output);
   }
   if (request.withInputs) output += InputsBlock(calculator, call.texts, request.options);
   const int status = WriteOutput(out, err, output);
