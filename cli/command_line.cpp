@@ -29,23 +29,18 @@ constexpr const char* kProgram = "tallybrook-report";
 constexpr const char* kCsv = "csv";
 constexpr const char* kPdf = "pdf";
 
-// A flag of a calculator's call: where its value goes and what the usage
-// says of it.
+// A flag of a calculator's call and where its value goes.
 struct CallFlag {
   enum class Goes { Box, As, Name, Notes, Solve };
   std::string name;  // "--deposit"
   Goes goes;
   std::size_t index;  // the box (Box) or the solver's flag (Solve)
-  // For the usage alone: the name of its value ("TEXT", "save|print|csv|pdf")
-  // and what it does.
-  std::string value = {};
-  std::string text = {};
 };
 
 // The flags of `calculator`, in the order of its usage: its boxes', --as,
-// --name and --notes, the solver's. Their values' names and texts are
-// written only `forUsage`: a call that runs needs the names alone.
-std::vector<CallFlag> FlagsOf(const Calculator& calculator, bool forUsage) {
+// --name and --notes, the solver's. The parse of a call and the usage both
+// walk them; the usage takes their texts from the declarations.
+std::vector<CallFlag> FlagsOf(const Calculator& calculator) {
   using Goes = CallFlag::Goes;
   std::vector<CallFlag> flags;
   const std::vector<std::size_t> fields = calculator.FlagFields();
@@ -57,21 +52,6 @@ std::vector<CallFlag> FlagsOf(const Calculator& calculator, bool forUsage) {
   flags.push_back({kNameFlag, Goes::Name, 0});
   flags.push_back({kNotesFlag, Goes::Notes, 0});
   for (std::size_t k = 0; k < solve.size(); ++k) flags.push_back({solve[k], Goes::Solve, k});
-  if (!forUsage) return flags;
-
-  std::vector<FlagUsage> boxes = CalculatorFlags(calculator);
-  for (std::size_t k = 0; k < boxes.size(); ++k)
-    flags[k].value = "TEXT", flags[k].text = std::move(boxes[k].text);
-  CallFlag& as = flags[boxes.size()];
-  for (const std::string& name : OutputNames(calculator))
-    as.value += (as.value.empty() ? "" : "|") + name;
-  as.text = "what to write (without --as: " + as.value.substr(0, as.value.find('|')) + ")";
-  std::vector<SolveFlagUsage> usages = SolveFlags(calculator);
-  for (std::size_t k = 0; k < usages.size(); ++k) {
-    CallFlag& flag = flags[flags.size() - usages.size() + k];
-    flag.value = std::move(usages[k].value);
-    flag.text = std::move(usages[k].text);
-  }
   return flags;
 }
 
@@ -163,27 +143,30 @@ constexpr const char* kFooter =
 
 // Appends `text` broken at blanks into lines of at most `width` characters
 // (a word longer than that has a line of its own), each line after the
-// first after `indent`. The blanks that would begin a line are left out.
+// first after `indent`. A line takes the words whose ends stand within
+// `width` of its start; the blanks that would begin a line are left out.
 void AppendWrapped(std::string& out, std::string_view text, std::size_t width,
                    std::string_view indent) {
-  std::size_t line = 0, lineEnd = 0, length = 0;  // the line is text[line, lineEnd)
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    if (length > 0 && length + 1 + (end - start) > width) {
-      out += text.substr(line, lineEnd - line);
-      out += '\n';
-      out += indent;
-      length = 0;
+  const std::size_t size = text.size();
+  for (std::size_t start = 0;;) {
+    while (start < size && text[start] == ' ') ++start;
+    if (start >= size) return;
+    const std::size_t first = std::min(text.find(' ', start), size);  // the first word's end
+    std::size_t end = first;
+    if (first < size) {
+      if (start + width >= size) {
+        end = text[size - 1] == ' ' ? size - 1 : size;  // a last blank ends the last word
+      } else {
+        const std::size_t last = text.rfind(' ', start + width);
+        if (last != std::string_view::npos && last > first) end = last;
+      }
     }
-    if (length > 0) {
-      length += 1 + (end - start);
-      lineEnd = end;
-    } else if (end > start) {
-      line = start, lineEnd = end, length = end - start;
-    }
+    out += text.substr(start, end - start);
     start = end + 1;
+    if (start >= size) return;
+    out += '\n';
+    out += indent;
   }
-  if (length > 0) out += text.substr(line, lineEnd - line);
 }
 
 constexpr const char* kHelpLine = "-h,--help";
@@ -211,12 +194,32 @@ void AppendUsageLine(std::string& out, std::size_t indent, std::string_view flag
   out += '\n';
 }
 
-// Appends the usage lines of a calculator's flags, `indent` blanks in;
+// Appends the usage lines of `calculator`'s flags, `indent` blanks in;
 // --name and --notes, every calculator's, are said in the footer instead.
-void AppendFlagLines(std::string& out, std::size_t indent, const std::vector<CallFlag>& flags) {
-  for (const CallFlag& flag : flags)
-    if (flag.goes != CallFlag::Goes::Name && flag.goes != CallFlag::Goes::Notes)
-      AppendUsageLine(out, indent, flag.name, flag.value, flag.text);
+void AppendFlagLines(std::string& out, std::size_t indent, const Calculator& calculator) {
+  std::string kinds;
+  for (const std::string& kind : OutputNames(calculator))
+    kinds += (kinds.empty() ? "" : "|") + kind;
+  const std::vector<SolveFlagUsage> solve = SolveFlags(calculator);
+  for (const CallFlag& flag : FlagsOf(calculator)) {
+    switch (flag.goes) {
+      case CallFlag::Goes::Box: {
+        const char* about = calculator.form().fields[flag.index].about;
+        AppendUsageLine(out, indent, flag.name, "TEXT", about ? about : "");
+        break;
+      }
+      case CallFlag::Goes::As:
+        AppendUsageLine(out, indent, flag.name, kinds,
+                        "what to write (without --as: " + kinds.substr(0, kinds.find('|')) + ")");
+        break;
+      case CallFlag::Goes::Name:
+      case CallFlag::Goes::Notes:
+        break;
+      case CallFlag::Goes::Solve:
+        AppendUsageLine(out, indent, flag.name, solve[flag.index].value, solve[flag.index].text);
+        break;
+    }
+  }
 }
 
 // One calculator's usage, for CALCULATOR --help.
@@ -226,7 +229,7 @@ std::string CalculatorUsage(const Calculator& calculator) {
   AppendWrapped(out, calculator.summary, kSummaryWidth, "");
   out += std::string("\nUsage: ") + kProgram + " " + calculator.key + " [OPTIONS]\n\nOptions:\n";
   AppendUsageLine(out, 0, kHelpLine, "", kHelpText);
-  AppendFlagLines(out, 0, FlagsOf(calculator, true));
+  AppendFlagLines(out, 0, calculator);
   out += "\n\n";
   out += kFooter;
   out += '\n';
@@ -248,7 +251,7 @@ std::string ProgramUsage(std::span<const Calculator* const> calculators) {
     out += "\n  ";
     AppendWrapped(out, calculator->summary, kSummaryWidth, "  ");
     out += "\n  Options:\n";
-    AppendFlagLines(out, 2, FlagsOf(*calculator, true));
+    AppendFlagLines(out, 2, *calculator);
     out += '\n';
   }
   out += '\n';
@@ -366,7 +369,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   // is written only for --help.
   const Calculator& calculator = *named;
   Call call;
-  const std::string fault = ParseCall(calculator, FlagsOf(calculator, false),
+  const std::string fault = ParseCall(calculator, FlagsOf(calculator),
                                       std::vector<std::string>(argv + 2, argv + argc), call);
   if (!fault.empty()) return UsageFault(err, fault);
   if (call.help) return WriteOutput(out, err, CalculatorUsage(calculator));
