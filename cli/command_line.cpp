@@ -3,11 +3,11 @@
 
 #include "cli/command_line.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,45 +29,236 @@ constexpr const char* kProgram = "tallybrook-report";
 constexpr const char* kCsv = "csv";
 constexpr const char* kPdf = "pdf";
 
+// A flag of a calculator's call and where its value goes.
+struct CallFlag {
+  enum class Goes { Box, As, Name, Notes, Solve };
+  std::string name;  // "--deposit"
+  Goes goes;
+  std::size_t index;  // the box (Box) or the solver's flag (Solve)
+};
+
+// The flags of `calculator`, in the order of its usage: its boxes', --as,
+// --name and --notes, the solver's. The parse of a call and the usage both
+// walk them; the usage takes their texts from the declarations.
+std::vector<CallFlag> FlagsOf(const Calculator& calculator) {
+  using Goes = CallFlag::Goes;
+  std::vector<CallFlag> flags;
+  const std::vector<std::size_t> fields = calculator.FlagFields();
+  const std::span<const char* const> solve = SolveFlagNames(calculator);
+  flags.reserve(fields.size() + 3 + solve.size());
+  for (std::size_t i : fields)
+    flags.push_back({std::string("--") + calculator.form().fields[i].key, Goes::Box, i});
+  flags.push_back({"--as", Goes::As, 0});
+  flags.push_back({kNameFlag, Goes::Name, 0});
+  flags.push_back({kNotesFlag, Goes::Notes, 0});
+  for (std::size_t k = 0; k < solve.size(); ++k) flags.push_back({solve[k], Goes::Solve, k});
+  return flags;
+}
+
+// What the arguments of one call give.
+struct Call {
+  std::vector<std::string> texts;  // one per box of the form
+  std::vector<bool> given;         // whether its flag was given
+  std::optional<std::string> as, name;
+  std::string notes;
+  SolveArgs solve;
+  bool help = false;  // --help or -h stands among the flags
+};
+
+// Walks the arguments after the calculator in the order the user typed
+// them: each flag takes the text after its "=" or the next argument (a
+// flag given again takes its last text, the solver's keep every one).
+// Returns the first usage fault: a flag that the calculator lacks, a flag
+// without its value, or a text that follows no flag; "" when there is none.
+std::string ParseCall(const Calculator& calculator, const std::vector<CallFlag>& flags,
+                      const std::vector<std::string>& args, Call& call) {
+  const std::size_t boxes = calculator.form().fields.size();
+  call.texts.assign(boxes, std::string());
+  call.given.assign(boxes, false);
+  const std::string name = calculator.key;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      call.help = true;
+      continue;
+    }
+    if (arg.empty() || arg[0] != '-')
+      return name + " takes no text \"" + arg + "\" without a flag before it";
+    const std::size_t eq = arg.find('=');
+    const std::string flagName = arg.substr(0, eq);
+    const auto flag = std::find_if(flags.begin(), flags.end(),
+                                   [&](const CallFlag& f) { return f.name == flagName; });
+    if (flag == flags.end())
+      return name + " has no flag " + flagName + " (see " + kProgram + " " + name + " --help)";
+    std::string value;
+    if (eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+    } else {
+      if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0)
+        return flagName + " lacks its value";
+      value = args[++i];
+    }
+    switch (flag->goes) {
+      case CallFlag::Goes::Box:
+        call.texts[flag->index] = std::move(value);
+        call.given[flag->index] = true;
+        break;
+      case CallFlag::Goes::As:
+        call.as = std::move(value);
+        break;
+      case CallFlag::Goes::Name:
+        call.name = std::move(value);
+        break;
+      case CallFlag::Goes::Notes:
+        call.notes = std::move(value);
+        break;
+      case CallFlag::Goes::Solve:
+        call.solve.values[flag->index].push_back(std::move(value));
+        break;
+    }
+  }
+  return "";
+}
+
 // The usage fits a terminal of 80 columns: the texts beside the flags start
 // at column 33 (in the usage of every calculator; 31 in one calculator's),
 // a calculator's summary at column 3.
+constexpr std::size_t kTextColumn = 30;  // before the usage's own indent
 constexpr std::size_t kFlagTextWidth = 47;
 constexpr std::size_t kSummaryWidth = 77;
+constexpr std::string_view kBlanks = "                                        ";
+static_assert(kBlanks.size() >= kTextColumn + 2);
 
-// `text` broken at blanks into lines of at most `width` characters (a word
-// longer than that has a line of its own).
-std::string Wrapped(const std::string& text, std::size_t width) {
-  std::string out, line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
-    if (!line.empty() && line.size() + 1 + word.size() > width) {
-      out += line + "\n";
-      line.clear();
+// The footer of every usage.
+constexpr const char* kFooter =
+    "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
+    "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
+    "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
+    "writes one (named by the calculator's title without --name).\n"
+    "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
+    "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
+    "side (see compare --help).\n"
+    "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
+    "3 the output could not be written.\n";
+
+// Appends `text` broken at blanks into lines of at most `width` characters
+// (a word longer than that has a line of its own), each line after the
+// first after `indent`. A line takes the words whose ends stand within
+// `width` of its start; the blanks that would begin a line are left out.
+void AppendWrapped(std::string& out, std::string_view text, std::size_t width,
+                   std::string_view indent) {
+  const std::size_t size = text.size();
+  for (std::size_t start = 0;;) {
+    while (start < size && text[start] == ' ') ++start;
+    if (start >= size) return;
+    const std::size_t first = std::min(text.find(' ', start), size);  // the first word's end
+    std::size_t end = first;
+    if (first < size) {
+      if (start + width >= size) {
+        end = text[size - 1] == ' ' ? size - 1 : size;  // a last blank ends the last word
+      } else {
+        const std::size_t last = text.rfind(' ', start + width);
+        if (last != std::string_view::npos && last > first) end = last;
+      }
     }
-    line += (line.empty() ? "" : " ") + word;
+    out += text.substr(start, end - start);
     start = end + 1;
+    if (start >= size) return;
+    out += '\n';
+    out += indent;
   }
-  return out + line;
 }
 
-// What the parse of one calculator's flags fills in.
-struct Parsed {
-  const Calculator* calculator = nullptr;
-  const InputForm* form = nullptr;
-  CLI::App* app = nullptr;
-  std::vector<std::size_t> flagFields;
-  std::vector<std::string> texts;     // one per field of the form
-  std::vector<CLI::Option*> options;  // one per field; nullptr where it is no flag
-  std::string as;
-  CLI::Option* asOption = nullptr;
-  std::string name, notes;  // what --as scenario writes
-  CLI::Option* nameOption = nullptr;
-  SolveOptions solve;  // --solve, --target, --grid, --outcome
-};
+constexpr const char* kHelpLine = "-h,--help";
+constexpr const char* kHelpText = "Print this help message and exit";
+
+// Appends the usage's line of one flag, `indent` blanks in: "  FLAG VALUE"
+// and its text from the text column (on the next line where the flag
+// reaches it), the text broken into lines that start at that column.
+void AppendUsageLine(std::string& out, std::size_t indent, std::string_view flag,
+                     std::string_view value, std::string_view text) {
+  out += kBlanks.substr(0, indent + 2);
+  out += flag;
+  if (!value.empty()) {
+    out += ' ';
+    out += value;
+  }
+  const std::size_t width = 2 + flag.size() + (value.empty() ? 0 : 1 + value.size());
+  const std::string_view under = kBlanks.substr(0, indent + kTextColumn);
+  if (width < kTextColumn) out += kBlanks.substr(0, kTextColumn - width);
+  if (!text.empty() && width >= kTextColumn) {
+    out += '\n';
+    out += under;
+  }
+  AppendWrapped(out, text, kFlagTextWidth, under);
+  out += '\n';
+}
+
+// Appends the usage lines of `calculator`'s flags, `indent` blanks in;
+// --name and --notes, every calculator's, are said in the footer instead.
+void AppendFlagLines(std::string& out, std::size_t indent, const Calculator& calculator) {
+  std::string kinds;
+  for (const std::string& kind : OutputNames(calculator))
+    kinds += (kinds.empty() ? "" : "|") + kind;
+  const std::vector<SolveFlagUsage> solve = SolveFlags(calculator);
+  for (const CallFlag& flag : FlagsOf(calculator)) {
+    switch (flag.goes) {
+      case CallFlag::Goes::Box: {
+        const char* about = calculator.form().fields[flag.index].about;
+        AppendUsageLine(out, indent, flag.name, "TEXT", about ? about : "");
+        break;
+      }
+      case CallFlag::Goes::As:
+        AppendUsageLine(out, indent, flag.name, kinds,
+                        "what to write (without --as: " + kinds.substr(0, kinds.find('|')) + ")");
+        break;
+      case CallFlag::Goes::Name:
+      case CallFlag::Goes::Notes:
+        break;
+      case CallFlag::Goes::Solve:
+        AppendUsageLine(out, indent, flag.name, solve[flag.index].value, solve[flag.index].text);
+        break;
+    }
+  }
+}
+
+// One calculator's usage, for CALCULATOR --help.
+std::string CalculatorUsage(const Calculator& calculator) {
+  std::string out;
+  out.reserve(2048);
+  AppendWrapped(out, calculator.summary, kSummaryWidth, "");
+  out += std::string("\nUsage: ") + kProgram + " " + calculator.key + " [OPTIONS]\n\nOptions:\n";
+  AppendUsageLine(out, 0, kHelpLine, "", kHelpText);
+  AppendFlagLines(out, 0, calculator);
+  out += "\n\n";
+  out += kFooter;
+  out += '\n';
+  return out;
+}
+
+// The usage of the program and of every calculator, for --help: the one
+// call that builds the flags of them all.
+std::string ProgramUsage(std::span<const Calculator* const> calculators) {
+  std::string out;
+  out.reserve(20000);
+  out += "The checks, schedules and reports of Tallybrook's calculators, one per call.\n";
+  out += std::string("Usage: ") + kProgram + " [OPTIONS] CALCULATOR\n\nOptions:\n";
+  AppendUsageLine(out, 0, kHelpLine, "", kHelpText);
+  AppendUsageLine(out, 0, "--version", "", "Print the version and exit");
+  out += "\nCalculators:\n";
+  for (const Calculator* calculator : calculators) {
+    out += calculator->key;
+    out += "\n  ";
+    AppendWrapped(out, calculator->summary, kSummaryWidth, "  ");
+    out += "\n  Options:\n";
+    AppendFlagLines(out, 2, *calculator);
+    out += '\n';
+  }
+  out += '\n';
+  out += kFooter;
+  out += '\n';
+  return out;
+}
 
 // A text that its box would not take: the message naming the flag and the
 // first character that the box refuses, or "".
@@ -86,40 +277,6 @@ std::string TextFault(const FieldSpec& field, const std::string& text) {
 
 void WriteLines(std::FILE* to, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) std::fprintf(to, "%s\n", line.c_str());
-}
-
-// The first usage fault of a calculator's arguments, in the order the user
-// typed them: a flag that the calculator lacks, a flag without its value, or
-// a text that follows no flag. "" when there is none. The parser would take
-// the flag after a flag for its text, and would report its leftovers out of
-// order, so the arguments are walked here first; `help` tells whether
-// --help stands among them as a flag.
-std::string ArgumentFault(const Parsed& p, const std::vector<std::string>& args, bool& help) {
-  auto takesValue = [&p](const std::string& flag) {
-    if (flag == "--as" || flag == kNameFlag || flag == kNotesFlag || IsSolveFlag(flag)) return true;
-    for (std::size_t i : p.flagFields)
-      if (flag == std::string("--") + p.form->fields[i].key) return true;
-    return false;
-  };
-  const std::string name = p.calculator->key;
-  help = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      help = true;
-      continue;
-    }
-    if (arg.empty() || arg[0] != '-')
-      return name + " takes no text \"" + arg + "\" without a flag before it";
-    const std::size_t eq = arg.find('=');
-    const std::string flag = arg.substr(0, eq);
-    if (!takesValue(flag))
-      return name + " has no flag " + flag + " (see " + kProgram + " " + name + " --help)";
-    if (eq != std::string::npos) continue;  // "--flag=TEXT"
-    if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0) return flag + " lacks its value";
-    ++i;
-  }
-  return "";
 }
 
 std::string Version() { return std::string(kProgram) + " " + kVersion; }
@@ -188,8 +345,10 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   if (std::string(argv[1]) == kCompareCommand)
     return RunCompareCall(std::vector<std::string>(argv + 2, argv + argc), request, out, err);
   if (StartsWithScenario(argc, argv)) return RunScenarioCall(calculators, argc, argv, out, err);
-  // Before the calculator only the program's own flags stand; they are
-  // answered here, without the parser's exception for help and version.
+  // Before the calculator only the program's own flags stand. The table of
+  // calculators (calculators/calculators.h) is the one list: a call runs
+  // the calculator it names, --help lists them all, and the manual page and
+  // the shell completions are written from the same list at build time.
   const std::string first = argv[1];
   const Calculator* named = nullptr;
   if (!first.empty() && first[0] == '-') {
@@ -203,129 +362,49 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     if (!named) return UsageFault(err, "there is no calculator \"" + first + "\"");
   }
 
-  CLI::App app("The checks, schedules and reports of Tallybrook's calculators, one per call.",
-               kProgram);
-  app.require_subcommand(1);
-  app.get_formatter()->label("SUBCOMMAND", "CALCULATOR");
-  app.footer(
-      "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
-      "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
-      "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
-      "writes one (named by the calculator's title without --name).\n"
-      "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
-      "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
-      "side (see compare --help).\n"
-      "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
-      "3 the output could not be written.\n");
-  app.set_version_flag("--version", Version(), "Print the version and exit");
-
-  // A call names one calculator, and only its flags are built; the usage of
-  // every calculator needs them all.
-  std::vector<std::unique_ptr<Parsed>> parsed;
-  for (const Calculator* calculator : calculators) {
-    if (named && calculator != named) continue;
-    auto p = std::make_unique<Parsed>();
-    p->calculator = calculator;
-    p->form = &calculator->form();
-    p->flagFields = calculator->FlagFields();
-    p->texts.assign(p->form->fields.size(), std::string());
-    p->options.assign(p->form->fields.size(), nullptr);
-    p->app = app.add_subcommand(calculator->key, Wrapped(calculator->summary, kSummaryWidth));
-    p->app->group("Calculators");
-    const std::vector<FlagUsage> flags = CalculatorFlags(*calculator);
-    for (std::size_t k = 0; k < flags.size(); ++k) {
-      const std::size_t i = p->flagFields[k];
-      p->options[i] =
-          p->app->add_option(flags[k].flag, p->texts[i], Wrapped(flags[k].text, kFlagTextWidth))
-              ->type_name("TEXT")
-              ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    }
-    const std::vector<std::string> offers = OutputNames(*calculator);
-    p->asOption =
-        p->app
-            ->add_option("--as", p->as,
-                         std::string("what to write (without --as: ") + offers.front() + ")")
-            ->type_name(CLI::detail::join(offers, "|"))
-            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    // Every calculator's: said once, in the footer, not beside each one's flags.
-    p->nameOption = p->app->add_option(kNameFlag, p->name)
-                        ->group("")
-                        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    p->app->add_option(kNotesFlag, p->notes)
-        ->group("")
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    AddSolveOptions(*p->app, *calculator, p->solve,
-                    [](const std::string& text) { return Wrapped(text, kFlagTextWidth); });
-    parsed.push_back(std::move(p));
-  }
-
   // Without a calculator, the usage of every calculator and its flags.
-  if (!named) return WriteOutput(out, err, app.help("", CLI::AppFormatMode::All));
+  if (!named) return WriteOutput(out, err, ProgramUsage(calculators));
 
-  Parsed& call = *parsed.front();
-  bool help = false;
-  const std::string fault =
-      ArgumentFault(call, std::vector<std::string>(argv + 2, argv + argc), help);
+  // A call names one calculator, and only its flags are built; their usage
+  // is written only for --help.
+  const Calculator& calculator = *named;
+  Call call;
+  const std::string fault = ParseCall(calculator, FlagsOf(calculator),
+                                      std::vector<std::string>(argv + 2, argv + argc), call);
   if (!fault.empty()) return UsageFault(err, fault);
-  if (help) return WriteOutput(out, err, call.app->help(kProgram));
+  if (call.help) return WriteOutput(out, err, CalculatorUsage(calculator));
 
-  // "--flag=" is the flag with an empty text; split every "--flag=TEXT" so
-  // that the parser never takes the next argument for the empty text. The
-  // parser takes the arguments from the back of the list, so the list is
-  // built in reverse.
-  std::vector<std::string> args;
-  for (int i = argc - 1; i > 0; --i) {
-    const std::string arg = argv[i];
-    const std::size_t eq = arg.find('=');
-    if (arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-      args.push_back(arg.substr(eq + 1));
-      args.push_back(arg.substr(0, eq));
-    } else {
-      args.push_back(arg);
-    }
-  }
-
-  try {
-    app.parse(args);
-  } catch (const CLI::ParseError& e) {
-    // The parser's own message may quote an argument as it was typed.
-    return UsageFault(err, e.what());
-  }
-
-  for (std::size_t i : call.flagFields) {
-    const std::string fault = TextFault(call.form->fields[i], call.texts[i]);
+  for (std::size_t i : calculator.FlagFields()) {
+    const std::string fault = TextFault(calculator.form().fields[i], call.texts[i]);
     if (!fault.empty()) return UsageFault(err, fault);
   }
 
-  const Calculator& calculator = *call.calculator;
-  std::vector<bool> given;
-  for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
+  std::vector<bool>& given = call.given;
   // The scenario of the figures as given: a plan is kept whatever its check says.
-  if (call.asOption->count() > 0 && call.as == kScenarioKind)
+  if (call.as == kScenarioKind)
     return WriteOutput(out, err,
-                       ScenarioOutput(calculator, call.texts, given, call.nameOption->count() > 0,
-                                      call.name, call.notes));
+                       ScenarioOutput(calculator, call.texts, given, call.name.has_value(),
+                                      call.name.value_or(""), call.notes));
   // A grid is a report of its own; a solve writes its answer, or puts it
   // into its box for the report that --as names.
   const SolveCall solved =
-      RunSolveOptions(calculator, call.solve, call.texts,
-                      call.asOption->count() > 0 ? &call.as : nullptr, out, err);
+      RunSolveOptions(calculator, call.solve, call.texts, call.as ? &*call.as : nullptr, out, err);
   if (solved.status) return *solved.status;
 
   // CSV is the screen laid out for spreadsheets.
   ReportKind as = calculator.offers.front();
   bool csv = false, pdf = false;
-  if (call.asOption->count() > 0) {
+  if (call.as) {
     bool offered = false;
     // A PDF is the screen laid out on pages.
-    if (call.as == kPdf) as = ReportKind::Screen, pdf = true, offered = true;
+    if (*call.as == kPdf) as = ReportKind::Screen, pdf = true, offered = true;
     for (ReportKind kind : calculator.offers)
-      if (call.as == ReportKindName(kind)) as = kind, offered = true;
-    if (call.as == kCsv && OffersCsv(calculator))
+      if (*call.as == ReportKindName(kind)) as = kind, offered = true;
+    if (*call.as == kCsv && OffersCsv(calculator))
       as = ReportKind::Screen, csv = true, offered = true;
     if (!offered)
       return UsageFault(
-          err, std::string("--as: ") + calculator.key + " does not offer \"" + call.as + "\"");
+          err, std::string("--as: ") + calculator.key + " does not offer \"" + *call.as + "\"");
   }
 
   if (const char* fault = pdf ? PdfOutputFault(out) : nullptr) return UsageFault(err, fault);
@@ -338,18 +417,19 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     return UsageFault(err, "--with-inputs: a PDF holds its inputs already");
 
   if (solved.solved) given[*solved.solved] = true;
-  const CalculatorRun run = request.options.todayAt
-                                ? calculator.runWith(call.texts, given, as, request.options)
-                                : calculator.run(call.texts, given, as);
+  CalculatorRun run = request.options.todayAt
+                          ? calculator.runWith(call.texts, given, as, request.options)
+                          : calculator.run(call.texts, given, as);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
     return kExitRefused;
   }
   std::vector<std::string> more;
   if (request.options.todayAt) more.push_back(kTodaysMoneyTitle);
-  std::string output = run.output;
-  if (csv) output = CsvFromScreen(calculator, run.output, more);
-  if (pdf) {
+  std::string output;
+  if (csv) {
+    output = CsvFromScreen(calculator, run.output, more);
+  } else if (pdf) {
     ReportDocument document = DocumentOf(calculator, call.texts, run.output, run.notices, more);
     ScheduleChart chart;
     if (calculator.chart && calculator.chart(call.texts, given, request.options, chart) &&
@@ -365,6 +445,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
       return status;
     }
     output = std::move(*bytes);
+  } else {
+    output = std::move(run.output);
   }
   if (request.withInputs) output += InputsBlock(calculator, call.texts, request.options);
   const int status = WriteOutput(out, err, output);

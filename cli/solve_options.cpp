@@ -2,10 +2,10 @@
 // Copyright The Tallybrook developers
 #include "cli/solve_options.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include "calculators/grid.h"
 #include "calculators/grid_report.h"
@@ -18,8 +18,10 @@
 namespace tb {
 namespace {
 
+// The flags, in the order of SolveFlags and of SolveArgs's values.
 enum Flag { kSolve, kTarget, kGrid, kOutcome, kFlagCount };
 constexpr const char* kFlagNames[kFlagCount] = {"--solve", "--target", "--grid", "--outcome"};
+static_assert(std::extent_v<decltype(SolveArgs::values)> == kFlagCount);
 
 // A whole text as a finite number: "1e6" and "-5" are, "5x" and "inf" are not.
 std::optional<double> Number(std::string_view text) {
@@ -244,6 +246,12 @@ std::string OutcomeList(const Calculator& calculator) {
   return out;
 }
 
+std::span<const char* const> SolveFlagNames(const Calculator& calculator) {
+  // A calculator that declares no outcome has nothing to solve for or to vary.
+  if (calculator.outcomes.empty()) return {};
+  return kFlagNames;
+}
+
 std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator) {
   // A calculator that declares no outcome has nothing to solve for or to vary.
   if (calculator.outcomes.empty()) return {};
@@ -262,35 +270,17 @@ std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator) {
   };
 }
 
-bool IsSolveFlag(std::string_view flag) {
-  for (const char* name : kFlagNames)
-    if (flag == name) return true;
-  return false;
-}
-
-void AddSolveOptions(CLI::App& app, const Calculator& calculator, SolveOptions& options,
-                     std::string (*wrap)(const std::string& text)) {
-  options.options.clear();
-  for (const SolveFlagUsage& flag : SolveFlags(calculator))
-    options.options.push_back(app.add_option(flag.flag)
-                                  ->description(wrap(flag.text))
-                                  ->type_name(flag.value)
-                                  ->expected(1)
-                                  ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
-}
-
-SolveCall RunSolveOptions(const Calculator& calculator, const SolveOptions& options,
+SolveCall RunSolveOptions(const Calculator& calculator, const SolveArgs& args,
                           std::vector<std::string>& texts, const std::string* as, std::FILE* out,
                           std::FILE* err) {
-  if (options.options.empty()) return {};
-  auto given = [&](Flag flag) { return options.options.at(flag)->count() > 0; };
-  auto last = [&](Flag flag) { return options.options.at(flag)->results().back(); };
+  auto given = [&](Flag flag) { return !args.values[flag].empty(); };
+  auto last = [&](Flag flag) { return args.values[flag].back(); };
   if (!given(kSolve) && !given(kTarget) && !given(kGrid) && !given(kOutcome)) return {};
   if (given(kGrid) && (given(kSolve) || given(kTarget)))
     return Usage(err, "--solve and --grid cannot be given together");
   if (given(kGrid))
-    return RunGrid(calculator, options.options[kGrid]->results(),
-                   given(kOutcome) ? last(kOutcome) : std::string(), texts, as, out, err);
+    return RunGrid(calculator, args.values[kGrid], given(kOutcome) ? last(kOutcome) : std::string(),
+                   texts, as, out, err);
   if (given(kOutcome))
     return Usage(err, "--outcome goes with --grid (a solve names it in --target)");
   if (!given(kTarget)) return Usage(err, "--solve needs --target OUTCOME=VALUE");

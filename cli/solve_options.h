@@ -10,16 +10,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "storage/calculator.h"
-
-namespace CLI {
-class App;
-class Option;
-}  // namespace CLI
 
 namespace tb {
 
@@ -32,23 +27,18 @@ struct SolveFlagUsage {
 
 // The flags, for `calculator`; none where it declares no outcome.
 std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator);
-
-// Whether `flag` ("--grid") is one of them: each takes a value.
-bool IsSolveFlag(std::string_view flag);
+// Their names alone ("--solve"), in the same order.
+std::span<const char* const> SolveFlagNames(const Calculator& calculator);
 
 // The calculator's outcomes as its help lists them: "balance (balance at the
 // end), earned (total gain)".
 std::string OutcomeList(const Calculator& calculator);
 
-// The parser's options of one calculator, in the order of SolveFlags.
-struct SolveOptions {
-  std::vector<CLI::Option*> options;
+// What a call gave to these flags, in the order of SolveFlags: each one's
+// values as typed, in their order.
+struct SolveArgs {
+  std::vector<std::string> values[4];
 };
-
-// Adds the flags to a calculator's parser; `wrap` breaks their texts into
-// the usage's lines.
-void AddSolveOptions(CLI::App& app, const Calculator& calculator, SolveOptions& options,
-                     std::string (*wrap)(const std::string& text));
 
 // What a call with these flags comes to: the exit status where the call
 // ends here (a usage fault, no answer, a grid or an answer written), or
@@ -60,7 +50,7 @@ struct SolveCall {
 
 // Runs --solve or --grid on `texts` (every box, each within its filter and
 // limit); `as` is the call's --as where it was given. Neither given: nothing.
-SolveCall RunSolveOptions(const Calculator& calculator, const SolveOptions& options,
+SolveCall RunSolveOptions(const Calculator& calculator, const SolveArgs& args,
                           std::vector<std::string>& texts, const std::string* as, std::FILE* out,
                           std::FILE* err);
 

@@ -3,8 +3,9 @@
 
 #include "storage/calculator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <sstream>
 
 namespace tb {
 
@@ -24,13 +25,17 @@ std::string ScreenLine(int id, const std::string& item) {
   return std::to_string(id) + "\t" + item + "\n";
 }
 
+// The lines are split by hand, not read through a stream: a CSV call then
+// sets up none of the C++ library's locale.
 std::vector<ScreenItem> ScreenItems(const std::string& screen) {
   std::vector<ScreenItem> items;
-  std::istringstream lines(screen);
-  for (std::string line; std::getline(lines, line);) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    items.push_back({std::atoi(line.substr(0, tab).c_str()), line.substr(tab + 1)});
+  for (std::size_t start = 0; start < screen.size();) {
+    const std::size_t end = std::min(screen.find('\n', start), screen.size());
+    const std::size_t tab = screen.find('\t', start);
+    if (tab < end)
+      items.push_back({std::atoi(screen.substr(start, tab - start).c_str()),
+                       screen.substr(tab + 1, end - tab - 1)});
+    start = end + 1;
   }
   return items;
 }

@@ -159,6 +159,70 @@ TEST_F(ReportCli, HelpNamesTheCalculatorsAndTheirBoxes) {
       << amortization.out;
 }
 
+// The usage's layout, byte for byte: the texts at column 31, on a line of
+// their own after a flag that reaches it, broken at blanks within 47
+// characters; the calculators' blocks in --help indented by two under their
+// names; the blank lines between the parts.
+TEST_F(ReportCli, UsageKeepsItsLayout) {
+  const std::string footer =
+      "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
+      "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
+      "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
+      "writes one (named by the calculator's title without --name).\n"
+      "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
+      "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
+      "side (see compare --help).\n"
+      "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
+      "3 the output could not be written.\n\n";
+  const std::string cdFlags =
+      "  --rate TEXT                 yearly interest rate in percent (5 is 5%)\n"
+      "  --months TEXT               term in months\n"
+      "  --balance TEXT              initial balance\n"
+      "  --as save|print|screen|csv|pdf\n"
+      "                              what to write (without --as: save)\n"
+      "  --solve KEY                 print the text that box KEY (a flag's name)\n"
+      "                              must hold to meet --target\n"
+      "  --target OUTCOME=VALUE      what the solved box must give; the outcomes:\n"
+      "                              balance (balance at the end), earned (total\n"
+      "                              gain)\n"
+      "  --grid KEY=FROM:TO:STEP     a what-if table over box KEY's values (once for\n"
+      "                              rows, twice for columns too); --as screen, csv,\n"
+      "                              print, save or pdf\n"
+      "  --outcome OUTCOME           the outcome of the grid (without it: balance)\n";
+  const Result cd = Run({"cd", "--help"});
+  EXPECT_EQ(cd.out,
+            "A certificate of deposit month by month, compounded monthly\n"
+            "Usage: tallybrook-report cd [OPTIONS]\n\n"
+            "Options:\n"
+            "  -h,--help                   Print this help message and exit\n" +
+                cdFlags + "\n\n" + footer);
+
+  std::string cdBlock =
+      "\ncd\n  A certificate of deposit month by month, compounded monthly\n"
+      "  Options:\n";
+  for (std::size_t start = 0; start < cdFlags.size();) {
+    const std::size_t end = cdFlags.find('\n', start) + 1;
+    cdBlock += "  " + cdFlags.substr(start, end - start);
+    start = end;
+  }
+  const Result all = Run({"--help"});
+  const std::string head =
+      "The checks, schedules and reports of Tallybrook's calculators, one per call.\n"
+      "Usage: tallybrook-report [OPTIONS] CALCULATOR\n\n"
+      "Options:\n"
+      "  -h,--help                   Print this help message and exit\n"
+      "  --version                   Print the version and exit\n\n"
+      "Calculators:\n"
+      "savings\n"
+      "  A savings account year by year: a balance and a monthly deposit earn\n"
+      "  interest, less an optional tax on it\n"
+      "  Options:\n"
+      "    --balance TEXT              initial balance\n";
+  EXPECT_EQ(all.out.substr(0, head.size()), head);
+  EXPECT_NE(all.out.find(cdBlock + "\nfund\n"), std::string::npos) << all.out;
+  EXPECT_EQ(all.out.substr(all.out.size() - footer.size() - 3), "\n\n\n" + footer);
+}
+
 }  // namespace
 
 namespace {
@@ -190,6 +254,10 @@ TEST_F(ReportCli, UsageErrorsNameTheFirstFaultAsTyped) {
       // A flag of another calculator is no flag of this one.
       {{"savings", "--years", "1", "--amount", "5"},
        "tallybrook-report: savings has no flag --amount (see tallybrook-report savings --help)\n"},
+      // A text that begins with one dash is the flag's text, and its box refuses it.
+      {{"savings", "--rate", "-5", "--years", "1"},
+       "tallybrook-report: --rate: the box \"Interest rate: (Ex: 4 is 4%)\" takes only the "
+       "characters \"0-9.\", not \"-\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
