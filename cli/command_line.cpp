@@ -14,6 +14,7 @@
 #include "accounts/todays_money.h"
 #include "cli/compare_command.h"
 #include "cli/csv_table.h"
+#include "cli/lender_options.h"
 #include "cli/pdf_writer.h"
 #include "cli/report_options.h"
 #include "cli/scenario_options.h"
@@ -174,9 +175,11 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                    const char* const* argv, std::FILE* out, std::FILE* err) {
   // The report options stand anywhere after the calculator.
   ReportRequest request;
+  LenderRequest lender;
   std::vector<std::string> kept(argv + std::min(argc, 2), argv + argc);
   if (argc >= 2 && argv[1][0] != '-') {
-    const std::string fault = TakeReportOptions(kept, request);
+    std::string fault = TakeReportOptions(kept, request);
+    if (fault.empty()) fault = TakeLenderOptions(argv[1], kept, lender);
     if (!fault.empty()) return UsageFault(err, fault);
   }
   std::vector<const char*> keptArgv(argv, argv + std::min(argc, 2));
@@ -256,6 +259,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     AddSolveOptions(*p->app, *calculator, p->solve,
                     [](const std::string& text) { return Wrapped(text, kFlagTextWidth); });
+    AddLenderHelp(*p->app, *calculator,
+                  [](const std::string& text) { return Wrapped(text, kFlagTextWidth); });
     parsed.push_back(std::move(p));
   }
 
@@ -300,6 +305,9 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   const Calculator& calculator = *call.calculator;
   std::vector<bool> given;
   for (const CLI::Option* option : call.options) given.push_back(option && option->count() > 0);
+  if (lender.Given())
+    return RunLenderCall(calculator, call.texts, given, call.asOption->count() ? &call.as : nullptr,
+                         SolveGiven(call.solve), request, lender, out, err);
   // The scenario of the figures as given: a plan is kept whatever its check says.
   if (call.asOption->count() > 0 && call.as == kScenarioKind)
     return WriteOutput(out, err,
