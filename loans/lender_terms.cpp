@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "loans/loan_input.h"
 #include "loans/loan_payment.h"
@@ -467,7 +468,13 @@ ResolvedLoan ResolveLenderLoan(const std::vector<std::string>& boxes, bool payme
   };
   tooMany(terms.rateChanges.size(), "rate-change", "rate changes");
   tooMany(terms.lumps.size(), "lump", "lump sums");
-  tooMany(terms.skips.size(), "skip", "payment holidays");
+  // A date given twice is one holiday.
+  std::vector<CivilDate> skips = terms.skips;
+  std::sort(skips.begin(), skips.end(), [](const CivilDate& a, const CivilDate& b) {
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+  });
+  skips.erase(std::unique(skips.begin(), skips.end()), skips.end());
+  tooMany(skips.size(), "skip", "payment holidays");
 
   for (const RateChangeTerm& change : terms.rateChanges) {
     const std::optional<Date> date =

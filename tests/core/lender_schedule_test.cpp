@@ -512,6 +512,12 @@ TEST(LenderSchedule, RefusesWhatCannotStandNamingItsTerm) {
   cases.push_back({kLoan, many[0], "rate-change", "At most 100 rate changes"});
   cases.push_back({kLoan, many[1], "lump", "At most 100 lump sums"});
   cases.push_back({kLoan, many[2], "skip", "At most 100 payment holidays"});
+  // A holiday given twice is one: 100 of them, one a quarter, stand.
+  Texts hundred;
+  for (int i = 0; i < 100; ++i) hundred.emplace_back("skip", IsoText(MonthDay(2027, 1, 3 * i, 1)));
+  hundred.push_back(hundred.front());
+  const LenderSchedule twice = RunLender({With(kLoan, {{"payment", "2000"}}), hundred});
+  EXPECT_EQ(twice.refusals.size(), 0u) << Refusals(twice);
   for (const Case& c : cases) {
     const LenderSchedule s = RunLender({c.boxes, c.terms});
     ASSERT_EQ(s.refusals.size(), 1u) << c.message << "\n" << Refusals(s);
