@@ -288,7 +288,9 @@ TEST(StatementCheck, ReadsDatesInTheirThreeFormsAndTheOneItIsTold) {
   };
   for (const Case& c : cases) {
     StatementOptions options;
-    if (*c.format) ASSERT_EQ(TakeStatementDateFormat(c.format, options), "");
+    if (*c.format) {
+      ASSERT_EQ(TakeStatementDateFormat(c.format, options), "");
+    }
     const StatementRead read =
         ReadStatement(std::string("Date,Balance\n") + c.cell + ",1.00\n", options);
     ASSERT_FALSE(read.fault) << c.cell << ": " << read.fault->message;
