@@ -14,6 +14,7 @@
 #include "accounts/todays_money.h"
 #include "cli/compare_command.h"
 #include "cli/csv_table.h"
+#include "cli/lender_options.h"
 #include "cli/pdf_writer.h"
 #include "cli/report_options.h"
 #include "cli/scenario_options.h"
@@ -220,6 +221,15 @@ void AppendFlagLines(std::string& out, std::size_t indent, const Calculator& cal
         break;
     }
   }
+  // The lender's terms are taken before the calculator's own flags: said
+  // under a heading of their own.
+  const std::vector<LenderFlagUsage> lender = LenderFlags(calculator.key);
+  if (lender.empty()) return;
+  out += "\n";
+  out.append(indent, ' ');
+  out += "Lender's terms (the loan computed as a lender does, in whole cents):\n";
+  for (const LenderFlagUsage& flag : lender)
+    AppendUsageLine(out, indent, flag.flag, flag.value, flag.text);
 }
 
 // One calculator's usage, for CALCULATOR --help.
@@ -331,9 +341,11 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
                    const char* const* argv, std::FILE* out, std::FILE* err) {
   // The report options stand anywhere after the calculator.
   ReportRequest request;
+  LenderRequest lender;
   std::vector<std::string> kept(argv + std::min(argc, 2), argv + argc);
   if (argc >= 2 && argv[1][0] != '-') {
-    const std::string fault = TakeReportOptions(kept, request);
+    std::string fault = TakeReportOptions(kept, request);
+    if (fault.empty()) fault = TakeLenderOptions(argv[1], kept, lender);
     if (!fault.empty()) return UsageFault(err, fault);
   }
   std::vector<const char*> keptArgv(argv, argv + std::min(argc, 2));
@@ -380,6 +392,9 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   }
 
   std::vector<bool>& given = call.given;
+  if (lender.Given())
+    return RunLenderCall(calculator, call.texts, given, call.as ? &*call.as : nullptr,
+                         SolveGiven(call.solve), request, lender, out, err);
   // The scenario of the figures as given: a plan is kept whatever its check says.
   if (call.as == kScenarioKind)
     return WriteOutput(out, err,

@@ -4,6 +4,7 @@
 #include "cli/manual_page.h"
 
 #include "cli/command_line.h"
+#include "cli/lender_options.h"
 #include "cli/solve_options.h"
 
 namespace tb {
@@ -288,7 +289,7 @@ std::string ManualPage(std::span<const Calculator* const> calculators) {
       out += ".TP\n.BI " + Roff(flag.flag) + " \" " + Roff(flag.value) + "\"\n" + Roff(flag.text) +
              "\n";
   }
-  return out + kTail;
+  return out + LenderManualSection() + kTail;
 }
 
 }  // namespace tb

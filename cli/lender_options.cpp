@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "cli/lender_options.h"
+
+#include "cli/command_line.h"
+#include "cli/csv_table.h"
+#include "cli/scenario_options.h"
+#include "cli/shown_text.h"
+#include "loans/lender_report.h"
+#include "loans/lender_schedule.h"
+#include "loans/loan_input.h"
+
+namespace tb {
+namespace {
+
+constexpr const char* kCheckStatementFlag = "--check-statement";
+constexpr const char* kColumnsFlag = "--columns";
+constexpr const char* kDateFormatFlag = "--date-format";
+
+constexpr const char* kCheckStatementText =
+    "hold a lender's statement (CSV: a header row, then a date and any of payment, interest, "
+    "principal and balance) to the schedule row by row: exit 0 when every row agrees, 1 when "
+    "one differs, 2 when it cannot be read";
+constexpr const char* kColumnsText =
+    "the statement's columns in the file's order, an empty name for one to pass over "
+    "(date,,interest,balance); without it, found by those words in their titles";
+constexpr const char* kDateFormatText =
+    "the statement's dates: YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY or DD.MM.YYYY (without it, "
+    "each date's separator says: - YYYY-MM-DD, / MM/DD/YYYY, . DD.MM.YYYY)";
+
+bool TakesTerms(const std::string& calculator) {
+  return calculator == "loan" || calculator == "amortization" || calculator == "comparison";
+}
+bool IsSchedule(const std::string& calculator) { return calculator == "amortization"; }
+
+void WriteLines(std::FILE* to, const std::vector<LenderRefusal>& refusals) {
+  for (const LenderRefusal& refusal : refusals) std::fprintf(to, "%s\n", refusal.message.c_str());
+}
+
+std::string CsvOf(const LenderSchedule& schedule) {
+  std::string out =
+      CsvRecord(std::vector<std::string>(std::begin(kLenderColumns), std::end(kLenderColumns)));
+  for (const LenderRow& row : schedule.rows) out += CsvRecord(LenderRowCells(row));
+  return out;
+}
+
+std::string Roff(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\\')
+      out += "\\e";
+    else if (c == '-')
+      out += "\\-";
+    else
+      out += c;
+  }
+  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
+  return out;
+}
+
+}  // namespace
+
+std::vector<LenderFlagUsage> LenderFlags(const std::string& calculator) {
+  std::vector<LenderFlagUsage> flags;
+  if (!TakesTerms(calculator)) return flags;
+  for (const TermSpec& spec : TermSpecs()) {
+    if (spec.key == TermKey::PayoffOn && !IsSchedule(calculator)) continue;
+    flags.push_back({std::string("--") + spec.name, spec.value, spec.about});
+  }
+  if (IsSchedule(calculator)) {
+    flags.push_back({kCheckStatementFlag, "FILE", kCheckStatementText});
+    flags.push_back({kColumnsFlag, "NAMES", kColumnsText});
+    flags.push_back({kDateFormatFlag, "FORMAT", kDateFormatText});
+  }
+  return flags;
+}
+
+std::string TakeLenderOptions(const std::string& calculator, std::vector<std::string>& args,
+                              LenderRequest& request) {
+  const std::vector<LenderFlagUsage> flags = LenderFlags(calculator);
+  if (flags.empty()) return "";
+  std::vector<std::string> rest;
+  bool ended = false;
+  std::string columns, dateFormat;
+  bool columnsGiven = false, dateFormatGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (ended || arg == "--") {
+      ended = true;
+      rest.push_back(arg);
+      continue;
+    }
+    const std::size_t eq = arg.find('=');
+    const std::string flag = arg.substr(0, eq);
+    bool ours = false;
+    for (const LenderFlagUsage& usage : flags) ours = ours || usage.flag == flag;
+    if (!ours || arg.rfind("--", 0) != 0) {
+      rest.push_back(arg);
+      continue;
+    }
+    std::string value;
+    if (eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+    } else {
+      if (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0) return flag + " lacks its value";
+      value = args[++i];
+    }
+    if (flag == kCheckStatementFlag) {
+      request.statement = value;
+    } else if (flag == kColumnsFlag) {
+      columns = value, columnsGiven = true;
+    } else if (flag == kDateFormatFlag) {
+      dateFormat = value, dateFormatGiven = true;
+    } else {
+      const std::string fault = TakeTerm(request.terms, FindTerm(flag.substr(2))->key, value);
+      if (!fault.empty()) return flag + ": " + fault;
+    }
+  }
+  // The last of each given counts, as for every flag.
+  if (columnsGiven) {
+    const std::string fault = TakeStatementColumns(columns, request.statementOptions);
+    if (!fault.empty()) return std::string(kColumnsFlag) + ": " + fault;
+  }
+  if (dateFormatGiven) {
+    const std::string fault = TakeStatementDateFormat(dateFormat, request.statementOptions);
+    if (!fault.empty()) return std::string(kDateFormatFlag) + ": " + fault;
+  }
+  request.statementOptionsGiven = columnsGiven || dateFormatGiven;
+  if (request.statementOptionsGiven && !request.statement)
+    return std::string(columnsGiven ? kColumnsFlag : kDateFormatFlag) + " describes the file of " +
+           kCheckStatementFlag + ", which is not given";
+  if (request.statement && request.terms.payoffOn)
+    return std::string("--payoff-on and ") + kCheckStatementFlag +
+           " are two reports: give one of them";
+  args = std::move(rest);
+  return "";
+}
+
+bool SolveGiven(const SolveArgs& args) {
+  for (const std::vector<std::string>& values : args.values)
+    if (!values.empty()) return true;
+  return false;
+}
+
+int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& texts,
+                  const std::vector<bool>& given, const std::string* as, bool solving,
+                  const ReportRequest& report, const LenderRequest& request, std::FILE* out,
+                  std::FILE* err) {
+  const std::string key = calculator.key;
+  if (solving) return UsageFault(err, "--solve and --grid do not take the lender's terms (yet)");
+  if (as && *as == kScenarioKind)
+    return UsageFault(err, "--as scenario: a scenario file does not keep the lender's terms (yet)");
+  if (as && *as == "pdf")
+    return UsageFault(err, "--as pdf: the lender's schedule is not laid out as a PDF (yet)");
+  if (report.options.todayAt)
+    return UsageFault(err, "--today-at: " + key + " has no balance to show in today's money");
+  if (report.withInputs)
+    return UsageFault(err,
+                      "--with-inputs: the list of inputs does not hold the lender's terms (yet)");
+
+  const bool paymentGiven = given[loan_field::kPayment];
+  if (request.terms.payoffOn && as) {
+    std::fprintf(err, "%s\n",
+                 "--payoff-on writes the payoff and the interest per day alone: it "
+                 "takes no --as.");
+    return kExitRefused;
+  }
+  if (request.statement) {
+    if (as) return UsageFault(err, "--check-statement writes the check alone: it takes no --as");
+    const StatementRead read = LoadStatement(*request.statement, request.statementOptions);
+    if (read.fault)
+      return UsageFault(err, *request.statement +
+                                 (read.fault->line ? ":" + std::to_string(read.fault->line) : "") +
+                                 ": " + read.fault->message);
+    const StatementCheck check = CheckStatement(read.statement, texts, paymentGiven, request.terms);
+    if (!check.refusals.empty()) {
+      WriteLines(err, check.refusals);
+      return kExitRefused;
+    }
+    const int status = WriteOutput(out, err, StatementCheckText(check));
+    if (status != kExitDone) return status;
+    return check.comparison.agrees ? kExitDone : kExitRefused;
+  }
+
+  // Which output: the calculator's kinds and CSV.
+  const std::string kind = as ? *as : (IsSchedule(key) ? "save" : "screen");
+  const bool offered =
+      kind == "screen" || kind == "csv" || (IsSchedule(key) && (kind == "save" || kind == "print"));
+  if (!offered) return UsageFault(err, "--as: " + key + " does not offer \"" + kind + "\"");
+
+  const LenderSchedule schedule = RunLenderTerms(texts, paymentGiven, request.terms);
+  if (!schedule.refusals.empty()) {
+    WriteLines(err, schedule.refusals);
+    return kExitRefused;
+  }
+  std::string output;
+  if (key == "loan") {
+    // The amount box as typed, the payment box with the level payment.
+    output = ScreenLine(104, texts[loan_field::kAmount]) +
+             ScreenLine(106, CentsText(schedule.levelPayment));
+    if (kind == "csv") output = CsvFromScreen(calculator, output);
+  } else if (key == "comparison") {
+    const LenderSchedule plain = ComputeLenderSchedule(WithoutExtraPrincipal(schedule.loan));
+    if (!plain.refusals.empty()) {
+      WriteLines(err, plain.refusals);
+      return kExitRefused;
+    }
+    for (const LenderBox& box : LenderComparisonBoxes(plain, schedule))
+      output += ScreenLine(box.id, box.text);
+    if (kind == "csv") output = CsvFromScreen(calculator, output);
+  } else if (request.terms.payoffOn) {
+    output = PayoffLines(*schedule.loan.payoffOn, PayoffOn(schedule, *schedule.loan.payoffOn));
+  } else if (kind == "csv") {
+    output = CsvOf(schedule);
+  } else if (kind == "screen") {
+    output = LenderScreenReport(schedule);
+  } else if (kind == "print") {
+    output = LenderPrintReport(schedule);
+  } else {
+    output = LenderSaveReport(schedule);
+  }
+  return WriteOutput(out, err, output);
+}
+
+std::string LenderManualSection() {
+  std::string out =
+      ".SH LENDER'S TERMS\n"
+      "With any of these flags \\fBloan\\fR, \\fBamortization\\fR and \\fBcomparison\\fR compute\n"
+      "the loan as a lender does: money in whole cents, a rate as the exact decimal typed,\n"
+      "dates as days of the calendar, the interest of each period its exact value rounded\n"
+      "once to the cent, half away from zero. A term given, even one that names its default,\n"
+      "puts the loan in this mode; without any, every report is as above. The loan's boxes\n"
+      "are checked first, as the dialogs check them; the days box cannot be given with a\n"
+      "term (give \\fB\\-\\-loan\\-date\\fR). A malformed term (not YYYY\\-MM\\-DD, an unknown\n"
+      "word, a character that the box does not admit) exits with status 2; a term that\n"
+      "cannot stand (a day that does not exist or lies outside 1900 to 2100, a first payment\n"
+      "on or before the loan's date or outside the month of the first payment, a rate change\n"
+      "or lump sum before the first period, a holiday that is no payment date, more than 100\n"
+      "of each, a payment that would never pay the loan off, more than 2400 payments) has\n"
+      "its message on standard error and exits with status 1.\n";
+  for (const LenderFlagUsage& flag : LenderFlags("amortization"))
+    out +=
+        ".TP\n.BI " + Roff(flag.flag) + " \" " + Roff(flag.value) + "\"\n" + Roff(flag.text) + "\n";
+  out +=
+      ".PP\n"
+      "\\fB\\-\\-payoff\\-on\\fR, \\fB\\-\\-check\\-statement\\fR, \\fB\\-\\-columns\\fR and\n"
+      "\\fB\\-\\-date\\-format\\fR are the schedule's alone. With terms,\n"
+      "\\fBamortization \\-\\-as csv\\fR writes the header\n"
+      "Date,Payment,Interest,Principal,Lump sum,Balance and a line for each payment (a\n"
+      "holiday with payment 0.00 and its interest as a negative principal); \\fBsave\\fR,\n"
+      "\\fBprint\\fR and \\fBscreen\\fR show the same rows under the same titles with the\n"
+      "totals of payments, interest and lump sums under them and the terms in the title.\n"
+      "\\fB\\-\\-payoff\\-on\\fR writes two lines, \\(lqPayoff on YYYY\\-MM\\-DD: AMOUNT\\(rq and\n"
+      "\\(lqInterest per day: AMOUNT\\(rq, and takes no \\fB\\-\\-as\\fR (status 1).\n"
+      "\\fBloan\\fR writes the amount as typed and the level payment under the terms;\n"
+      "\\fBcomparison\\fR follows the terms in both of its columns, the original loan\n"
+      "without its additional principal and lump sums. A statement is read only from a\n"
+      "regular file of at most 1 MiB, and a file that cannot be read is named with its line\n"
+      "(status 2). \\fB\\-\\-as pdf\\fR, \\fB\\-\\-as scenario\\fR, \\fB\\-\\-solve\\fR,\n"
+      "\\fB\\-\\-grid\\fR, \\fB\\-\\-today\\-at\\fR and \\fB\\-\\-with\\-inputs\\fR do not take "
+      "the\n"
+      "terms (status 2).\n"
+      ".PP\n"
+      ".EX\n"
+      "tallybrook\\-report amortization \\-\\-amount 100000 \\-\\-rate 6 \\-\\-term 360 \\e\n"
+      "    \\-\\-month 2 \\-\\-year 2027 \\-\\-loan\\-date 2027\\-01\\-15 \\-\\-basis actual/365 "
+      "\\e\n"
+      "    \\-\\-payoff\\-on 2031\\-06\\-30\n"
+      ".EE\n";
+  return out;
+}
+
+}  // namespace tb
