@@ -131,14 +131,15 @@ constexpr std::string_view kBlanks = "                                        ";
 static_assert(kBlanks.size() >= kTextColumn + 2);
 
 // The footer of every usage.
+// Every line within 80 columns.
 constexpr const char* kFooter =
     "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
-    "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
-    "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
-    "writes one (named by the calculator's title without --name).\n"
-    "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
-    "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
-    "side (see compare --help).\n"
+    "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it\n"
+    "override its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT]\n"
+    "[--notes TEXT] writes one (named by the calculator's title without --name).\n"
+    "--today-at RATE adds an account's \"Today's money\" column; --with-inputs\n"
+    "appends the inputs, the rule and the version. compare FILE FILE [FILE...] sets\n"
+    "scenarios side by side (see compare --help); after --, each is a file's name.\n"
     "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
     "3 the output could not be written.\n";
 
@@ -365,7 +366,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   const Calculator* named = nullptr;
   if (!first.empty() && first[0] == '-') {
     const std::string flag = first.substr(0, first.find('='));
-    if (first == "--version") return WriteOutput(out, err, Version() + "\n" + kLicenseLine + "\n");
+    if (first == "--version")
+      return WriteOutput(out, err, Version() + "\n" + kLicenseLine + "\n" + kCopyrightLines);
     if (first != "--help" && first != "-h")
       return UsageFault(err, "there is no flag " + flag + " before the calculator (see --help)");
   } else {

@@ -27,6 +27,12 @@ inline constexpr const char* kVersion = "1.6";
 // The second line of --version: the license the program is distributed under.
 inline constexpr const char* kLicenseLine =
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>";
+// What follows them, as GNU programs say it: who holds the copyright, and
+// that there is no warranty.
+inline constexpr const char* kCopyrightLines =
+    "Copyright The Tallybrook developers.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 // The day this version was released, as the desktop entry's metainfo lists
 // it: the manual page's date. A fixed date, not the day of the build, so
 // that every build of one version writes the same page.

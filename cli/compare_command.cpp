@@ -25,18 +25,31 @@ int Fault(std::FILE* err, const std::string& message) {
 }  // namespace
 
 std::string CompareUsage() {
-  return "Usage: tallybrook-report compare FILE FILE [FILE...] [--as screen|csv|print|save|pdf]\n"
+  return "Usage: tallybrook-report compare [--as screen|csv|print|save|pdf]\n"
          "                         [--today-at RATE] [--with-inputs]\n"
-         "Scenario files side by side: a column per scenario, a row per input (\"*\" where it\n"
-         "differs from the first), a row per outcome, then the differences from the first.\n";
+         "                         [--] FILE FILE [FILE...]\n"
+         "Scenario files side by side: a column per scenario, a row per input (\"*\" where\n"
+         "it differs from the first), a row per outcome, then the differences from the\n"
+         "first. After --, every argument is a file's name, even one that starts with -.\n"
+         "Exit status: 0 done, 1 a scenario's figures refused, 2 a usage error or a file\n"
+         "that cannot be read, 3 the output could not be written.\n";
 }
 
 int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& request,
                    std::FILE* out, std::FILE* err) {
   std::vector<std::string> files;
   std::string as = kCompareKinds.front();
+  bool filesOnly = false;  // after "--", a name that starts with a dash is a file's
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (filesOnly) {
+      files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      filesOnly = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       const std::string usage = CompareUsage();
       std::fwrite(usage.data(), 1, usage.size(), out);

@@ -12,6 +12,10 @@ std::string TakeReportOptions(std::vector<std::string>& args, ReportRequest& req
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (arg == "--") {  // what follows is the call's own: files, not flags
+      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
     if (arg == kWithInputsFlag) {
       request.withInputs = true;
       continue;

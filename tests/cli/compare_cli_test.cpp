@@ -137,6 +137,21 @@ TEST_F(Compare, EachColumnsOutcomesAreThoseOfASingleCallOfItsScenario) {
       << screen.out;
 }
 
+// After "--" every argument is a file's name, even one that starts with a
+// dash; before it, such a name is taken for a flag.
+TEST_F(Compare, DoubleDashEndsTheFlags) {
+  const std::string good = Kept({"savings", "--years", "3"}, "good");
+  std::filesystem::copy_file(good, dir_ / "--dashed.toml");
+  const Args inDir = {"-C", dir_.string(), TB_REPORT_BINARY, "compare"};
+  const Result ended =
+      RunProgram("/usr/bin/env", test::With(inDir, {"--", "--dashed.toml", "good.toml"}));
+  EXPECT_EQ(ended.status, 0) << ended.err;
+  EXPECT_EQ(ended.out, Run({"compare", good, good}).out);
+  const Result flag = RunProgram("/usr/bin/env", test::With(inDir, {"--dashed.toml", "good.toml"}));
+  EXPECT_EQ(flag.status, 2);
+  EXPECT_NE(flag.err.find("compare has no flag --dashed.toml"), std::string::npos) << flag.err;
+}
+
 TEST_F(Compare, ABadFileOrTooFewAreUsageErrorsAndNothingIsWritten) {
   const std::string good = Kept({"savings", "--years", "3"}, "good");
   const std::string bad = (dir_ / "bad.toml").string();

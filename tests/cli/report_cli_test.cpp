@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/calculators.h"
 #include "cli/report_runner.h"
 
 namespace {
@@ -166,12 +167,12 @@ TEST_F(ReportCli, HelpNamesTheCalculatorsAndTheirBoxes) {
 TEST_F(ReportCli, UsageKeepsItsLayout) {
   const std::string footer =
       "Each TEXT is what would be typed into the box; a flag left out is an empty box.\n"
-      "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it override\n"
-      "its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT] [--notes TEXT]\n"
-      "writes one (named by the calculator's title without --name).\n"
-      "--today-at RATE adds an account's \"Today's money\" column; --with-inputs appends the\n"
-      "inputs, the rule and the version. compare FILE FILE [FILE...] sets scenarios side by\n"
-      "side (see compare --help).\n"
+      "--scenario FILE [--FIELD TEXT]... runs a scenario file (the flags after it\n"
+      "override its texts); CALCULATOR [--FIELD TEXT]... --as scenario [--name TEXT]\n"
+      "[--notes TEXT] writes one (named by the calculator's title without --name).\n"
+      "--today-at RATE adds an account's \"Today's money\" column; --with-inputs\n"
+      "appends the inputs, the rule and the version. compare FILE FILE [FILE...] sets\n"
+      "scenarios side by side (see compare --help); after --, each is a file's name.\n"
       "Exit status: 0 done, 1 a figure refused by the check, 2 a usage error,\n"
       "3 the output could not be written.\n\n";
   const std::string cdFlags =
@@ -325,12 +326,29 @@ TEST_F(ReportCli, NothingToWriteIsNoWriteFailure) {
   EXPECT_EQ(r.err, "Term cannot exceed 50 years!\n");
 }
 
+// Every line of every usage fits a terminal of 80 columns.
+TEST_F(ReportCli, EveryUsageLineFitsEightyColumns) {
+  std::vector<tb::test::Args> calls = {{"--help"}, {"compare", "--help"}};
+  for (const tb::Calculator* c : tb::Calculators()) calls.push_back({c->key, "--help"});
+  for (const tb::test::Args& call : calls) {
+    const Result r = Run(call);
+    ASSERT_EQ(r.status, 0) << call[0];
+    std::size_t start = 0;
+    for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1)
+      EXPECT_LE(end - start, 80u) << call[0] << ": " << r.out.substr(start, end - start);
+  }
+}
+
 TEST_F(ReportCli, VersionOfBothPrograms) {
   Result r = Run({"--version"});
   EXPECT_EQ(r.status, 0);
   const std::string license =
       "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
-  EXPECT_EQ(r.out, "tallybrook-report 1.6\n" + license);
+  const std::string copyright =
+      "Copyright The Tallybrook developers.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n";
+  EXPECT_EQ(r.out, "tallybrook-report 1.6\n" + license + copyright);
   EXPECT_EQ(r.err, "");
   // The desktop program answers before it looks for a display.
   r = RunProgram(TB_PROGRAM_BINARY, {"--version"}, Stdout::File, true);
