@@ -149,13 +149,7 @@ std::optional<AccountTotals> AccountTotalsOf(const AccountCalculator& calculator
 // account shares, for the account whose mechanism `Get` returns.
 template <const AccountCalculator& (*Get)()>
 CalculatorRun RunAccountOf(const std::vector<std::string>& texts, const std::vector<bool>&,
-                           ReportKind as) {
-  return RunAccount(Get(), texts, as);
-}
-
-template <const AccountCalculator& (*Get)()>
-CalculatorRun RunAccountWithOf(const std::vector<std::string>& texts, const std::vector<bool>&,
-                               ReportKind as, const ReportOptions& options) {
+                           ReportKind as, const ReportOptions& options) {
   return RunAccount(Get(), texts, as, options);
 }
 

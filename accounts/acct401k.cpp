@@ -221,8 +221,8 @@ constinit const Calculator kAcct401kDeclaration{
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<Acct401kCalculator>,
-    .runWith = RunAccountWithOf<Acct401kCalculator>,
     .input = {116, 23},
     .schedule = {118, 24},
 };

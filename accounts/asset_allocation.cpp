@@ -93,7 +93,7 @@ constexpr ReportKind kReports[] = {ReportKind::Screen};
 constexpr const char* kColumns[] = {"Overall rate:"};
 
 CalculatorRun RunAllocation(const std::vector<std::string>& texts, const std::vector<bool>&,
-                            ReportKind) {
+                            ReportKind, const ReportOptions&) {
   CalculatorRun run;
   const AllocationResult result = CalculateAllocation(texts);
   if (result.totalExceeds)

@@ -180,8 +180,8 @@ constinit const Calculator kCDDeclaration{
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<CDCalculator>,
-    .runWith = RunAccountWithOf<CDCalculator>,
     .input = {110, 10},
     .schedule = {109, 11},
 };

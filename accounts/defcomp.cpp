@@ -203,8 +203,8 @@ constinit const Calculator kDefcompDeclaration{
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<DefcompCalculator>,
-    .runWith = RunAccountWithOf<DefcompCalculator>,
     .input = {101, 1},
     .schedule = {102, 2},
 };

@@ -205,8 +205,8 @@ constinit const Calculator kFundDeclaration{
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<FundCalculator>,
-    .runWith = RunAccountWithOf<FundCalculator>,
     .input = {105, 5},
     .schedule = {106, 6},
 };

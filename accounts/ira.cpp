@@ -194,8 +194,8 @@ constinit const Calculator kIraDeclaration{
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<IraCalculator>,
-    .runWith = RunAccountWithOf<IraCalculator>,
     .input = {114, 21},
     .schedule = {115, 22},
 };

@@ -251,8 +251,8 @@ constinit const Calculator kPayoutDeclaration{
     .boxes = kBoxes,
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<PayoutCalculator>,
-    .runWith = RunAccountWithOf<PayoutCalculator>,
     .input = {117, 25},
     .schedule = {119, 26},
 };

@@ -196,8 +196,8 @@ constinit const Calculator kSavingsDeclaration{
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,
+    .todaysMoney = true,
     .chart = AccountChartOf<SavingsCalculator>,
-    .runWith = RunAccountWithOf<SavingsCalculator>,
     .input = {107, 8},
     .schedule = {108, 9},
 };

@@ -37,9 +37,8 @@ std::vector<std::vector<std::string>> ScheduleRows(const Scenario& s,
                                                    const ReportOptions& options) {
   const Calculator& c = *s.calculator;
   if (c.table == 0 || !c.Offers(ReportKind::Screen)) return {};
-  const CalculatorRun run = options.todayAt && c.runWith
-                                ? c.runWith(s.texts, AllGiven(s), ReportKind::Screen, options)
-                                : c.run(s.texts, AllGiven(s), ReportKind::Screen);
+  const CalculatorRun run =
+      c.run(s.texts, AllGiven(s), ReportKind::Screen, c.todaysMoney ? options : ReportOptions{});
   if (!run.refusals.empty()) return {};
   return TableRows(c, run.output);
 }
@@ -91,7 +90,7 @@ std::array<std::pair<const char*, const std::vector<CompareRow>*>, 3> Parts(
 std::vector<std::string> ScenarioRefusals(const Scenario& s, const std::string& source) {
   const Calculator& c = *s.calculator;
   const ReportKind kind = c.Offers(ReportKind::Screen) ? ReportKind::Screen : c.offers.front();
-  std::vector<std::string> messages = c.run(s.texts, AllGiven(s), kind).refusals;
+  std::vector<std::string> messages = c.run(s.texts, AllGiven(s), kind, {}).refusals;
   for (std::string& message : messages) message = source + ": " + message;
   return messages;
 }
@@ -157,7 +156,7 @@ ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,
     CompareRow row = Row(Capitalized(kTodaysBalance), n);
     std::vector<std::optional<double>> v(n);
     for (std::size_t j = 0; j < n; ++j) {
-      if (!scenarios[j].calculator->runWith) continue;
+      if (!scenarios[j].calculator->todaysMoney) continue;
       const auto rows = ScheduleRows(scenarios[j], options);
       if (rows.empty() || rows.back().empty()) continue;
       row.plain[j] = rows.back().back();

@@ -425,7 +425,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   }
 
   if (const char* fault = pdf ? PdfOutputFault(out) : nullptr) return UsageFault(err, fault);
-  if (request.options.todayAt && !calculator.runWith)
+  if (request.options.todayAt && !calculator.todaysMoney)
     return UsageFault(err, std::string("--today-at: ") + calculator.key +
                                " has no balance to show in today's money");
   if (request.withInputs && csv)
@@ -434,9 +434,7 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
     return UsageFault(err, "--with-inputs: a PDF holds its inputs already");
 
   if (solved.solved) given[*solved.solved] = true;
-  CalculatorRun run = request.options.todayAt
-                          ? calculator.runWith(call.texts, given, as, request.options)
-                          : calculator.run(call.texts, given, as);
+  CalculatorRun run = calculator.run(call.texts, given, as, request.options);
   if (!run.refusals.empty()) {
     WriteLines(err, run.refusals);
     return kExitRefused;

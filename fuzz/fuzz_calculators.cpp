@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       given[i] = true;
     }
   }
-  const tb::CalculatorRun run = calculator.run(texts, given, as);
+  const tb::CalculatorRun run = calculator.run(texts, given, as, {});
   if (!run.refusals.empty() && !run.output.empty()) std::abort();
   return 0;
 }

@@ -190,18 +190,19 @@ constexpr Outcome kComparisonOutcomes[] = {
     {"months-saved", "months saved", OutcomeGoal::AtLeast, FieldKind::Count, MonthsSaved},
 };
 
-CalculatorRun RunLoanOf(const std::vector<std::string>& texts, const std::vector<bool>&,
-                        ReportKind) {
+CalculatorRun RunLoanOf(const std::vector<std::string>& texts, const std::vector<bool>&, ReportKind,
+                        const ReportOptions&) {
   return RunLoan(texts);
 }
 
 CalculatorRun RunAmortizationOf(const std::vector<std::string>& texts,
-                                const std::vector<bool>& given, ReportKind as) {
+                                const std::vector<bool>& given, ReportKind as,
+                                const ReportOptions&) {
   return RunAmortization(texts, given[f::kPayment], as);
 }
 
 CalculatorRun RunComparisonOf(const std::vector<std::string>& texts, const std::vector<bool>& given,
-                              ReportKind) {
+                              ReportKind, const ReportOptions&) {
   return RunComparison(texts, given[f::kPayment]);
 }
 

@@ -154,7 +154,7 @@ constexpr const char* kColumns[] = {
 std::size_t Index(int id) { return static_cast<std::size_t>(loanqualForm().FieldIndex(id)); }
 
 CalculatorRun RunQualifier(const std::vector<std::string>& texts, const std::vector<bool>&,
-                           ReportKind as) {
+                           ReportKind as, const ReportOptions&) {
   CalculatorRun run;
   const QualifierCalculation calculation = CalculateMaxLoan(texts);
   if (!calculation.messages.empty()) {

@@ -124,21 +124,20 @@ struct Calculator {
   std::span<const TitledBox> boxes = {};
   std::span<const Outcome> outcomes = {};
   // The calculator's check and report of `texts` (one per box of the form,
-  // each within its box's filter and limit). `given` says, box by box,
-  // whether it was named at all (a payment given empty stays empty; one left
-  // out is calculated).
+  // each within its box's filter and limit), with what `options` asks for
+  // where the calculator takes it (`todaysMoney`). `given` says, box by
+  // box, whether it was named at all (a payment given empty stays empty;
+  // one left out is calculated).
   CalculatorRun (*run)(const std::vector<std::string>& texts, const std::vector<bool>& given,
-                       ReportKind as) = nullptr;
+                       ReportKind as, const ReportOptions& options) = nullptr;
+  // Whether its reports add today's money when `options` asks (the
+  // accounts); the others refuse the asking.
+  bool todaysMoney = false;
   // The chart of the schedule of `texts` (as `run` takes them) into `chart`,
-  // from the rows its table shows (with `options` where `runWith` takes
-  // them); false where the check refuses them. nullptr: the calculator has
-  // no chart.
+  // from the rows its table shows; false where the check refuses them.
+  // nullptr: the calculator has no chart.
   bool (*chart)(const std::vector<std::string>& texts, const std::vector<bool>& given,
                 const ReportOptions& options, ScheduleChart& chart) = nullptr;
-  // The same run with `options`, for the calculators that take them (the
-  // accounts); nullptr where a calculator takes none.
-  CalculatorRun (*runWith)(const std::vector<std::string>& texts, const std::vector<bool>& given,
-                           ReportKind as, const ReportOptions& options) = nullptr;
   LauncherEntry input = {};     // the input dialog
   LauncherEntry schedule = {};  // the schedule dialog
 

@@ -402,7 +402,7 @@ void RenderTodaysMoney(const QString& out) {
     Save(d, out + "/todays_money.png");
   }
   for (const tb::Calculator* c : tb::Calculators()) {
-    if (!c->runWith || c->schedule.resource == 0) continue;
+    if (!c->todaysMoney || c->schedule.resource == 0) continue;
     std::unique_ptr<tb::Dialog> d = tb::MakeDialog(c->schedule.resource, nullptr);
     auto* schedule = dynamic_cast<tb::AccountScheduleDialog*>(d.get());
     if (!schedule) continue;

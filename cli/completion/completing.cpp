@@ -75,7 +75,7 @@ Completing CompletingOf(const Calculator& calculator) {
     for (const Outcome& outcome : calculator.outcomes)
       c.outcomes.push_back({outcome.key, outcome.title});
   }
-  c.todayAt = calculator.runWith != nullptr;
+  c.todayAt = calculator.todaysMoney;
   return c;
 }
 

@@ -109,7 +109,7 @@ class CsvMechanism : public ::testing::Test {
   }
   static constexpr ReportKind kReports[] = {ReportKind::Save, ReportKind::Screen};
   static CalculatorRun Sample(const std::vector<std::string>& texts, const std::vector<bool>&,
-                              ReportKind as) {
+                              ReportKind as, const ReportOptions&) {
     CalculatorRun run;
     if (as == ReportKind::Save) {
       run.output = "saved\n";

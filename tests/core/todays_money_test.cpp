@@ -267,9 +267,8 @@ TEST(TodaysMoney, WithoutItEveryByteStays) {
       SCOPED_TRACE(a.name);
       std::vector<std::string> texts(a.calculator.form.fields.size(), "5");
       const CalculatorRun plain = RunAccount(a.calculator, texts, kind);
-      const CalculatorRun asked = a.calculator.declaration.runWith(texts, {}, kind, {});
+      const CalculatorRun asked = a.calculator.declaration.run(texts, {}, kind, {});
       EXPECT_EQ(asked.output, plain.output);
-      EXPECT_EQ(asked.output, a.calculator.declaration.run(texts, {}, kind).output);
     }
   }
   (void)worked;

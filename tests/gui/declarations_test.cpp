@@ -254,7 +254,7 @@ TEST(Declarations, EveryOutcomeIsWhatTheScheduleShows) {
     covered.insert(w.key);
     const std::vector<std::string> texts = TextsOf(*c, w);
     const std::vector<bool> given(texts.size(), false);
-    const CalculatorRun run = c->run(texts, given, ReportKind::Screen);
+    const CalculatorRun run = c->run(texts, given, ReportKind::Screen, {});
     ASSERT_TRUE(run.refusals.empty()) << run.refusals.front();
     const auto items = ScreenItems(run.output);
     std::set<std::string> outcomes;
@@ -305,7 +305,8 @@ TEST(Declarations, EveryBoxOfTheScheduleIsDeclaredWithItsTitles) {
     const DialogTemplate* schedule = FindDialogTemplate(c->schedule.resource);
     ASSERT_NE(schedule, nullptr);
     const std::vector<std::string> texts = TextsOf(*c, w);
-    const CalculatorRun run = c->run(texts, std::vector<bool>(texts.size()), ReportKind::Screen);
+    const CalculatorRun run =
+        c->run(texts, std::vector<bool>(texts.size()), ReportKind::Screen, {});
     ASSERT_TRUE(run.refusals.empty());
     std::set<int> declared{c->table};
     for (const TitledBox& b : c->boxes) {
@@ -346,7 +347,7 @@ TEST(Declarations, RefusedFiguresHaveNoOutcome) {
     ASSERT_GE(rate, 0);
     texts[static_cast<std::size_t>(rate)] = "999";
     const std::vector<bool> given(texts.size(), false);
-    ASSERT_FALSE(c->run(texts, given, ReportKind::Screen).refusals.empty());
+    ASSERT_FALSE(c->run(texts, given, ReportKind::Screen, {}).refusals.empty());
     for (const Outcome& o : c->outcomes) EXPECT_FALSE(o.value(texts).has_value()) << o.key;
   }
 }

@@ -153,7 +153,7 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     }
     EXPECT_TRUE(chart.series.back().dashed);
     document.chart.reset();
-    const CalculatorRun run = calc.declaration.runWith(texts, given, ReportKind::Screen, today);
+    const CalculatorRun run = calc.declaration.run(texts, given, ReportKind::Screen, today);
     EXPECT_EQ(DocumentText(document), DocumentText(DocumentOf(calc.declaration, texts, run.output,
                                                               run.notices, {kTodaysMoneyTitle})));
     EXPECT_NE(std::find(document.notes.begin(), document.notes.end(),
