@@ -81,11 +81,16 @@ void QuenloTDLGClient::SetupWindow() {
   setAccessibleName(QString::fromStdString(Template().caption));
   // Its context menu: scenarios side by side.
   OfferCompare(*this);
+  // The clock is a text that a screen reader reads as it stands (ShowClock
+  // names it), and the keyboard passes it by: it takes no input.
+  if (QWidget* clock = Control(kClockList)) {
+    clock->setFocusPolicy(Qt::NoFocus);
+    SetAccessibleRole(clock, QAccessible::StaticText);
+    clock->setAccessibleDescription(QStringLiteral("Clock"));
+  }
   if (!splashRun_) RunSplash();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();
-  // The clock has no label beside it: a screen reader calls it by what it is.
-  if (QWidget* clock = Control(kClockList)) clock->setAccessibleName("Clock");
 }
 
 void QuenloTDLGClient::LoadPictures() {
@@ -100,8 +105,12 @@ void QuenloTDLGClient::CleanupWindow() { KillTimer(kClockTimer); }
 
 void QuenloTDLGClient::ShowClock() {
   if (ListBoxBase* clock = ListBoxControl(kClockList)) {
+    const std::string text = ClockText(Now());
     clock->ClearList();
-    clock->AddString(ClockText(Now()));
+    clock->AddString(text);
+    // A screen reader is told of the new name, so the time it reads is the
+    // time shown.
+    clock->Widget()->setAccessibleName(QString::fromStdString(text));
   }
 }
 

@@ -33,7 +33,8 @@ class QuenloTDLGClient : public Dialog {
   QuenloTDLGClient(QWidget* parent, int resourceId);
   ~QuenloTDLGClient() override;
 
-  // Writes the clock text as the list box's only item.
+  // Writes the clock text as the list box's only item, and as the name that
+  // a screen reader reads for it.
   void ShowClock();
 
   // Runs the splash. While it is up, the launcher's pictures are drawn and

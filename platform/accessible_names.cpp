@@ -43,6 +43,14 @@ constexpr int kLetter = 4;
 
 QString Words(const std::string& text) { return QString::fromStdString(text).simplified(); }
 
+// A button's or a text's words as they are read: the '&' that marks an
+// access key is not, and "&&" stands for "&".
+QString WithoutAccessKey(QString words) {
+  for (qsizetype at = words.indexOf('&'); at >= 0; at = words.indexOf('&', at + 1))
+    words.remove(at, 1);
+  return words;
+}
+
 class Neighbours {
  public:
   Neighbours(const DialogTemplate& t, const std::vector<QString>& buttonNames)
@@ -234,7 +242,15 @@ void NameControls(const DialogTemplate& tmpl, const std::vector<QWidget*>& made)
     // A button carries its own name unless its picture's words are shared.
     if (!IsButton(tmpl.controls[i]) && !made[i]->accessibleName().isEmpty()) continue;
     const QString name = NameFromNeighbours(tmpl, i, buttonNames);
-    if (!name.isEmpty()) made[i]->setAccessibleName(name);
+    if (!name.isEmpty()) {
+      made[i]->setAccessibleName(name);
+    } else if (const ControlTemplate& c = tmpl.controls[i];
+               c.kind == ControlKind::PushButton || IsText(c)) {
+      // A button or a text is read by its own words, but not by the blanks
+      // that its template leaves around them ("Certificate of Deposit ").
+      const QString own = QString::fromStdString(c.text);
+      if (own.trimmed() != own) made[i]->setAccessibleName(WithoutAccessKey(own.trimmed()));
+    }
   }
 }
 

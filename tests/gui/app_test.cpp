@@ -3,6 +3,7 @@
 //
 // Start-up and the launcher: the splash, the frame's place, the clock, the
 // command table, and the ways out.
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStyle>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
@@ -327,6 +329,40 @@ TEST_F(Startup, TheClockKeepsTickingWhileADialogRunsModally) {
   launcher.Command(107);
   EXPECT_EQ(seenDuringRun, "Tue Mar 05 14:08");
   EXPECT_TRUE(launcherInert);
+}
+
+// A screen reader reads the clock as the text it shows, told of each new
+// time, and the Tab key passes it by: it takes no input.
+TEST_F(Startup, TheClockIsReadAsItsTextAndTheTabKeyPassesItBy) {
+  std::time_t now = When(2024, 3, 5, 14, 7);
+  SetClockSource([&] { return now; });
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  SDIDecFrame* frame = app.MainWindow();
+  QApplication::setActiveWindow(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QuenloTDLGClient& launcher = frame->Client();
+  QWidget* clock = launcher.Control(QuenloTDLGClient::kClockList);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(clock);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::StaticText);
+  EXPECT_EQ(read->text(QAccessible::Name), "Tue Mar 05 14:07");
+  EXPECT_FALSE(read->state().focusable);
+
+  now += 60;
+  launcher.ShowClock();  // what each tick of the clock's timer does
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name),
+            "Tue Mar 05 14:08");
+
+  // Round the launcher with the Tab key, from its first button.
+  std::set<QWidget*> visited;
+  launcher.Control(123)->setFocus();
+  for (int i = 0; i < 40; ++i) {
+    visited.insert(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited.count(clock), 0u);
+  EXPECT_EQ(visited.size(), 20u) << "every button of the launcher: 16 of words, 4 of pictures";
 }
 
 // The style the user names is read from the arguments as Qt reads them
