@@ -2,9 +2,11 @@
 // Copyright The Tallybrook developers
 //
 // Start-up and the launcher: the splash, the frame's place, the clock, the
-// command table, and the ways out.
+// command table, the comparison's menu and key, and the ways out.
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
@@ -19,6 +21,7 @@
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
 #include "app/splash.h"
+#include "calculators/compare_dialog.h"
 #include "gui/test_support.h"
 #include "loans/term_help_dialog.h"
 #include "output/chart_dialog.h"
@@ -329,6 +332,73 @@ TEST_F(Startup, TheClockKeepsTickingWhileADialogRunsModally) {
   launcher.Command(107);
   EXPECT_EQ(seenDuringRun, "Tue Mar 05 14:08");
   EXPECT_TRUE(launcherInert);
+}
+
+// The comparison of scenarios is found where a new user looks for it: the
+// launcher's context menu, from a right click on any of its buttons, the Menu
+// key or Shift+F10, offers it with its key beside it, and the key opens it
+// at once. The window manager's menu of the frame is not the program's to fill.
+TEST_F(Startup, TheLaunchersMenuAndItsKeyOpenTheComparison) {
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  SDIDecFrame* frame = app.MainWindow();
+  QApplication::setActiveWindow(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QuenloTDLGClient& launcher = frame->Client();
+  QWidget* button = launcher.Control(110);  // Certificate of Deposit
+  ASSERT_NE(button, nullptr);
+  enum class Way { RightClick, MenuKey, ShiftF10, Key };
+  const struct {
+    Way way;
+    const char* name;
+    bool menu;
+  } ways[] = {{Way::RightClick, "a right click", true},
+              {Way::MenuKey, "the Menu key", true},
+              {Way::ShiftF10, "Shift+F10", true},
+              {Way::Key, "Ctrl+K", false}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.name);
+    button->setFocus();
+    runs.clear();
+    std::vector<std::string> offered;
+    QString key;
+    test::Later(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) offered.push_back(a->text().toStdString());
+      key = menu->actions().value(0)->shortcut().toString();
+      menu->setActiveAction(menu->actions().value(0));
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    switch (w.way) {
+      case Way::RightClick: {
+        // What the window makes of a right click on the button.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &click);
+        break;
+      }
+      case Way::MenuKey:
+        QTest::keyClick(button, Qt::Key_Menu);
+        break;
+      case Way::ShiftF10:
+        QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+      case Way::Key:
+        QTest::keyClick(button, Qt::Key_K, Qt::ControlModifier);
+        break;
+    }
+    if (w.menu) {
+      EXPECT_EQ(offered, std::vector<std::string>{kCompareMenuText});
+      EXPECT_EQ(key, "Ctrl+K") << "the menu shows the key";
+    } else {
+      EXPECT_TRUE(offered.empty()) << "the key opens the comparison without the menu";
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].resource, CompareDial::kResource);
+    EXPECT_EQ(runs[0].parent, &launcher);
+  }
 }
 
 // A screen reader reads the clock as the text it shows, told of each new
