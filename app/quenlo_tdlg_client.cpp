@@ -3,6 +3,8 @@
 
 #include "app/quenlo_tdlg_client.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <functional>
 
@@ -79,13 +81,16 @@ void QuenloTDLGClient::SetupWindow() {
   // Inside the frame the launcher shows no caption of its own; a screen
   // reader calls it by it all the same.
   setAccessibleName(QString::fromStdString(Template().caption));
-  // Its context menu: scenarios side by side.
-  OfferCompare(*this);
+  // The clock is a text that a screen reader reads as it stands (ShowClock
+  // names it), and the keyboard passes it by: it takes no input.
+  if (QWidget* clock = Control(kClockList)) {
+    clock->setFocusPolicy(Qt::NoFocus);
+    SetAccessibleRole(clock, QAccessible::StaticText);
+    clock->setAccessibleDescription(QStringLiteral("Clock"));
+  }
   if (!splashRun_) RunSplash();
   SetTimer(kClockTimer, kClockMilliseconds);
   ShowClock();
-  // The clock has no label beside it: a screen reader calls it by what it is.
-  if (QWidget* clock = Control(kClockList)) clock->setAccessibleName("Clock");
 }
 
 void QuenloTDLGClient::LoadPictures() {
@@ -100,9 +105,43 @@ void QuenloTDLGClient::CleanupWindow() { KillTimer(kClockTimer); }
 
 void QuenloTDLGClient::ShowClock() {
   if (ListBoxBase* clock = ListBoxControl(kClockList)) {
+    const std::string text = ClockText(Now());
     clock->ClearList();
-    clock->AddString(ClockText(Now()));
+    clock->AddString(text);
+    // A screen reader is told of the new name, so the time it reads is the
+    // time shown.
+    clock->Widget()->setAccessibleName(QString::fromStdString(text));
   }
+}
+
+// The menu is made each time it is asked for, so that a start runs none of
+// the comparison's code.
+void QuenloTDLGClient::contextMenuEvent(QContextMenuEvent* event) {
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                        ? event->globalPos()
+                        : mapToGlobal(QPoint(width() / 4, height() / 4));
+  OfferCompare(*this, at);
+}
+
+void QuenloTDLGClient::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 and the Menu key open the context menu where the platform
+  // makes no context-menu event of them; the comparison's key opens it at once.
+  const bool menuKey = event->keyCombination() == QKeyCombination(Qt::Key_Menu);
+  const bool shiftF10 = event->keyCombination() == (Qt::SHIFT | Qt::Key_F10);
+  if (menuKey || shiftF10) {
+    OfferCompare(*this, mapToGlobal(QPoint(width() / 4, height() / 4)));
+    return;
+  }
+  if (event->keyCombination() == kCompareKey) {
+    RunCompare();
+    return;
+  }
+  Dialog::keyPressEvent(event);
+}
+
+void QuenloTDLGClient::RunCompare() {
+  CompareDial window(this);
+  window.Execute();
 }
 
 void QuenloTDLGClient::RunCommand(int control) {

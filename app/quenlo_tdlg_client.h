@@ -4,6 +4,9 @@
 // The launcher: the dialog that fills the main frame, with the live clock in
 // list box 120 and one button per calculator dialog. Each button runs its
 // dialog modally and returns here; Exit (control 1) and Escape end the program.
+// Its context menu (a right click, the Menu key, Shift+F10) offers the
+// comparison of scenarios, which its key (Ctrl+K) opens at once: the window
+// manager's menu of the frame is its own, and the frame has no menu bar.
 #pragma once
 
 #include <functional>
@@ -33,7 +36,8 @@ class QuenloTDLGClient : public Dialog {
   QuenloTDLGClient(QWidget* parent, int resourceId);
   ~QuenloTDLGClient() override;
 
-  // Writes the clock text as the list box's only item.
+  // Writes the clock text as the list box's only item, and as the name that
+  // a screen reader reads for it.
   void ShowClock();
 
   // Runs the splash. While it is up, the launcher's pictures are drawn and
@@ -46,9 +50,12 @@ class QuenloTDLGClient : public Dialog {
   void SetupWindow() override;
   void EvTimer(int id) override;
   void CleanupWindow() override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void RunCommand(int control);
+  void RunCompare();
   void LoadPictures();
 
   bool splashRun_ = false;

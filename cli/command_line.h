@@ -30,7 +30,7 @@ inline constexpr const char* kLicenseLine =
 // What follows them, as GNU programs say it: who holds the copyright, and
 // that there is no warranty.
 inline constexpr const char* kCopyrightLines =
-    "Copyright The Tallybrook developers.\n"
+    "Copyright (C) 2026 The Tallybrook developers\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 // The day this version was released, as the desktop entry's metainfo lists

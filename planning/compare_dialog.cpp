@@ -167,22 +167,14 @@ bool CompareDial::AddMadeScenario(const Scenario& scenario, const std::string& s
   return true;
 }
 
-void OfferCompare(Dialog& launcher) {
-  const auto open = [&launcher](QPoint where) {
-    QMenu menu(&launcher);
-    QAction* compare = menu.addAction(QString::fromUtf8(kCompareMenuText));
-    if (menu.exec(where) == compare) {
-      CompareDial window(&launcher);
-      window.Execute();
-    }
-  };
-  launcher.setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(&launcher, &QWidget::customContextMenuRequested, &launcher,
-                   [&launcher, open](QPoint at) { open(launcher.mapToGlobal(at)); });
-  auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &launcher);
-  QObject::connect(shiftF10, &QShortcut::activated, &launcher, [&launcher, open] {
-    open(launcher.mapToGlobal(QPoint(launcher.width() / 4, launcher.height() / 4)));
-  });
+void OfferCompare(Dialog& launcher, QPoint where) {
+  QMenu menu(&launcher);
+  QAction* compare = menu.addAction(QString::fromUtf8(kCompareMenuText));
+  compare->setShortcut(kCompareKey);
+  if (menu.exec(where) == compare) {
+    CompareDial window(&launcher);
+    window.Execute();
+  }
 }
 
 }  // namespace tb

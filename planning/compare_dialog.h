@@ -14,6 +14,7 @@
 // itself.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -71,9 +72,13 @@ using CompareFileChooser = std::function<QStringList(QWidget* parent, const QStr
 void SetCompareFileChooser(CompareFileChooser chooser);
 
 inline constexpr const char* kCompareMenuText = "Compare scenarios\u2026";
+// The launcher's key for the comparison, shown beside the menu's entry.
+inline constexpr QKeyCombination kCompareKey = Qt::CTRL | Qt::Key_K;
 
-// Gives the launcher its context menu (right click, the Menu key,
-// Shift+F10) with "Compare scenarios…".
-void OfferCompare(Dialog& launcher);
+// The launcher's context menu, opened at `where` on the screen (a right
+// click, the Menu key, Shift+F10): "Compare scenarios…", with its key beside
+// it, runs the comparison over the launcher. The launcher calls it when the
+// menu is asked for, so that a start runs none of it.
+void OfferCompare(Dialog& launcher, QPoint where);
 
 }  // namespace tb

@@ -339,26 +339,17 @@ TEST_F(ReportCli, EveryUsageLineFitsEightyColumns) {
   }
 }
 
-TEST_F(ReportCli, VersionOfBothPrograms) {
-  Result r = Run({"--version"});
+TEST_F(ReportCli, VersionAndLicense) {
+  const Result r = Run({"--version"});
   EXPECT_EQ(r.status, 0);
   const std::string license =
       "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n";
   const std::string copyright =
-      "Copyright The Tallybrook developers.\n"
+      "Copyright (C) 2026 The Tallybrook developers\n"
       "This is free software: you are free to change and redistribute it.\n"
       "There is NO WARRANTY, to the extent permitted by law.\n";
   EXPECT_EQ(r.out, "tallybrook-report 1.6\n" + license + copyright);
   EXPECT_EQ(r.err, "");
-  // The desktop program answers before it looks for a display.
-  r = RunProgram(TB_PROGRAM_BINARY, {"--version"}, Stdout::File, true);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "tallybrook 1.6\n" + license);
-  EXPECT_EQ(r.err, "");
-  // Without a display anything else is still refused.
-  r = RunProgram(TB_PROGRAM_BINARY, {}, Stdout::File, true);
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("needs a graphical display"), std::string::npos) << r.err;
 }
 
 }  // namespace

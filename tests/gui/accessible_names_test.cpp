@@ -7,6 +7,7 @@
 // dialogs, and the naming rule on small templates.
 #include "platform/accessible_names.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "planning/compare_dialog.h"
+#include "platform/dialog_classes.h"
 #include "platform/list_box.h"
 
 namespace tb {
@@ -198,6 +200,34 @@ TEST_F(EveryDialog, NoNameCarriesAStrayBlank) {
   }
 }
 
+// A reader reads no blank that a template leaves before or after a button's
+// or a text's words ("Certificate of Deposit ", "Years:         "): every
+// control of every dialog, as its class makes it.
+TEST_F(EveryDialog, NoNameHasABlankAtEitherEnd) {
+  ScriptModalRuns([](Dialog&) { return kIdCancel; });
+  int dialogs = 0;
+  for (int id = -1; id <= 3000; ++id) {
+    if (!FindDialogTemplate(id)) continue;
+    SCOPED_TRACE(id);
+    std::unique_ptr<Dialog> d = MakeDialog(id, nullptr);
+    if (!d) d = std::make_unique<Dialog>(nullptr, id);
+    d->Create();
+    ++dialogs;
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+      const std::string name = NameOf(w);
+      EXPECT_EQ(name, QString::fromStdString(name).trimmed().toStdString())
+          << w->metaObject()->className() << " at " << w->x() << "," << w->y();
+    }
+  }
+  EXPECT_GE(dialogs, 34);
+  QuenloTDLGClient launcher(nullptr, 2000);
+  launcher.Create();
+  EXPECT_EQ(NameOf(launcher.Control(110)), "Certificate of Deposit");
+  EXPECT_EQ(qobject_cast<QAbstractButton*>(launcher.Control(110))->text(),
+            "Certificate of Deposit ")
+      << "the button shows its words as it always did";
+}
+
 TEST_F(EveryDialog, ABitmapButtonIsCalledByTheWordsOfItsPicture) {
   ScriptModalRuns([](Dialog&) { return kIdCancel; });
   QuenloTDLGClient launcher(nullptr, 2000);
@@ -206,9 +236,10 @@ TEST_F(EveryDialog, ABitmapButtonIsCalledByTheWordsOfItsPicture) {
     int id;
     const char* name;
   } cases[] = {{111, "Help"},           {112, "About"},       {1, "Exit"},
-               {123, "Loan Qualifier"}, {122, "Enter Data:"}, {121, "Display Schedule:"},
-               {120, "Clock"}};
+               {123, "Loan Qualifier"}, {122, "Enter Data:"}, {121, "Display Schedule:"}};
   for (const auto& c : cases) EXPECT_EQ(NameOf(launcher.Control(c.id)), c.name) << c.id;
+  // The clock is read as the time it shows.
+  EXPECT_EQ(NameOf(launcher.Control(120)), launcher.ListBoxControl(120)->GetString(0));
   print p(nullptr, 27);
   p.Create();
   EXPECT_EQ(NameOf(p.Control(1)), "Print");

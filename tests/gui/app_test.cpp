@@ -2,14 +2,18 @@
 // Copyright The Tallybrook developers
 //
 // Start-up and the launcher: the splash, the frame's place, the clock, the
-// command table, and the ways out.
+// command table, the comparison's menu and key, and the ways out.
+#include <QAccessible>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "app/clock_text.h"
 #include "app/launcher_commands.h"
@@ -20,6 +24,7 @@
 #include "gui/test_support.h"
 #include "loans/term_help_dialog.h"
 #include "output/chart_dialog.h"
+#include "planning/compare_dialog.h"
 #include "platform/list_box.h"
 #include "platform/look.h"
 
@@ -327,6 +332,107 @@ TEST_F(Startup, TheClockKeepsTickingWhileADialogRunsModally) {
   launcher.Command(107);
   EXPECT_EQ(seenDuringRun, "Tue Mar 05 14:08");
   EXPECT_TRUE(launcherInert);
+}
+
+// The comparison of scenarios is found where a new user looks for it: the
+// launcher's context menu, from a right click on any of its buttons, the Menu
+// key or Shift+F10, offers it with its key beside it, and the key opens it
+// at once. The window manager's menu of the frame is not the program's to fill.
+TEST_F(Startup, TheLaunchersMenuAndItsKeyOpenTheComparison) {
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  SDIDecFrame* frame = app.MainWindow();
+  QApplication::setActiveWindow(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QuenloTDLGClient& launcher = frame->Client();
+  QWidget* button = launcher.Control(110);  // Certificate of Deposit
+  ASSERT_NE(button, nullptr);
+  enum class Way { RightClick, MenuKey, ShiftF10, Key };
+  const struct {
+    Way way;
+    const char* name;
+    bool menu;
+  } ways[] = {{Way::RightClick, "a right click", true},
+              {Way::MenuKey, "the Menu key", true},
+              {Way::ShiftF10, "Shift+F10", true},
+              {Way::Key, "Ctrl+K", false}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.name);
+    button->setFocus();
+    runs.clear();
+    std::vector<std::string> offered;
+    QString key;
+    test::Later(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* a : menu->actions()) offered.push_back(a->text().toStdString());
+      key = menu->actions().value(0)->shortcut().toString();
+      menu->setActiveAction(menu->actions().value(0));
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    switch (w.way) {
+      case Way::RightClick: {
+        // What the window makes of a right click on the button.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &click);
+        break;
+      }
+      case Way::MenuKey:
+        QTest::keyClick(button, Qt::Key_Menu);
+        break;
+      case Way::ShiftF10:
+        QTest::keyClick(button, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+      case Way::Key:
+        QTest::keyClick(button, Qt::Key_K, Qt::ControlModifier);
+        break;
+    }
+    if (w.menu) {
+      EXPECT_EQ(offered, std::vector<std::string>{kCompareMenuText});
+      EXPECT_EQ(key, "Ctrl+K") << "the menu shows the key";
+    } else {
+      EXPECT_TRUE(offered.empty()) << "the key opens the comparison without the menu";
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].resource, CompareDial::kResource);
+    EXPECT_EQ(runs[0].parent, &launcher);
+  }
+}
+
+// A screen reader reads the clock as the text it shows, told of each new
+// time, and the Tab key passes it by: it takes no input.
+TEST_F(Startup, TheClockIsReadAsItsTextAndTheTabKeyPassesItBy) {
+  std::time_t now = When(2024, 3, 5, 14, 7);
+  SetClockSource([&] { return now; });
+  QuenloApp app("Tallybrook 1.6");
+  app.InitMainWindow();
+  SDIDecFrame* frame = app.MainWindow();
+  QApplication::setActiveWindow(frame);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+  QuenloTDLGClient& launcher = frame->Client();
+  QWidget* clock = launcher.Control(QuenloTDLGClient::kClockList);
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(clock);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->role(), QAccessible::StaticText);
+  EXPECT_EQ(read->text(QAccessible::Name), "Tue Mar 05 14:07");
+  EXPECT_FALSE(read->state().focusable);
+
+  now += 60;
+  launcher.ShowClock();  // what each tick of the clock's timer does
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(clock)->text(QAccessible::Name),
+            "Tue Mar 05 14:08");
+
+  // Round the launcher with the Tab key, from its first button.
+  std::set<QWidget*> visited;
+  launcher.Control(123)->setFocus();
+  for (int i = 0; i < 40; ++i) {
+    visited.insert(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited.count(clock), 0u);
+  EXPECT_EQ(visited.size(), 20u) << "every button of the launcher: 16 of words, 4 of pictures";
 }
 
 // The style the user names is read from the arguments as Qt reads them
