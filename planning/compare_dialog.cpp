@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QShortcut>
 #include <algorithm>
 
 #include "calculators/scenario_compare.h"

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The Tallybrook developers
 //
-// The window of scenarios side by side (dialog 62), opened by "Compare
-// scenarios…" in the launcher's context menu: the comparison's table
+// The window of scenarios side by side (dialog 62), opened by Ctrl+K or
+// "Compare scenarios…" in the launcher, or "Compare with…" in an input
+// dialog's scenario menu (its present figures first): the comparison's table
 // (calculators/scenario_compare.h) in its list box, a chart with one balance
 // line per scenario by year under it (drawn by the chart module, or a line
 // saying why charts are not available), Print (109) and Save (103) of the
