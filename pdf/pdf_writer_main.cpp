@@ -19,6 +19,16 @@
 #include <string>
 
 #include "output/chart_module.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// In a sanitizer build only: the leak check at the helper's exit reads no
+// thread-local storage. GCC 12's LeakSanitizer takes a fault reading the
+// dynamic thread-local storage that the toolkit has set up under a locale of
+// decimal commas (its tracer dies and the helper aborts); what glib keeps
+// there for the life of the process is then no leak.
+extern "C" const char* __lsan_default_options() { return "use_tls=0:print_suppressions=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
+#endif
 #include "output/report_document.h"
 #include "pdf/pdf_layout.h"
 

@@ -30,4 +30,8 @@ case $started in
     ;;
 esac
 echo "under the limit of $most processes, $started threads start"
+# A sanitizer build's leak check stops the program's threads from a task of
+# its own at the exit, which the limit does not give: it is left out here,
+# and the same tests run with it outside the limit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 exec $as prlimit --nproc="$most" "$@"
