@@ -86,7 +86,9 @@ PayoffDialog::PayoffDialog(QWidget* parent) : QDialog(parent) {
   row->addWidget(date_);
   row->addWidget(workOut_);
   row->addStretch();
-  form->addRow(tr("&Date (YYYY-MM-DD):"), row);
+  auto* label = new QLabel(tr("&Date (YYYY-MM-DD):"), this);
+  label->setBuddy(date_);
+  form->addRow(label, row);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(workOut_, &QPushButton::clicked, this, [this] { Show(); });
