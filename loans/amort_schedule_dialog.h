@@ -9,14 +9,25 @@
 // read the list boxes; the dialog keeps nothing between openings. The rows'
 // table (101) offers their chart, kept from the rows computed at set-up, and
 // their PDF (output/pdf_report_dialogs.h).
+//
+// With lender's terms given (LoanLenderTerms), the rows are the schedule
+// under them, named by their dates, the title names the terms, Print and
+// Save write the command line's texts of it, and the menus of the dialog
+// and its table offer "Payoff on a date…" and "Check a statement…"
+// (lender_schedule_dialogs.h); the PDF is not offered then.
 #pragma once
 
 #include "controls/help_but.h"
+#include "loans/lender_schedule.h"
 #include "output/report_document.h"
 #include "output/schedule_chart.h"
 #include "platform/dialog.h"
 
 namespace tb {
+
+// The loan of the record under the terms of LoanLenderTerms: the schedule
+// that the window, the comparison and the payoff show.
+LenderSchedule LoanUnderTerms();
 
 class AmortSchedule : public Dialog {
  public:
@@ -36,6 +47,8 @@ class AmortSchedule : public Dialog {
   void SetupWindow() override;
 
  private:
+  void ShowClassic();
+  void ShowUnderTerms();
   void Print();
   void Save();
   void OpenComparison();

@@ -7,12 +7,20 @@
 // buttons, and the close check of OK that writes "loandat.dll". It shows the
 // figures and the messages of the core (loan_input.h, loan_payment.h); it
 // computes nothing itself and keeps nothing but `LoanAmortXfer`.
+//
+// "Lender's terms…" (its menus and Ctrl+T) opens the terms' window
+// (lender_terms_dialog.h). With any term given, Calculate writes the level
+// payment under the terms, OK refuses what the schedule under them refuses,
+// and OK keeps the terms in `LoanLenderTerms` and in "loanterm.txt".
 #pragma once
 
 #include "controls/help_but.h"
 #include "controls/input_form_dialog.h"
+#include "loans/lender_terms.h"
 
 namespace tb {
+
+inline constexpr const char* kLenderTermsMenuText = "Lender's terms\u2026";
 
 class LoanAmort : public InputFormDialog {
  public:
@@ -24,6 +32,19 @@ class LoanAmort : public InputFormDialog {
   // payment), and the additional-principal and payment checks on OK.
   LoanAmort(QWidget* parent, int resourceId);
 
+  // The terms' window on the boxes as they stand; its OK gives the dialog
+  // the terms it took.
+  void OpenLenderTerms();
+  // The terms that OK will keep.
+  const LenderTerms& Terms() const { return terms_; }
+
+ protected:
+  // The stored files: "loandat.dll", then "loanterm.txt" (where it can be
+  // read; else the terms of the last accepted OK).
+  void SetupWindow() override;
+  bool CanClose() override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void CalculatePayment();
   void OpenTermHelp();
@@ -32,6 +53,7 @@ class LoanAmort : public InputFormDialog {
   HelpBut calculate_;
   HelpBut termHelp_;
   HelpBut daysHelp_;
+  LenderTerms terms_;
 };
 
 }  // namespace tb

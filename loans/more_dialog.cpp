@@ -4,7 +4,10 @@
 #include "loans/more_dialog.h"
 
 #include "controls/placement.h"
+#include "loans/amort_schedule_dialog.h"
 #include "loans/comparison.h"
+#include "loans/lender_report.h"
+#include "loans/lender_terms_dialog.h"
 #include "loans/loan_calculators.h"
 #include "loans/loan_input.h"
 #include "output/pdf_report_dialogs.h"
@@ -28,6 +31,16 @@ more::more(QWidget* parent, int resourceId)
 
 void more::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
+  if (LoanLenderTerms().given) {
+    // Both columns under the same terms, the original loan without its
+    // additional principal and lump sums; a refused loan leaves the texts.
+    const LenderSchedule added = LoanUnderTerms();
+    if (!added.refusals.empty()) return;
+    const LenderSchedule plain = ComputeLenderSchedule(WithoutExtraPrincipal(added.loan));
+    if (!plain.refusals.empty()) return;
+    for (const LenderBox& box : LenderComparisonBoxes(plain, added)) SetEditText(box.id, box.text);
+    return;
+  }
   for (const ComparisonBox& box : ComputeComparison(ReadLoanFigures()))
     SetEditText(box.id, box.text);
   // The comparison as a document: its boxes computed afresh from the record.

@@ -6,7 +6,8 @@
 // in ten boxes filled at set-up from `LoanAmortXfer`, and Exit (OK). When
 // the figures give nothing to compare, the boxes keep the texts of
 // `moreXfer`. It shows the core's texts (loans/comparison.h); it computes
-// nothing itself.
+// nothing itself. Under lender's terms both columns follow them, as the
+// command line's comparison does, and the PDF is not offered.
 #pragma once
 
 #include "controls/help_but.h"

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+#include "loans/lender_schedule_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "loans/amort_schedule_dialog.h"
+#include "loans/lender_report.h"
+#include "loans/lender_terms_dialog.h"
+#include "loans/loan_calculators.h"
+#include "loans/loan_input.h"
+#include "loans/statement_check.h"
+#include "output/pdf_report_dialogs.h"
+#include "platform/look.h"
+#include "platform/seams.h"
+
+namespace tb {
+namespace {
+
+StatementFileChooser& Chooser() {
+  static StatementFileChooser chooser;
+  return chooser;
+}
+
+std::vector<std::string> LoanTexts() {
+  return RecordTexts(LoanAmortXfer(), LoanAmortForm().fields.size());
+}
+
+void Dress(QDialog& dialog) {
+  dialog.setPalette(DialogPalette(dialog.palette()));
+  dialog.setAutoFillBackground(true);
+  dialog.setFont(DialogQFont(DialogFont::MsSansSerif8));
+}
+
+// The day the payoff opens on: the terms' payoff date, else today.
+std::string OpeningDate() {
+  if (const std::optional<CivilDate>& on = LoanLenderTerms().payoffOn) return IsoText(*on);
+  const std::time_t now = Now();
+  std::tm day{};
+  localtime_r(&now, &day);
+  return IsoText(CivilDate{day.tm_year + 1900, day.tm_mon + 1, day.tm_mday});
+}
+
+// The command line's names of the other terms, said in words.
+std::string InWords(std::string text) {
+  const std::pair<const char*, const char*> words[] = {
+      {"--basis ", "the interest basis "},
+      {"--compounding ", "the compounding "},
+      {"--payment-rounding ", "the payment rounding "}};
+  for (const auto& [flag, word] : words)
+    for (std::size_t at = text.find(flag); at != std::string::npos; at = text.find(flag, at))
+      text.replace(at, std::char_traits<char>::length(flag), word);
+  return text;
+}
+
+}  // namespace
+
+PayoffDialog::PayoffDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(tr("Payoff on a date"));
+  Dress(*this);
+  date_ = new QLineEdit(QString::fromStdString(OpeningDate()), this);
+  date_->setMaxLength(10);
+  date_->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
+  workOut_ = new QPushButton(tr("&Work out"), this);
+  workOut_->setDefault(true);
+  result_ = new QLabel(this);
+  result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  result_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 44);
+  result_->setWordWrap(true);
+  auto* about = new QLabel(
+      tr("What pays the loan off on that day: the balance after the last payment before it, "
+         "and its interest since.\nThe interest per day is that of the balance."),
+      this);
+  about->setWordWrap(true);
+  auto* form = new QFormLayout;
+  auto* row = new QHBoxLayout;
+  row->addWidget(date_);
+  row->addWidget(workOut_);
+  row->addStretch();
+  auto* label = new QLabel(tr("&Date (YYYY-MM-DD):"), this);
+  label->setBuddy(date_);
+  form->addRow(label, row);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(workOut_, &QPushButton::clicked, this, [this] { Show(); });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(about);
+  layout->addLayout(form);
+  layout->addWidget(result_);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  Show();
+}
+
+void PayoffDialog::Show() {
+  LenderTerms terms = LoanLenderTerms();
+  const std::string fault =
+      TakeTerm(terms, TermKey::PayoffOn, date_->text().trimmed().toStdString());
+  if (!fault.empty()) {
+    result_->setText(QString::fromStdString(TermBoxName(TermKey::PayoffOn) + ": " + fault + "."));
+    return;
+  }
+  const LenderSchedule schedule = RunLenderTerms(LoanTexts(), true, terms);
+  if (!schedule.refusals.empty()) {
+    std::string text;
+    for (const LenderRefusal& refusal : schedule.refusals)
+      text += (text.empty() ? "" : "\n") + refusal.message;
+    result_->setText(QString::fromStdString(text));
+    return;
+  }
+  std::string lines =
+      PayoffLines(*schedule.loan.payoffOn, PayoffOn(schedule, *schedule.loan.payoffOn));
+  if (!lines.empty() && lines.back() == '\n') lines.pop_back();
+  result_->setText(QString::fromStdString(lines));
+}
+
+void OpenPayoffOn(QWidget& schedule) {
+  PayoffDialog dialog(&schedule);
+  dialog.exec();
+}
+
+std::string StatementCheckWords(const std::string& path, bool* agrees) {
+  if (agrees) *agrees = false;
+  const StatementRead read = LoadStatement(path, {});
+  if (read.fault)
+    return "The statement cannot be read: " + path +
+           (read.fault->line ? ", line " + std::to_string(read.fault->line) : std::string()) +
+           ": " + read.fault->message + "\n";
+  const StatementCheck check = CheckStatement(read.statement, LoanTexts(), true, LoanLenderTerms());
+  if (!check.refusals.empty()) {
+    std::string text = "The loan cannot be held to the statement:\n";
+    for (const LenderRefusal& refusal : check.refusals) text += refusal.message + "\n";
+    return text;
+  }
+  if (agrees) *agrees = check.comparison.agrees;
+  return InWords(StatementCheckText(check));
+}
+
+StatementCheckDialog::StatementCheckDialog(QWidget* parent, const std::string& path)
+    : QDialog(parent) {
+  setWindowTitle(tr("Statement check: %1").arg(QFileInfo(QString::fromStdString(path)).fileName()));
+  Dress(*this);
+  bool agrees = false;
+  const std::string words = StatementCheckWords(path, &agrees);
+  verdict_ = new QLabel(agrees ? tr("The statement agrees with the schedule.")
+                               : tr("The statement does not agree with the schedule."),
+                        this);
+  QFont bold = verdict_->font();
+  bold.setBold(true);
+  verdict_->setFont(bold);
+  text_ = new QPlainTextEdit(QString::fromStdString(words), this);
+  text_->setReadOnly(true);
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  const int digits = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  text_->setFixedSize(digits * 80, fontMetrics().lineSpacing() * 9 + 12);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(verdict_);
+  layout->addWidget(text_);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SetStatementFileChooser(StatementFileChooser chooser) { Chooser() = std::move(chooser); }
+
+void CheckStatementAsked(QWidget& schedule) {
+  const QString path = Chooser() ? Chooser()(&schedule)
+                                 : QFileDialog::getOpenFileName(
+                                       &schedule, QStringLiteral("Check a statement"), QString(),
+                                       QStringLiteral("Statements (*.csv *.txt);;All files (*)"));
+  if (path.isEmpty()) return;
+  StatementCheckDialog dialog(&schedule, path.toStdString());
+  dialog.exec();
+}
+
+}  // namespace tb
