@@ -309,6 +309,9 @@ TEST_F(LenderDialogs, TheScheduleAndTheComparisonShowWhatTheCommandLineWrites) {
                             " --frequency biweekly --lump 2028-03-01=5000 --skip 2027-03-29";
   AmortSchedule d(nullptr, 15);
   d.Create();
+  d.show();
+  QApplication::processEvents();
+  Render(d, "lender_schedule.png");
   std::string shown = ScreenLine(100, d.windowTitle().toStdString());
   for (int id : {102, 101, 108, 106, 107})
     for (const std::string& item : d.ListBoxControl(id)->Items()) shown += ScreenLine(id, item);
