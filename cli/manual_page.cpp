@@ -178,7 +178,7 @@ constexpr const char* kHead =
     "column titles on every page (or the result boxes beside their labels), the chart on a\n"
     "page of its own where the schedule has one, on the paper of the locale (A4 or Letter).\n"
     "It is drawn by tallybrook\\-pdf, installed in\n"
-    ".IR /usr/libexec/tallybrook\n"
+    ".I /usr/libexec/tallybrook\n"
     "(libexec/tallybrook of the program's prefix); without\n"
     "it the call fails with status 2. The writer has 60 seconds (TALLYBROOK_PDF_TIMEOUT in\n"
     "the environment gives another whole number of seconds) and is stopped past them; a\n"
