@@ -56,6 +56,15 @@ done
   fail "the package lacks /usr/libexec/tallybrook/tallybrook-pdf"
 elsewhere=$(cd "$root" && find . -name tallybrook-pdf ! -path ./usr/libexec/tallybrook/tallybrook-pdf)
 [ -z "$elsewhere" ] || fail "the package holds the PDF writer elsewhere too: $elsewhere"
+# What the package says of itself (its description, the metainfo, the
+# program's manual page) names the planning tools beside the schedules.
+man=$(zcat "$root/usr/share/man/man1/tallybrook.1.gz")
+for said in "$(dpkg-deb -f "$deb" Description)" "$(cat "$root/usr/share/metainfo/$app.metainfo.xml")" \
+  "$man"; do
+  for word in solv grid scenario compare PDF; do
+    grep -qi "$word" <<<"$said" || fail "the package's texts do not name $word: $(head -c 80 <<<"$said")"
+  done
+done
 report=$root/usr/bin/tallybrook-report
 "$report" --version | grep -qx "tallybrook-report 1.6" || fail "the unpacked tallybrook-report does not run"
 
