@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/auxv.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,7 +28,7 @@
 #include "cli/command_line.h"
 
 #ifndef TB_PDF_WRITER_FROM_BIN
-#define TB_PDF_WRITER_FROM_BIN "../lib/tallybrook"
+#define TB_PDF_WRITER_FROM_BIN "../libexec/tallybrook"
 #endif
 
 extern char** environ;
@@ -62,13 +63,27 @@ class Descriptor {
   int fd_;
 };
 
-// Beside the program (the build tree), then where `cmake --install` puts it
-// relative to the program's folder.
-std::string FindWriter() {
+// The program's own file: /proc/self/exe, or where no /proc is mounted (a
+// bare chroot) the path that it was started by, its links resolved; empty
+// where neither is known.
+std::string OwnFile() {
   std::vector<char> self(4096);
   const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-  if (n <= 0) return "";
-  std::string bin(self.data(), static_cast<std::size_t>(n));
+  if (n > 0) return std::string(self.data(), static_cast<std::size_t>(n));
+  const char* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (started == nullptr) return "";
+  char* resolved = realpath(started, nullptr);
+  if (resolved == nullptr) return "";
+  std::string file(resolved);
+  std::free(resolved);
+  return file;
+}
+
+// Beside the program (the build tree), then where `cmake --install` and the
+// package put it relative to the program's folder (bin/../libexec/tallybrook).
+std::string FindWriter() {
+  std::string bin = OwnFile();
+  if (bin.find('/') == std::string::npos) return "";
   bin.erase(bin.rfind('/'));
   for (const std::string& path :
        {bin + "/" + kPdfWriterFile, bin + "/" TB_PDF_WRITER_FROM_BIN "/" + kPdfWriterFile}) {

@@ -21,7 +21,8 @@ foreach(f IN LISTS installed)
   get_filename_component(dir "${target}" DIRECTORY)
   list(APPEND folders "${dir}")
 endforeach()
-# Folders that only this program fills: lib/tallybrook and share/tallybrook.
+# Folders that only this program fills: lib/tallybrook, libexec/tallybrook and
+# share/tallybrook.
 list(REMOVE_DUPLICATES folders)
 foreach(dir IN LISTS folders)
   get_filename_component(name "${dir}" NAME)

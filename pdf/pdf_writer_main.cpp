@@ -4,7 +4,7 @@
 // pdf` runs it, so that the command line itself links no Qt: it reads a
 // document (output/report_document.h) on standard input and writes its PDF on
 // standard output, on the paper of the user's locale, with the chart drawn by
-// the chart module beside it where that is there. Exit status 1 for input it
+// the chart module where it finds it. Exit status 1 for input it
 // cannot read (a read that fails, text that is no document, a document with
 // nothing to lay out), 3 when the PDF cannot be written out.
 #include <dlfcn.h>
@@ -34,15 +34,25 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.
 
 namespace {
 
-// The chart module beside this program (both are in lib/tallybrook once
-// installed, and beside the programs in the build tree); nullptr without it.
-const tb::ChartModule* ChartModuleBeside() {
-  const std::string path =
-      QCoreApplication::applicationDirPath().toStdString() + "/" + tb::kChartModuleFile;
-  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!library) return nullptr;
-  auto entry = reinterpret_cast<tb::ChartModuleEntry>(dlsym(library, tb::kChartModuleEntry));
-  return entry ? entry(tb::kChartModuleVersion) : nullptr;
+#ifndef TB_CHART_MODULE_FROM_WRITER
+#define TB_CHART_MODULE_FROM_WRITER "../../lib/tallybrook"
+#endif
+
+// The chart module beside this program (the build tree), else where it is
+// installed relative to this program's folder (libexec/tallybrook, the module
+// in lib/tallybrook); nullptr without it.
+const tb::ChartModule* FoundChartModule() {
+  const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  for (const std::string& path :
+       {folder + "/" + tb::kChartModuleFile,
+        folder + "/" TB_CHART_MODULE_FROM_WRITER "/" + tb::kChartModuleFile}) {
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) continue;
+    auto entry = reinterpret_cast<tb::ChartModuleEntry>(dlsym(library, tb::kChartModuleEntry));
+    if (const tb::ChartModule* module = entry ? entry(tb::kChartModuleVersion) : nullptr)
+      return module;
+  }
+  return nullptr;
 }
 
 // The platform's and the fonts' remarks are no part of the PDF's output.
@@ -91,7 +101,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(Quiet);
   QApplication app(argc, argv);
-  const tb::ChartModule* charts = document->chart ? ChartModuleBeside() : nullptr;
+  const tb::ChartModule* charts = document->chart ? FoundChartModule() : nullptr;
   const QByteArray pdf = tb::DocumentPdf(*document, tb::LocalePaper(), charts);
   const bool written = std::fwrite(pdf.constData(), 1, static_cast<std::size_t>(pdf.size()),
                                    stdout) == static_cast<std::size_t>(pdf.size()) &&

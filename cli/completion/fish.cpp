@@ -2,7 +2,12 @@
 // Copyright The Tallybrook developers
 //
 // fish's completion of tallybrook-report: a complete line for each flag of
-// each calculator, with its description.
+// each calculator, with its description, and each value a flag takes with a
+// description of its own: an --as kind by what it writes, a box by what it
+// holds, an outcome by its title, a scenario file as one.
+#include <string_view>
+#include <utility>
+
 #include "cli/compare_command.h"
 #include "cli/completion/completing.h"
 #include "cli/completion/completion.h"
@@ -12,6 +17,129 @@
 namespace tb {
 
 using namespace completion;
+
+namespace {
+
+// A value and what it is, as fish shows it beside the value.
+using Described = std::pair<std::string, std::string>;
+
+// What each --as kind writes; a calculator without a table (the loan's
+// payment, the qualifier, the allocation) shows results in its dialog where
+// the others have a schedule.
+struct KindText {
+  std::string_view kind;
+  const char* withTable;
+  const char* withoutTable;
+};
+constexpr KindText kKindTexts[] = {
+    {"save", "the plain-text report that Save writes", "the plain-text report that Save writes"},
+    {"print", "the report that Print sends to the printer",
+     "the report that Print sends to the printer"},
+    {"screen", "what the schedule shows", "what the dialog's results show"},
+    {"csv", "a table for a spreadsheet", "the results for a spreadsheet"},
+    {"pdf", "a PDF document, to a file or a pipe", "a PDF document, to a file or a pipe"},
+    {"scenario", "a scenario file of the figures given", "a scenario file of the figures given"},
+};
+// What compare writes, kind by kind.
+constexpr std::pair<std::string_view, const char*> kCompareKindTexts[] = {
+    {"screen", "the comparison as its window shows it"},
+    {"csv", "the comparison for a spreadsheet"},
+    {"print", "the comparison's report for the printer"},
+    {"save", "the comparison's plain-text report"},
+    {"pdf", "the comparison as a PDF document"},
+};
+
+// A kind without a text of its own is refused, so that no value goes
+// without its description.
+[[noreturn]] void Undescribed(const std::string& what, const std::string& kind) {
+  throw CompletionDeclarationError(what + ": --as " + kind + " has no description for fish");
+}
+
+std::vector<Described> KindValues(const Calculator& calculator, const Completing& c) {
+  std::vector<Described> values;
+  for (const std::string& kind : c.kinds) {
+    const KindText* text = nullptr;
+    for (const KindText& t : kKindTexts)
+      if (t.kind == kind) text = &t;
+    if (text == nullptr) Undescribed(std::string("calculator \"") + c.key + "\"", kind);
+    values.emplace_back(kind, calculator.table != 0 ? text->withTable : text->withoutTable);
+  }
+  return values;
+}
+
+std::vector<Described> CompareKindValues() {
+  std::vector<Described> values;
+  for (const std::string& kind : CompareKinds()) {
+    const char* text = nullptr;
+    for (const auto& [name, said] : kCompareKindTexts)
+      if (name == kind) text = said;
+    if (text == nullptr) Undescribed(kCompareCommand, kind);
+    values.emplace_back(kind, text);
+  }
+  return values;
+}
+
+// What box `key` of `calculator` holds: its text in --help, else its label
+// without the colon after it.
+std::string BoxText(const Calculator& calculator, const std::string& key) {
+  for (const FieldSpec& field : calculator.form().fields) {
+    if (field.key == nullptr || key != field.key) continue;
+    if (field.about != nullptr && *field.about != '\0') return field.about;
+    std::string label = field.label ? field.label : key;
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    return label.empty() ? key : label;
+  }
+  return key;
+}
+
+// `text` as one word of fish in double quotes, in which a backslash, a
+// double quote and a dollar sign are escaped and nothing else is taken.
+std::string FishDoubleQuoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\\' || c == '"' || c == '$') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// `text` as one word of fish in single quotes, in which a backslash before a
+// backslash or a quote (or at the end) is taken for an escape: those are
+// doubled, and a quote is escaped; any other ("\t") stays as it is. (A
+// POSIX shell's quoting would end the word at a backslash before a quote.)
+std::string FishQuoted(const std::string& text) {
+  std::string out = "'";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool taken = i + 1 == text.size() || text[i + 1] == '\\' || text[i + 1] == '\'';
+    if (c == '\'')
+      out += "\\'";
+    else if (c == '\\' && taken)
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out + "'";
+}
+
+// The argument of -a: each value, a tab and its description, which fish's
+// tokenizer reads as one candidate and the text that it shows beside it.
+std::string ValuesArgument(const std::vector<Described>& values) {
+  std::string list;
+  for (const auto& [value, text] : values)
+    list += (list.empty() ? "" : " ") + value + "\\t" + FishDoubleQuoted(text);
+  return FishQuoted(list);
+}
+
+// The argument of -a for KEY= values: __tallybrook_report_equals with each
+// key and its description.
+std::string EqualsArgument(const std::vector<Described>& values) {
+  std::string call = "(__tallybrook_report_equals";
+  for (const auto& [value, text] : values) call += " " + value + " " + FishDoubleQuoted(text);
+  return FishQuoted(call + ")");
+}
+
+}  // namespace
 
 std::string FishCompletion(std::span<const Calculator* const> calculators) {
   const std::vector<Completing> all = AllCompleting(calculators);
@@ -76,7 +204,7 @@ std::string FishCompletion(std::span<const Calculator* const> calculators) {
       "end\n"
       "\n"
       "# The scenario files that begin with the word being typed (regular *.toml\n"
-      "# files), and the folders to look in.\n"
+      "# files), and the folders to look in, each described as what it is.\n"
       "function __tallybrook_report_files\n"
       "    set -l token (string replace -r -- '^--scenario=' '' (commandline -ct))\n"
       "    set -l home (string match -q -- '~/*' $token; and echo ~)\n"
@@ -85,69 +213,75 @@ std::string FishCompletion(std::span<const Calculator* const> calculators) {
       "        set -l shown $path\n"
       "        test -n \"$home\"; and set shown (string replace -- $home '~' $path)\n"
       "        if test -d $path\n"
-      "            echo $shown/\n"
+      "            printf '%s/\\tfolder\\n' $shown\n"
       "        else if test -f $path; and string match -q -- '*.toml' $path\n"
-      "            echo $shown\n"
+      "            printf '%s\\tscenario file\\n' $shown\n"
       "        end\n"
       "    end\n"
       "end\n"
       "\n"
-      "# OUTCOME= or KEY= from the arguments, then the figure to type.\n"
+      "# OUTCOME= or KEY= from the arguments (each followed by its description),\n"
+      "# then the figure to type.\n"
       "function __tallybrook_report_equals\n"
       "    set -l token (string replace -r -- '^--[a-z-]+=' '' (commandline -ct))\n"
       "    string match -q -- '*=*' $token; and return\n"
-      "    printf '%s=\\n' $argv\n"
+      "    printf '%s=\\t%s\\n' $argv\n"
       "end\n"
       "\n" +
       complete + " -f\n" + complete +
       " -n __tallybrook_report_first -l help -d 'Print the usage and exit'\n" + complete +
       " -n __tallybrook_report_first -l version -d 'Print the version and exit'\n" + complete +
       " -n __tallybrook_report_scenario_file -l scenario -x -a '(__tallybrook_report_files)' -d " +
-      SingleQuoted(kScenarioText) + "\n";
+      FishQuoted(kScenarioText) + "\n";
   for (const Completing& c : all)
-    out += complete + " -n __tallybrook_report_first -a " + c.key + " -d " +
-           SingleQuoted(c.summary) + "\n";
+    out += complete + " -n __tallybrook_report_first -a " + c.key + " -d " + FishQuoted(c.summary) +
+           "\n";
   out += complete + " -n __tallybrook_report_first -a " + kCompareCommand + " -d " +
-         SingleQuoted(kCompareText) + "\n";
-  for (const Completing& c : all) {
+         FishQuoted(kCompareText) + "\n";
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Completing& c = all[i];
+    const Calculator& calculator = *calculators[i];
     out += "\n";
     const std::string when = complete + " -n '__tallybrook_report_is " + c.key + "'";
     for (const FlagUsage& flag : c.boxes)
-      out += when + " -x -l " + flag.flag.substr(2) + " -d " + SingleQuoted(flag.text) + "\n";
-    out += when + " -x -l as -a " + SingleQuoted(Joined(c.kinds, " ")) + " -d 'What to write'\n";
+      out += when + " -x -l " + flag.flag.substr(2) + " -d " +
+             FishQuoted(BoxText(calculator, flag.flag.substr(2))) + "\n";
+    out += when + " -x -l as -a " + ValuesArgument(KindValues(calculator, c)) +
+           " -d 'What to write'\n";
+    std::vector<Described> boxes, outcomes;
+    for (const std::string& key : c.keys) boxes.emplace_back(key, BoxText(calculator, key));
+    for (const FlagUsage& outcome : c.outcomes) outcomes.emplace_back(outcome.flag, outcome.text);
     for (const SolveFlagUsage& flag : c.solveFlags) {
       std::string values;
-      if (flag.flag == "--solve") values = Joined(c.keys, " ");
-      if (flag.flag == "--target")
-        values = "(__tallybrook_report_equals " + Joined(OutcomeKeys(c), " ") + ")";
-      if (flag.flag == "--grid")
-        values = "(__tallybrook_report_equals " + Joined(c.keys, " ") + ")";
-      if (flag.flag == "--outcome") values = Joined(OutcomeKeys(c), " ");
-      out += when + " -x -l " + flag.flag.substr(2) + " -a " + SingleQuoted(values) + " -d " +
-             SingleQuoted(flag.text) + "\n";
+      if (flag.flag == "--solve") values = ValuesArgument(boxes);
+      if (flag.flag == "--target") values = EqualsArgument(outcomes);
+      if (flag.flag == "--grid") values = EqualsArgument(boxes);
+      if (flag.flag == "--outcome") values = ValuesArgument(outcomes);
+      out += when + " -x -l " + flag.flag.substr(2) + " -a " + values + " -d " +
+             FishQuoted(flag.text) + "\n";
     }
     if (c.todayAt)
       out += when + " -x -l " + std::string(kTodayAtFlag).substr(2) + " -d " +
-             SingleQuoted(kTodayAtText) + "\n";
+             FishQuoted(kTodayAtText) + "\n";
     out += when + " -l " + std::string(kWithInputsFlag).substr(2) + " -d " +
-           SingleQuoted(kWithInputsText) + "\n";
+           FishQuoted(kWithInputsText) + "\n";
     out += when + " -l help -d 'Print the usage of " + c.key + "'\n";
     const std::string scenario = complete + " -n '__tallybrook_report_is " + c.key +
                                  "; and __tallybrook_report_writes_scenario'";
     out += scenario + " -x -l " + std::string(kNameFlag).substr(2) + " -d " +
-           SingleQuoted(kNameText) + "\n";
+           FishQuoted(kNameText) + "\n";
     out += scenario + " -x -l " + std::string(kNotesFlag).substr(2) + " -d " +
-           SingleQuoted(kNotesText) + "\n";
+           FishQuoted(kNotesText) + "\n";
   }
   const std::string compare =
       complete + " -n '__tallybrook_report_is " + std::string(kCompareCommand) + "'";
   out += "\n" + compare + " -a '(__tallybrook_report_files)'\n";
-  out += compare + " -x -l as -a " + SingleQuoted(Joined(CompareKinds(), " ")) + " -d " +
-         SingleQuoted(kCompareAsText) + "\n";
+  out += compare + " -x -l as -a " + ValuesArgument(CompareKindValues()) + " -d " +
+         FishQuoted(kCompareAsText) + "\n";
   out += compare + " -x -l " + std::string(kTodayAtFlag).substr(2) + " -d " +
-         SingleQuoted(kTodayAtText) + "\n";
+         FishQuoted(kTodayAtText) + "\n";
   out += compare + " -l " + std::string(kWithInputsFlag).substr(2) + " -d " +
-         SingleQuoted(kWithInputsText) + "\n";
+         FishQuoted(kWithInputsText) + "\n";
   out += compare + " -l help -d 'Print the usage of compare'\n";
   return out;
 }

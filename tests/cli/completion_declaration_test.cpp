@@ -4,10 +4,17 @@
 // The shell completions are written at build time from the calculators'
 // declarations: a declaration that lacks a key (or whose key a shell would
 // split) is refused with a message that names it, by each of the three
-// writers, and nothing is written from it.
+// writers, and nothing is written from it. fish describes each value by
+// itself, quoted so that fish shows the text as the declaration has it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +101,55 @@ TEST(CompletionDeclaration, AMissingOrUnquotableKeyIsRefusedWithAMessageNamingIt
       EXPECT_EQ(written.script, "");
       EXPECT_NE(written.refused.find(c.message), std::string::npos) << written.refused;
     }
+  }
+}
+
+// What fish offers, "value<TAB>description" a line, for the typed `line`
+// with the fish script `script`; nullopt where fish is not installed.
+std::optional<std::string> FishOffers(const std::string& script, const std::string& line) {
+  if (std::system("command -v fish >/dev/null 2>&1") != 0) return std::nullopt;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("tb-fish-" + std::to_string(getpid()) + ".fish");
+  std::ofstream(file) << script;
+  const std::string command = "fish --no-config -c 'source $argv[1]; complete -C $argv[2]' '" +
+                              file.string() + "' '" + line + "' 2>&1";
+  std::string out;
+  if (const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose); pipe) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
+  }
+  std::filesystem::remove(file);
+  return out;
+}
+
+// fish describes each value by itself: a box by its text, or by its label
+// where it has none, whatever characters the text holds (fish's quotes,
+// its dollar sign and backslashes reach the screen as they are).
+TEST(CompletionDeclaration, FishDescribesEachBoxByItsOwnTextAsItStands) {
+  const struct {
+    const char* about;
+    const char* shown;
+  } cases[] = {
+      {nullptr, "Amount of loan"},
+      {"the loan's \"amount\" in $, at most 10\\ (a\\b)\\",
+       "the loan's \"amount\" in $, at most 10\\ (a\\b)\\"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Declare();
+    form.fields[0].about = c.about;
+    const Written written = Write(tb::FishCompletion);
+    ASSERT_EQ(written.refused, "");
+    const std::optional<std::string> solve =
+        FishOffers(written.script, "tallybrook-report tiny --solve ");
+    if (!solve) GTEST_SKIP() << "fish is not installed";
+    EXPECT_EQ(*solve, std::string("amount\t") + c.shown + "\n");
+    EXPECT_EQ(*FishOffers(written.script, "tallybrook-report tiny --grid "),
+              std::string("amount=\t") + c.shown + "\n");
+    EXPECT_EQ(*FishOffers(written.script, "tallybrook-report tiny --am"),
+              std::string("--amount\t") + c.shown + "\n");
+    EXPECT_EQ(*FishOffers(written.script, "tallybrook-report tiny --outcome "),
+              "payment\tmonthly payment\n");
   }
 }
 

@@ -224,4 +224,56 @@ for shell in "${shells[@]}"; do
     done
   fi
 done
+# fish shows a description beside each value, the value's own and never its
+# flag's: a box's is its text in --help, an outcome's its title as the
+# parser names it; every --as kind and scenario file has one of its own.
+if command -v fish >/dev/null; then
+  described() { # the typed line: "value<TAB>description", sorted
+    local out
+    out=$(timeout 20 fish --no-config -c 'source $argv[1]; complete -C $argv[2]' \
+      "$folder/tallybrook-report.fish" "$1") || out="(fish failed)"
+    sort <<<"$out"
+  }
+  # The values that the line "$1 $2 " offers each have a description, none
+  # of them that of flag $2, and (with a third argument) no two alike.
+  apart() { # the line before the flag, the flag[, distinct]
+    local flag_text values texts
+    flag_text=$(described "$1 $2" | awk -F'\t' -v f="$2" '$1 == f { print $2 }')
+    values=$(described "$1 $2 ")
+    texts=$(cut -f2 <<<"$values")
+    [[ -n $values && -n $flag_text ]] || fail "fish: \"$1 $2\" offers nothing or has no text"
+    if awk -F'\t' -v f="$flag_text" 'NF < 2 || $2 == "" || $2 == f { bad = 1 } END { exit !bad }' \
+      <<<"$values"; then
+      fail "fish: \"$1 $2 \" describes a value by its flag, or not at all: $values"
+    fi
+    [[ -z ${3:-} || $(sort -u <<<"$texts" | wc -l) -eq $(wc -l <<<"$texts") ]] ||
+      fail "fish: \"$1 $2 \" describes two values alike: $values"
+  }
+  for calculator in $calculators; do
+    apart "tallybrook-report $calculator" --as distinct
+    usage=$("$report" "$calculator" --help)
+    grep -qE '^  --solve ' <<<"$usage" || continue
+    # Each box's text in the usage, its continued lines joined.
+    boxes=$(awk '
+      function done() { if (key != "") print key "\t" text; key = "" }
+      /^  --[a-z0-9-]+ TEXT / { done(); key = substr($1, 3); sub(/^  --[a-z0-9-]+ TEXT +/, "")
+                                text = $0; next }
+      key != "" && /^                    +[^ -]/ { sub(/^ +/, ""); text = text " " $0; next }
+      { done() }
+      END { done() }' <<<"$usage" | sort)
+    first=$(head -1 <<<"$boxes" | cut -f1)
+    titles=$("$report" "$calculator" --solve "$first" --target nosuch=1 2>&1 |
+      sed -n 's/.*(its outcomes: \(.*\))$/\1/p' | grep -oE '[a-z0-9-]+ \([^()]*\)' |
+      sed -E 's/^([a-z0-9-]+) \((.*)\)$/\1\t\2/' | sort)
+    [[ -n $boxes && -n $titles ]] || fail "$calculator: no box texts or outcome titles"
+    equals_of() { sed 's/\t/=\t/' | sort; }
+    line="tallybrook-report $calculator"
+    same "fish: \"$line --solve \"" "$boxes" "$(described "$line --solve ")"
+    same "fish: \"$line --grid \"" "$(equals_of <<<"$boxes")" "$(described "$line --grid ")"
+    same "fish: \"$line --outcome \"" "$titles" "$(described "$line --outcome ")"
+    same "fish: \"$line --target \"" "$(equals_of <<<"$titles")" "$(described "$line --target ")"
+  done
+  apart "tallybrook-report compare" --as distinct
+  apart tallybrook-report --scenario
+fi
 echo "completion: ok (${shells[*]})"

@@ -4,8 +4,8 @@
 #
 # Installs the build into a temporary prefix, as `cmake --install` puts it on a
 # user's machine, and checks what a desktop needs of it: both programs, the
-# help text, both manual pages, the shell completions, a valid desktop entry,
-# valid metainfo and the icon at each size.
+# PDF writer in libexec, the help text, both manual pages, the shell
+# completions, a valid desktop entry, valid metainfo and the icon at each size.
 # Then starts the installed program as the menu does (in the home folder) and
 # checks that it made its working folder with the help text.
 set -u
@@ -62,6 +62,12 @@ for program in "$prefix/bin/tallybrook" "$build/tallybrook"; do
   [ -z "$paths" ] || fail "$program has a library search path: $paths"
 done
 
+# The PDF writer is a program that only the command line runs: in libexec.
+[ -x "$prefix/libexec/tallybrook/tallybrook-pdf" ] || fail "no PDF writer in libexec/tallybrook"
+for f in bin/tallybrook-pdf lib/tallybrook/tallybrook-pdf; do
+  [ ! -e "$prefix/$f" ] || fail "the PDF writer is installed as $f"
+done
+
 "$prefix/bin/tallybrook-report" --version >/dev/null 2>&1 ||
   "$prefix/bin/tallybrook-report" --help >/dev/null || fail "the installed tallybrook-report does not run"
 
@@ -85,7 +91,7 @@ cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
   { cat "$work/uninstall.log" >&2; fail "the uninstall target failed"; }
 left=$(cd "$prefix" && find . -type f)
 [ "$left" = "./share/applications/other.desktop" ] || fail "uninstall left: $left"
-for d in lib/tallybrook share/tallybrook; do
+for d in lib/tallybrook libexec/tallybrook share/tallybrook; do
   [ ! -e "$prefix/$d" ] || fail "uninstall left the folder $d"
 done
 echo "install: ok"

@@ -6,7 +6,8 @@
 # (which fails on any error or warning of lintian that a maintainer would
 # have to override), checks what the package holds and what it needs,
 # unpacks it into a scratch root and starts the program from there on a
-# virtual X server. What debian/rules asks of the build itself (the command
+# virtual X server; runs the package's autopkgtest of the command line on the
+# unpacked package. What debian/rules asks of the build itself (the command
 # line linked dynamically, the zsh completion's folder, the multiarch
 # library folder) is the build's own here; CI's full build of the package
 # (scripts/package) holds those.
@@ -50,10 +51,31 @@ for f in usr/share/doc/tallybrook/copyright usr/share/doc/tallybrook/changelog.D
   usr/share/icons/hicolor/16x16/apps/$app.png usr/share/icons/hicolor/256x256/apps/$app.png; do
   [ -s "$root/$f" ] || fail "the package lacks /$f"
 done
+# The PDF writer, which only the command line runs, in libexec.
+[ -x "$root/usr/libexec/tallybrook/tallybrook-pdf" ] ||
+  fail "the package lacks /usr/libexec/tallybrook/tallybrook-pdf"
+elsewhere=$(cd "$root" && find . -name tallybrook-pdf ! -path ./usr/libexec/tallybrook/tallybrook-pdf)
+[ -z "$elsewhere" ] || fail "the package holds the PDF writer elsewhere too: $elsewhere"
+# What the package says of itself (its description, the metainfo, the
+# program's manual page) names the planning tools beside the schedules.
+man=$(zcat "$root/usr/share/man/man1/tallybrook.1.gz")
+for said in "$(dpkg-deb -f "$deb" Description)" "$(cat "$root/usr/share/metainfo/$app.metainfo.xml")" \
+  "$man"; do
+  for word in solv grid scenario compare PDF; do
+    grep -qi "$word" <<<"$said" || fail "the package's texts do not name $word: $(head -c 80 <<<"$said")"
+  done
+done
 report=$root/usr/bin/tallybrook-report
 "$report" --version | grep -qx "tallybrook-report 1.6" || fail "the unpacked tallybrook-report does not run"
-"$report" savings --balance 1000 --rate 5 --years 1 --as screen >/dev/null ||
-  fail "the unpacked tallybrook-report computes no schedule"
+
+# The package's autopkgtest: each test that debian/tests/control names is a
+# program there, and the command line's is run on the unpacked package.
+tests=$(sed -n 's/^Tests: *//p' "$top/debian/tests/control" | tr ', ' '\n\n' | sed '/^$/d')
+[ -n "$tests" ] || fail "debian/tests/control names no test"
+for t in $tests; do
+  [ -x "$top/debian/tests/$t" ] || fail "debian/tests/control names $t, which is no program there"
+done
+"$top/debian/tests/command-line" "$root/usr/bin" || fail "the command line's autopkgtest failed"
 
 # The program from the scratch root, found by its own folder: the splash, the
 # launcher, Escape.
