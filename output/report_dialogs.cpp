@@ -3,11 +3,15 @@
 
 #include "output/report_dialogs.h"
 
+#include <QFileInfo>
+
+#include "output/chart_replace_dialog.h"
 #include "output/print_dialog.h"
 #include "output/save_dialog.h"
 #include "platform/printer_device.h"
 #include "platform/seams.h"
 #include "storage/input_form.h"
+#include "storage/transfer_record.h"
 
 namespace tb {
 
@@ -38,6 +42,26 @@ void SaveReport(QWidget& schedule, const std::function<std::string()>& report) {
   std::string why;
   if (!ReplaceFile(name, report(), &why))
     ShowMessage(&schedule, "The schedule was not saved to the file \"" + name + "\": " + why + ".");
+}
+
+void SaveCsvReport(QWidget& schedule, const std::function<std::string()>& table) {
+  {
+    const std::unique_ptr<SaveDial> fileName = SaveDial::ForCsv(&schedule);
+    if (fileName->Execute() != kIdOk) return;
+  }
+  std::string name = CsvSaveDialXfer().Text(0);
+  if (name.empty()) return;
+  // A name without the table's extension gets it; one that exists is
+  // replaced only when the user says so.
+  const QString given = QString::fromStdString(name);
+  if (!given.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) name += ".csv";
+  if (QFileInfo(QString::fromStdString(name)).exists()) {
+    ReplaceChartDial question(&schedule, ReplaceChartDial::kResource, name);
+    if (question.Execute() != kIdOk) return;
+  }
+  std::string why;
+  if (!ReplaceFile(name, table(), &why))
+    ShowMessage(&schedule, "The table was not saved to the file \"" + name + "\": " + why + ".");
 }
 
 }  // namespace tb

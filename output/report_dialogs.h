@@ -30,6 +30,11 @@ void PrintReport(QWidget& schedule, const std::function<std::string()>& report,
 // fails are reported with what failed and why, and leave what was there.
 void SaveReport(QWidget& schedule, const std::function<std::string()>& report);
 
+// Save CSV: the same question with the last CSV name of the run selected
+// (apart from Save's); ".csv" is added where the name lacks it, and a file
+// of that name is replaced only after the replace question (dialog 42).
+void SaveCsvReport(QWidget& schedule, const std::function<std::string()>& table);
+
 inline constexpr const char* kPrinterOffline = "Printer is not online or unavailable.";
 
 }  // namespace tb

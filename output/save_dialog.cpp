@@ -25,7 +25,16 @@ SaveDial::SaveDial(QWidget* parent, int resourceId, TransferRecord& xfer, const 
   DeclareEdit(kNameEdit, kLongLimit, filter);
 }
 
+TransferRecord& CsvSaveDialXfer() {
+  static TransferRecord record({kLongLimit});
+  return record;
+}
+
 std::string SaveDial::GetFileName() { return SaveDialXfer().Text(0); }
+
+std::unique_ptr<SaveDial> SaveDial::ForCsv(QWidget* parent) {
+  return std::unique_ptr<SaveDial>(new SaveDial(parent, 29, CsvSaveDialXfer()));
+}
 
 void SaveDial::SetupWindow() {
   PlaceOnDesktop(*this, 40, -40);

@@ -7,6 +7,7 @@
 // that a name typed replaces it. It asks for a name; it writes no file.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "controls/help_but.h"
@@ -16,6 +17,8 @@ namespace tb {
 
 class TransferRecord;
 TransferRecord& SaveDialXfer();
+// The last name given to a table saved as CSV, apart from the reports'.
+TransferRecord& CsvSaveDialXfer();
 
 class SaveDial : public Dialog {
  public:
@@ -25,6 +28,8 @@ class SaveDial : public Dialog {
 
   // The name held in SaveDialXfer; needs no window.
   static std::string GetFileName();
+  // The same question for a table saved as CSV, its last name its own.
+  static std::unique_ptr<SaveDial> ForCsv(QWidget* parent);
 
  protected:
   // A file-name dialog of the same shape whose last name lives in `xfer` and

@@ -42,7 +42,7 @@ CompareDial::CompareDial(QWidget* parent)
     SaveReport(*this, [this] { return ComparisonReport(CompareScenarios(scenarios_, {})); });
   });
   OnCommand(kCsv, [this] {
-    SaveReport(*this, [this] { return ComparisonCsv(CompareScenarios(scenarios_, {})); });
+    SaveCsvReport(*this, [this] { return ComparisonCsv(CompareScenarios(scenarios_, {})); });
   });
   OnCommand(kAdd, [this] { Add(); });
   OnCommand(kRemove, [this] { Remove(); });

@@ -165,7 +165,7 @@ GridWindow::GridWindow(QWidget* parent, GridShown shown)
   connect(save_, &QPushButton::clicked, this,
           [this] { SaveReport(*this, [this] { return TextReport(); }); });
   connect(csv_, &QPushButton::clicked, this,
-          [this] { SaveReport(*this, [this] { return CsvReport(); }); });
+          [this] { SaveCsvReport(*this, [this] { return CsvReport(); }); });
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   close->setDefault(true);
 

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -243,6 +244,54 @@ GridShown LoanGrid(const std::vector<GridAxis>& axes, std::string title) {
   if (axes.size() == 2) shown.columnName = "Term of loan in months";
   shown.grid = ComputeGrid(kLoanDeclaration, LoanTexts(), kLoanDeclaration.outcomes[0], axes);
   return shown;
+}
+
+// Save CSV asks for its own last name (apart from Save's), selected so that
+// typing replaces it, adds ".csv" where the name lacks it, and replaces a
+// file of that name only when the user says so.
+// (A suite of its own: the runs under a limit of processes, as another
+// user, take WhatIfGrid's tests and write no files.)
+using GridWindowFiles = WhatIfGrid;
+TEST_F(GridWindowFiles, SaveCsvNamesItsFileAndAsksBeforeReplacingIt) {
+  GridShown shown = LoanGrid({{loan_field::kRate, 8, 8.5, 0.5}}, "Monthly payment by rate");
+  shown.calculator = &kLoanDeclaration;
+  shown.outcome = &kLoanDeclaration.outcomes[0];
+  shown.texts = LoanTexts();
+  shown.axes = {loan_field::kRate};
+  GridWindow window(nullptr, shown);
+  std::vector<std::string> offered;
+  std::string typed = "plan";
+  int questions = 0, answer = kIdOk;
+  ScriptModalRuns([&](Dialog& d) {
+    if (d.ResourceId() == 29) {
+      offered.push_back(d.EditText(101));
+      d.SetEditText(101, typed);
+      d.Command(kIdOk);
+      return d.Result();
+    }
+    if (d.ResourceId() == 42) {
+      ++questions;
+      return answer;
+    }
+    return kIdOk;
+  });
+  window.CsvButton()->click();
+  const std::string csv = test::FileText("plan.csv");
+  EXPECT_NE(csv.find("\r\n8.00,733.77\r\n"), std::string::npos) << csv;
+  EXPECT_EQ(questions, 0) << "nothing was there to replace";
+  // Again: the last name is offered, and the file there is replaced only
+  // after the question, which Cancel answers.
+  test::WriteFile("plan.csv", "mine");
+  answer = kIdCancel;
+  window.CsvButton()->click();
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(test::FileText("plan.csv"), "mine");
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0], "");
+  EXPECT_EQ(offered[1], "plan");
+  typed = "plan.CSV";
+  window.CsvButton()->click();
+  EXPECT_FALSE(std::filesystem::exists("plan.CSV.csv")) << "a name with the extension keeps it";
 }
 
 // The grid window on an 800 by 600 screen, at any size of grid: within the
