@@ -63,9 +63,9 @@ std::string Roff(const std::string& text) {
 std::vector<LenderFlagUsage> LenderFlags(const std::string& calculator) {
   std::vector<LenderFlagUsage> flags;
   if (!TakesTerms(calculator)) return flags;
-  for (const TermSpec& spec : TermSpecs()) {
-    if (spec.key == TermKey::PayoffOn && !IsSchedule(calculator)) continue;
-    flags.push_back({std::string("--") + spec.name, spec.value, spec.about});
+  for (const TermSpec& named : TermSpecs()) {
+    if (named.key == TermKey::PayoffOn && !IsSchedule(calculator)) continue;
+    flags.push_back({std::string("--") + named.name, named.value, named.about});
   }
   if (IsSchedule(calculator)) {
     flags.push_back({kCheckStatementFlag, "FILE", kCheckStatementText});

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
     const std::string key = line.substr(0, eq), text = line.substr(eq + 1);
-    if (const tb::TermSpec* spec = tb::FindTerm(key)) {
-      tb::TakeTerm(terms, spec->key, text);
+    if (const tb::TermSpec* named = tb::FindTerm(key)) {
+      tb::TakeTerm(terms, named->key, text);
       continue;
     }
     const int i = form.KeyIndex(key);

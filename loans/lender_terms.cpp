@@ -306,8 +306,8 @@ int PaymentsPerYear(Frequency frequency) {
 std::span<const TermSpec> TermSpecs() { return kTerms; }
 
 const TermSpec* FindTerm(std::string_view name) {
-  for (const TermSpec& spec : kTerms)
-    if (name == spec.name) return &spec;
+  for (const TermSpec& named : kTerms)
+    if (name == named.name) return &named;
   return nullptr;
 }
 

@@ -93,8 +93,8 @@ bool IsList(TermKey key) {
 }
 
 const TermSpec& SpecOf(TermKey key) {
-  for (const TermSpec& spec : TermSpecs())
-    if (spec.key == key) return spec;
+  for (const TermSpec& named : TermSpecs())
+    if (named.key == key) return named;
   return TermSpecs().front();
 }
 
@@ -147,9 +147,9 @@ LenderTerms& LoanLenderTerms() {
 std::string LoanTermsFileText(const LenderTerms& terms) {
   if (!terms.given) return "";
   std::string out;
-  for (const TermSpec& spec : TermSpecs())
-    for (const std::string& text : TermTexts(terms, spec.key))
-      out += std::string(spec.name) + "=" + text + "\n";
+  for (const TermSpec& named : TermSpecs())
+    for (const std::string& text : TermTexts(terms, named.key))
+      out += std::string(named.name) + "=" + text + "\n";
   return out;
 }
 
@@ -164,10 +164,10 @@ LenderTerms LoanTermsOfText(const std::string& text) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    const TermSpec* spec = FindTerm(line.substr(0, eq));
-    if (!spec) continue;
+    const TermSpec* named = FindTerm(line.substr(0, eq));
+    if (!named) continue;
     LenderTerms taken = terms;
-    if (TakeTerm(taken, spec->key, line.substr(eq + 1)).empty()) terms = std::move(taken);
+    if (TakeTerm(taken, named->key, line.substr(eq + 1)).empty()) terms = std::move(taken);
   }
   return terms;
 }
@@ -323,7 +323,8 @@ bool LenderTermsDialog::Take() {
   const bool paymentGiven = !loanTexts_.at(loan_field::kPayment).empty();
   auto termRefused = [this](const std::vector<LenderRefusal>& refusals) {
     for (const LenderRefusal& refusal : refusals)
-      if (const TermSpec* spec = FindTerm(refusal.term)) return Refuse(spec->key, refusal.message);
+      if (const TermSpec* named = FindTerm(refusal.term))
+        return Refuse(named->key, refusal.message);
     return true;
   };
   const ResolvedLoan resolved = ResolveLenderLoan(loanTexts_, paymentGiven, terms);

@@ -47,10 +47,10 @@ const bool offered = RegisterInputMenuEntries(OfferTerms);
 
 // A refusal under the terms: a term's with its box named.
 std::string RefusalText(const LenderRefusal& refusal) {
-  const TermSpec* spec = FindTerm(refusal.term);
-  if (!spec) return refusal.message;
+  const TermSpec* named = FindTerm(refusal.term);
+  if (!named) return refusal.message;
   std::string text = "Lender's terms, ";
-  text.append(TermBoxName(spec->key)).append(": ").append(refusal.message);
+  text.append(TermBoxName(named->key)).append(": ").append(refusal.message);
   return text;
 }
 

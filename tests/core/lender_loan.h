@@ -27,12 +27,12 @@ struct LenderInput {
 inline LenderTerms TermsOf(const Texts& given) {
   LenderTerms terms;
   for (const auto& [name, text] : given) {
-    const TermSpec* spec = FindTerm(name);
-    if (!spec) {
+    const TermSpec* named = FindTerm(name);
+    if (!named) {
       ADD_FAILURE() << "no term " << name;
       continue;
     }
-    const std::string fault = TakeTerm(terms, spec->key, text);
+    const std::string fault = TakeTerm(terms, named->key, text);
     EXPECT_EQ(fault, "") << name << " " << text;
   }
   return terms;

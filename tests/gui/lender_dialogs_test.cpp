@@ -458,11 +458,11 @@ TEST_F(LenderDialogs, TheTermsWindowLooksAsItShould) {
             "period (default)");
   EXPECT_EQ(qobject_cast<QComboBox*>(d.Box(TermKey::Frequency))->currentText(), "biweekly");
   // Every term has its box and a line of its own on what it does.
-  for (const TermSpec& spec : TermSpecs()) {
-    QWidget* box = d.Box(spec.key);
-    ASSERT_NE(box, nullptr) << spec.name;
-    EXPECT_TRUE(box->isVisible()) << spec.name;
-    EXPECT_FALSE(TermBoxName(spec.key).empty());
+  for (const TermSpec& named : TermSpecs()) {
+    QWidget* box = d.Box(named.key);
+    ASSERT_NE(box, nullptr) << named.name;
+    EXPECT_TRUE(box->isVisible()) << named.name;
+    EXPECT_FALSE(TermBoxName(named.key).empty());
   }
   EXPECT_GE(d.findChildren<QLabel*>().size(), 2 * TermSpecs().size());
   EXPECT_LE(d.width(), 1024);
