@@ -110,8 +110,6 @@ struct AccountCalculator {
   // The record's text that "Show in today's money…" offers first (the
   // pay-out's own inflation), by its place in the form; -1: none.
   int inflationField = -1;
-  // Whether the table's rows are months (the CD) rather than years.
-  bool monthly = false;
 };
 
 // The reports every account offers, the saved file first.

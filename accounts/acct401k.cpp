@@ -147,7 +147,7 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& o
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
-  AddTodaysMoney(screen, false, options);
+  AddTodaysMoney(screen, kAcct401kDeclaration.rows, options);
   return screen;
 }
 
@@ -218,6 +218,8 @@ constinit const Calculator kAcct401kDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Years,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,

@@ -114,7 +114,7 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
-  AddTodaysMoney(screen, true, options);
+  AddTodaysMoney(screen, kCDDeclaration.rows, options);
   return screen;
 }
 
@@ -156,7 +156,6 @@ const AccountCalculator& CDCalculator() {
       .screen = CDScreen,
       .report = CDReport,
       .totals = CDTotals,
-      .monthly = true,
   };
   return calculator;
 }
@@ -177,6 +176,8 @@ constinit const Calculator kCDDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Months,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,

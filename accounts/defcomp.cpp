@@ -133,7 +133,7 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
-  AddTodaysMoney(screen, false, options);
+  AddTodaysMoney(screen, kDefcompDeclaration.rows, options);
   return screen;
 }
 
@@ -200,6 +200,8 @@ constinit const Calculator kDefcompDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Years,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,

@@ -136,7 +136,7 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
-  AddTodaysMoney(screen, false, options);
+  AddTodaysMoney(screen, kFundDeclaration.rows, options);
   return screen;
 }
 
@@ -202,6 +202,8 @@ constinit const Calculator kFundDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Years,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,

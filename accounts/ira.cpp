@@ -127,7 +127,7 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
-  AddTodaysMoney(screen, false, options);
+  AddTodaysMoney(screen, kIraDeclaration.rows, options);
   return screen;
 }
 
@@ -191,6 +191,8 @@ constinit const Calculator kIraDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Years,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,

@@ -146,7 +146,7 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& opt
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
   screen.Box(kYearsBox).push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
-  AddTodaysMoney(screen, false, options);
+  AddTodaysMoney(screen, kPayoutDeclaration.rows, options);
   return screen;
 }
 
@@ -248,6 +248,8 @@ constinit const Calculator kPayoutDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Years,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,

@@ -126,7 +126,7 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
-  AddTodaysMoney(screen, false, options);
+  AddTodaysMoney(screen, kSavingsDeclaration.rows, options);
   return screen;
 }
 
@@ -193,6 +193,8 @@ constinit const Calculator kSavingsDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
+    .rows = RowPeriod::Years,
+    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,

@@ -90,7 +90,7 @@ std::string TodaysMoneyItem(std::string item, double years, float balance,
   return item + "\t" + TodaysMoneyText(balance, years, *options.todayAt);
 }
 
-void AddTodaysMoney(ScheduleScreen& screen, bool monthly, const ReportOptions& options) {
+void AddTodaysMoney(ScheduleScreen& screen, RowPeriod rows, const ReportOptions& options) {
   if (!options.todayAt) return;
   screen.rule = TodaysMoneyRule(*options.todayAt);
   for (const ChartSeries& s : screen.chart.series) {
@@ -99,7 +99,7 @@ void AddTodaysMoney(ScheduleScreen& screen, bool monthly, const ReportOptions& o
     today.name.pop_back();  // a legend names it without the colon
     const std::vector<double>& xs = s.x.empty() ? screen.chart.x : s.x;
     for (std::size_t i = 0; i < s.values.size() && i < xs.size(); ++i) {
-      const double years = monthly ? xs[i] / 12 : xs[i];
+      const double years = rows == RowPeriod::Months ? xs[i] / 12 : xs[i];
       today.values.push_back(std::strtod(
           TodaysMoneyText(static_cast<float>(s.values[i]), years, *options.todayAt).c_str(),
           nullptr));

@@ -71,6 +71,6 @@ std::string TodaysMoneyItem(std::string item, double years, float balance,
 // The schedule's rule line and the chart's dashed line from the balance
 // line it already holds (its first line series, x in years or, where
 // `monthly`, in months). Call once the rows are in.
-void AddTodaysMoney(ScheduleScreen& screen, bool monthly, const ReportOptions& options);
+void AddTodaysMoney(ScheduleScreen& screen, RowPeriod rows, const ReportOptions& options);
 
 }  // namespace tb

@@ -43,19 +43,6 @@ std::vector<std::vector<std::string>> ScheduleRows(const Scenario& s,
   return TableRows(c, run.output);
 }
 
-// The column of the table that holds the balance: the last whose title
-// names it; -1 where none does.
-int BalanceColumn(const Calculator& c) {
-  int found = -1;
-  for (std::size_t i = 0; i < c.columns.size(); ++i) {
-    std::string title = c.columns[i];
-    std::transform(title.begin(), title.end(), title.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (title.find("balance") != std::string::npos) found = static_cast<int>(i);
-  }
-  return found;
-}
-
 CompareRow Row(const std::string& label, std::size_t n) {
   return {label, std::vector<std::string>(n), std::vector<std::string>(n),
           std::vector<bool>(n, false)};
@@ -242,11 +229,13 @@ ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios) {
   chart.xTitle = "Year";
   chart.moneyTitle = "Balance";
   for (const Scenario& s : scenarios) {
-    const int column = BalanceColumn(*s.calculator);
+    const int column = s.calculator->balanceColumn;
     if (column < 0) continue;
-    const std::string first = s.calculator->columns.empty() ? "" : s.calculator->columns[0];
-    const bool years = first.rfind("Year", 0) == 0;
-    const bool months = first.rfind("Month", 0) == 0;
+    // The first cell of a row is its year or its month; a payment's row is
+    // a month.
+    const RowPeriod rowsAre = s.calculator->rows;
+    const bool years = rowsAre == RowPeriod::Years;
+    const bool months = rowsAre == RowPeriod::Months;
     ChartSeries line{s.name, ChartSeriesKind::Line, {}, {}, kNoColumn};
     const auto rows = ScheduleRows(s, ReportOptions{});
     for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -291,6 +291,8 @@ constinit const Calculator kAmortizationDeclaration{
     .offers = kScheduleReports,
     .table = 101,
     .columns = kScheduleColumns,
+    .rows = RowPeriod::Payments,
+    .balanceColumn = 4,  // "Loan Balance:"
     .boxes = kScheduleBoxes,
     .outcomes = kScheduleOutcomes,
     .run = RunAmortizationOf,

@@ -104,6 +104,11 @@ struct TitledBox {
   bool aboveTable = false;
 };
 
+// What a row of a calculator's table stands for: a year (the accounts), a
+// month (the certificate of deposit), a monthly payment (the loan's
+// schedule).
+enum class RowPeriod { Years, Months, Payments };
+
 struct Calculator {
   const char* key = "";      // "savings": the command line's calculator
   const char* title = "";    // "Savings account"
@@ -120,6 +125,10 @@ struct Calculator {
   // its screen lists them.
   int table = 0;
   std::span<const char* const> columns = {};
+  // What a row of the table stands for, and which column holds the balance
+  // (-1: none); the comparison of scenarios and today's money read them.
+  RowPeriod rows = RowPeriod::Years;
+  int balanceColumn = -1;
   // The schedule's other list boxes, in the order a reader takes them.
   std::span<const TitledBox> boxes = {};
   std::span<const Outcome> outcomes = {};

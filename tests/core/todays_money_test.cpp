@@ -120,7 +120,7 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
       SCOPED_TRACE(testing::PrintToString(texts) + " at " + std::to_string(inflation));
       const std::string rule = TodaysMoneyRule(inflation);
       const auto years = [&](const std::string& first) {
-        return std::atof(first.c_str()) / (c.monthly ? 12.0 : 1.0);
+        return std::atof(first.c_str()) / (c.declaration.rows == RowPeriod::Months ? 12.0 : 1.0);
       };
 
       // The screen: each table item gains one cell, the parameter box the rule.

@@ -76,6 +76,23 @@ int InputResource(const Calculator& c) {
   return 0;
 }
 
+// The balance column a calculator declares is its table's balance, by its
+// title, and every table of the accounts and the loan's schedule has one.
+TEST(Declarations, TheBalanceColumnIsTheTablesBalance) {
+  for (const Calculator* c : Calculators()) {
+    SCOPED_TRACE(c->key);
+    if (c->table == 0) {
+      EXPECT_EQ(c->balanceColumn, -1);
+      continue;
+    }
+    ASSERT_GE(c->balanceColumn, 0);
+    ASSERT_LT(static_cast<std::size_t>(c->balanceColumn), c->columns.size());
+    std::string title = c->columns[static_cast<std::size_t>(c->balanceColumn)];
+    for (char& ch : title) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_NE(title.find("balance"), std::string::npos) << title;
+  }
+}
+
 TEST(Declarations, KeysAreUniqueAndNameTheBoxesOfTheirForm) {
   std::set<std::string> keys;
   for (const Calculator* c : Calculators()) {
