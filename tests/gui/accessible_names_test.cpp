@@ -410,7 +410,7 @@ TEST(AccessibleList, APieceIsTheCellOfTheTitleItIsDrawnUnder) {
                          {"Two:", QRect(40, -12, 30, 10)},
                          {"Three:", QRect(80, -12, 30, 10)}});
   box.AddString("1\t2\t3");
-  box.AddString(std::string(20, 'W') + "\t5");
+  box.AddString(std::string(20, 'W').append("\t5"));
   box.AddString("  7\t\t  9");
   EXPECT_EQ(box.CellTexts(0), (std::vector<QString>{"1", "2", "3"}));
   EXPECT_EQ(box.CellTexts(1), (std::vector<QString>{QString(20, 'W'), "", "5"}));

@@ -387,7 +387,7 @@ TEST_F(DialogLayer, ListBoxDrawsTabSeparatedColumnsAtItsTabStops) {
   EXPECT_EQ(starts[1], 60 * du / 4);
   EXPECT_EQ(starts[2], 131 * du / 4);
   // A piece wider than its column moves the next one to the following stop.
-  const std::vector<int> wide = box->ColumnStarts(std::string(80, 'W') + "\tx");
+  const std::vector<int> wide = box->ColumnStarts(std::string(80, 'W').append("\tx"));
   EXPECT_GT(wide[1], 131 * du / 4);
 
   box->AddString("1\t80.00\t2280.00");
