@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "cli/csv_table.h"
+#include "cli/manual_page.h"
 #include "cli/scenario_options.h"
 #include "cli/shown_text.h"
 #include "loans/lender_report.h"
@@ -41,20 +42,6 @@ std::string CsvOf(const LenderSchedule& schedule) {
   std::string out =
       CsvRecord(std::vector<std::string>(std::begin(kLenderColumns), std::end(kLenderColumns)));
   for (const LenderRow& row : schedule.rows) out += CsvRecord(LenderRowCells(row));
-  return out;
-}
-
-std::string Roff(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\\')
-      out += "\\e";
-    else if (c == '-')
-      out += "\\-";
-    else
-      out += c;
-  }
-  if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;
 }
 

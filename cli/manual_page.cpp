@@ -8,10 +8,7 @@
 #include "cli/solve_options.h"
 
 namespace tb {
-namespace {
 
-// Text as roff prints it: backslashes and hyphens escaped, and a line that
-// would start with a control character made plain.
 std::string Roff(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -25,6 +22,8 @@ std::string Roff(const std::string& text) {
   if (!out.empty() && (out[0] == '.' || out[0] == '\'')) out.insert(0, "\\&");
   return out;
 }
+
+namespace {
 
 std::string Join(const std::vector<std::string>& parts, const char* between) {
   std::string out;

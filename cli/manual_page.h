@@ -16,4 +16,8 @@ namespace tb {
 
 std::string ManualPage(std::span<const Calculator* const> calculators);
 
+// Text as roff prints it: backslashes and hyphens escaped, and a line that
+// would start with a control character made plain.
+std::string Roff(const std::string& text);
+
 }  // namespace tb
