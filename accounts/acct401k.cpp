@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "accounts/table_columns.h"
 #include "accounts/todays_money.h"
 #include "storage/figures.h"
 
@@ -12,7 +13,8 @@ namespace tb {
 namespace {
 
 // Report lines, written as they stand; the print and the saved file differ
-// in their heading, column titles and table titles.
+// in their heading and column titles (and in two of the table's titles,
+// declared with the table below).
 constexpr const char* kPrintHeading = "                     401K Schedule\n\n";
 constexpr const char* kSaveHeading = "                    401K Schedule\n\n";
 // The print titles the match limit "Up to (%):", though it is money.
@@ -22,15 +24,24 @@ constexpr const char* kSaveColumnTitles =
     "Years:  Deposit/pay:  % Matched:     Up to ($):      Interest:   Int balance:\n";
 constexpr const char* kParameterLine =
     "%3.0d      %8.2f     %8.2f      %8.2f       %8.2f     %11.2f\n\n";
-constexpr const char* kPrintTableTitles =
-    "Year:     Invested:    From employer:  Gain for year:   Account balance:\n";
-constexpr const char* kSaveTableTitles =
-    "Year:     Invested:    From employer:   Gain/year:    Account balance:\n";
-constexpr const char* kRowLine = "%3.0d      %9.2f      %9.2f      %9.2f      %11.2f\n";
 
 // List-box items; the pay periods are not shown.
 constexpr const char* kParameterItem = "%d\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f";
-constexpr const char* kRowItem = "%d\t%.2f\t%.2f\t%.2f\t%.2f";
+
+// The table, column by column; the saved file titles the employer's and the
+// gain's columns its own way.
+constexpr TableColumn<Acct401kRow> kTable[] = {
+    {"Year:", "Year:     ", 0, "%d", "%3.0d",
+     [](const Acct401kRow& r) { return static_cast<double>(r.year); }, true},
+    {"Contributed:  (by you)", "Invested:    ", 40, "%.2f", "      %9.2f",
+     [](const Acct401kRow& r) { return double{r.contributed}; }},
+    {"Contributed:  (by employer)", "From employer:  ", 108, "%.2f", "      %9.2f",
+     [](const Acct401kRow& r) { return double{r.fromEmployer}; }, false, "From employer:   "},
+    {"Gain for year:", "Gain for year:   ", 188, "%.2f", "      %9.2f",
+     [](const Acct401kRow& r) { return double{r.gain}; }, false, "Gain/year:    "},
+    {"Acct balance:", "Account balance:", 251, "%.2f", "      %11.2f",
+     [](const Acct401kRow& r) { return double{r.balance}; }},
+};
 
 constexpr int kParameterBox = 101;
 constexpr int kTableBox = 102;
@@ -49,7 +60,7 @@ std::string HeadingBlock(const Acct401kFigures& f, ReportKind kind, const Report
   out += Format(kParameterLine, f.years, D(f.contribution), D(f.matchPercent), D(f.matchLimit),
                 D(f.rate), D(f.balance));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(print ? kPrintTableTitles : kSaveTableTitles, options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
@@ -141,9 +152,8 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& o
   const Acct401kRows rows = ComputeAcct401kRows(f);
   screen.chart = AccountChart(4, 3);
   for (const Acct401kRow& r : rows.rows) {
-    screen.Box(kTableBox).push_back(TodaysMoneyItem(
-        Format(kRowItem, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)),
-        r.year, r.balance, options));
+    screen.Box(kTableBox).push_back(
+        TodaysMoneyItem(TableItem<Acct401kRow>(kTable, r), r.year, r.balance, options));
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
@@ -160,10 +170,8 @@ std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind,
   else
     out += TodaysMoneyRuleLines(options);
   for (const Acct401kRow& r : ComputeAcct401kRows(f).rows)
-    out += TodaysMoneyRow(
-        Format(kRowLine, r.year, D(r.contributed), D(r.fromEmployer), D(r.gain), D(r.balance)),
-        kind == ReportKind::Print ? kPrintTableTitles : kSaveTableTitles, r.year, r.balance,
-        options);
+    out += TodaysMoneyRow(TableLine<Acct401kRow>(kTable, r), TableTitleLine<kTable>(kind), r.year,
+                          r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;
@@ -188,7 +196,8 @@ const AccountCalculator& Acct401kCalculator() {
       .scheduleDy = -15,
       .closeButton = 1,
       .saveButton = 103,
-      .listBoxes = {{kParameterBox, {38, 99, 150, 188, 249}}, {kTableBox, {40, 108, 188, 251}}},
+      .listBoxes = {{kParameterBox, {38, 99, 150, 188, 249}},
+                    {kTableBox, TableTabStops<Acct401kRow>(kTable)}},
       .screen = Acct401kScreen,
       .report = Acct401kReport,
       .totals = Acct401kTotals,
@@ -198,9 +207,7 @@ const AccountCalculator& Acct401kCalculator() {
 }
 
 namespace {
-constexpr const char* kColumns[] = {"Year:", "Contributed:  (by you)",
-                                    "Contributed:  (by employer)",
-                                    "Gain for year:", "Acct balance:"};
+constexpr auto kColumns = TableScreenTitles(kTable);
 
 // The parameter row above the table.
 constexpr const char* kParameterTitles[] = {

@@ -39,12 +39,12 @@ double D(float v) { return static_cast<double>(v); }
 
 bool AnyFigure(const CDFigures& f) { return f.balance != 0 || f.months != 0 || f.rate != 0; }
 
-std::string HeadingBlock(const CDFigures& f, const ReportOptions& options) {
+std::string HeadingBlock(const CDFigures& f, ReportKind kind, const ReportOptions& options) {
   std::string out = kHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), f.months, D(f.rate));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
@@ -122,11 +122,11 @@ std::string CDReport(const TransferRecord& xfer, ReportKind kind, const ReportOp
   const CDFigures f = ReadCDFigures(xfer);
   std::string out;
   if (kind == ReportKind::Print || AnyFigure(f))
-    out += HeadingBlock(f, options);
+    out += HeadingBlock(f, kind, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const CDRow& r : ComputeCDRows(f).rows)
-    out += TodaysMoneyRow(TableLine<CDRow>(kTable, r), TableTitleLine<kTable>(), r.month / 12.0,
+    out += TodaysMoneyRow(TableLine<CDRow>(kTable, r), TableTitleLine<kTable>(kind), r.month / 12.0,
                           r.balance, options);
   // The fill follows the term, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.months);

@@ -52,7 +52,7 @@ std::string HeadingBlock(const DefcompFigures& f, ReportKind kind, const ReportO
   out += Format(kParameterLine, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance));
   out += "\n";
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
@@ -146,7 +146,7 @@ std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
   else
     out += TodaysMoneyRuleLines(options);
   for (const DefcompRow& r : ComputeDefcompRows(f).rows)
-    out += TodaysMoneyRow(TableLine<DefcompRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+    out += TodaysMoneyRow(TableLine<DefcompRow>(kTable, r), TableTitleLine<kTable>(kind), r.year,
                           r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);

@@ -51,7 +51,7 @@ std::string HeadingBlock(const FundFigures& f, ReportKind kind, const ReportOpti
   out += kind == ReportKind::Print ? kPrintColumnTitles : kSaveColumnTitles;
   out += Format(kParameterLine, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
@@ -148,7 +148,7 @@ std::string FundReport(const TransferRecord& xfer, ReportKind kind, const Report
   else
     out += TodaysMoneyRuleLines(options);
   for (const FundRow& r : ComputeFundRows(f).rows)
-    out += TodaysMoneyRow(TableLine<FundRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+    out += TodaysMoneyRow(TableLine<FundRow>(kTable, r), TableTitleLine<kTable>(kind), r.year,
                           r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);

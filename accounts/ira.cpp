@@ -43,12 +43,12 @@ bool AnyFigure(const IraFigures& f) {
   return f.years != 0 || f.contribution != 0 || f.rate != 0 || f.balance != 0;
 }
 
-std::string HeadingBlock(const IraFigures& f, const ReportOptions& options) {
+std::string HeadingBlock(const IraFigures& f, ReportKind kind, const ReportOptions& options) {
   std::string out = kHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, f.years, D(f.contribution), D(f.rate), D(f.balance));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
@@ -135,12 +135,12 @@ std::string IraReport(const TransferRecord& xfer, ReportKind kind, const ReportO
   const IraFigures f = ReadIraFigures(xfer);
   std::string out;
   if (kind == ReportKind::Print || AnyFigure(f))
-    out += HeadingBlock(f, options);
+    out += HeadingBlock(f, kind, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const IraRow& r : ComputeIraRows(f).rows)
-    out += TodaysMoneyRow(TableLine<IraRow>(kTable, r), TableTitleLine<kTable>(), r.year, r.balance,
-                          options);
+    out += TodaysMoneyRow(TableLine<IraRow>(kTable, r), TableTitleLine<kTable>(kind), r.year,
+                          r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);
   return out;

@@ -50,14 +50,14 @@ std::string HeadingBlock(const PayoutFigures& f, ReportKind kind, const ReportOp
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), D(f.payout), D(f.rate), D(f.inflation));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
-std::string RowLines(const PayoutRows& rows, const ReportOptions& options) {
+std::string RowLines(const PayoutRows& rows, ReportKind kind, const ReportOptions& options) {
   std::string out;
   for (const PayoutRow& r : rows.rows)
-    out += TodaysMoneyRow(TableLine<PayoutRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+    out += TodaysMoneyRow(TableLine<PayoutRow>(kTable, r), TableTitleLine<kTable>(kind), r.year,
                           r.balance, options);
   return out;
 }
@@ -157,13 +157,13 @@ std::string PayoutReport(const TransferRecord& xfer, ReportKind kind,
   if (kind == ReportKind::Print) {
     const PayoutRows rows = ComputePayoutRows(f, kPayoutPrintYears);
     out += HeadingBlock(f, kind, options);
-    out += RowLines(rows, options);  // a row of zeros too, when every figure is zero
+    out += RowLines(rows, kind, options);  // a row of zeros too, when every figure is zero
     // The fill follows the year at which the table stopped.
     out += PageFillLines(rows.stopYear);
     return out;
   }
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
-  if (AnyFigure(f)) out += HeadingBlock(f, kind, options) + RowLines(rows, options);
+  if (AnyFigure(f)) out += HeadingBlock(f, kind, options) + RowLines(rows, kind, options);
   out += "\n";
   out += kYearsLine;
   out += YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear);

@@ -40,12 +40,12 @@ bool AnyMoneyFigure(const SavingsFigures& f) {
   return f.balance != 0 || f.deposit != 0 || f.rate != 0 || f.tax != 0;
 }
 
-std::string HeadingBlock(const SavingsFigures& f, const ReportOptions& options) {
+std::string HeadingBlock(const SavingsFigures& f, ReportKind kind, const ReportOptions& options) {
   std::string out = kHeading;
   out += kColumnTitles;
   out += Format(kParameterLine, D(f.balance), D(f.deposit), D(f.rate), D(f.tax));
   out += TodaysMoneyRuleLines(options);
-  out += TodaysMoneyTitles(TableTitleLine<kTable>(), options);
+  out += TodaysMoneyTitles(TableTitleLine<kTable>(kind), options);
   return out;
 }
 
@@ -135,11 +135,11 @@ std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
   const SavingsFigures f = ReadSavingsFigures(xfer);
   std::string out;
   if (kind == ReportKind::Print || AnyMoneyFigure(f))
-    out += HeadingBlock(f, options);
+    out += HeadingBlock(f, kind, options);
   else
     out += TodaysMoneyRuleLines(options);
   for (const SavingsRow& r : ComputeSavingsRows(f).rows)
-    out += TodaysMoneyRow(TableLine<SavingsRow>(kTable, r), TableTitleLine<kTable>(), r.year,
+    out += TodaysMoneyRow(TableLine<SavingsRow>(kTable, r), TableTitleLine<kTable>(kind), r.year,
                           r.balance, options);
   // The fill follows the years figure, not the rows written.
   if (kind == ReportKind::Print) out += PageFillLines(f.years);

@@ -2,13 +2,15 @@
 // Copyright The Tallybrook developers
 //
 // An account's table declared column by column: each column once, with the
-// title its schedule's template shows over it, the title its printed and
-// saved report gives it, its tab stop in the list box and its cell, from
-// which the list-box items, the report lines, the report's title line, the
-// tab stops and the declaration's column titles are all derived. The two
-// titles differ on purpose where the original's screen and report do
-// ("Gain for month:" over the list box, "Interest for month:" in the
-// report); each keeps its bytes. It formats; it computes nothing.
+// title its schedule's template shows over it, the title its printed
+// report gives it (and its saved file, unless that one has its own), its
+// tab stop in the list box and its cell, from which the list-box items, the
+// report lines, the reports' title lines, the tab stops and the
+// declaration's column titles are all derived. The titles differ on purpose
+// where the original's screen and report do ("Gain for month:" over the
+// list box, "Interest for month:" in the report), and where its print and
+// saved file do (the 401K's "Gain for year:" and "Gain/year:"); each keeps
+// its bytes. It formats; it computes nothing.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "storage/calculator.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -25,12 +28,20 @@ namespace tb {
 template <typename Row>
 struct TableColumn {
   const char* screenTitle;  // over the list box, as the template shows it
-  const char* reportTitle;  // in the report's title line, with the blanks that follow it
+  const char* printTitle;   // in the printout's title line, with the blanks that follow it
   int tabStop;              // where the list box starts it, in dialog units; 0 for the first
   const char* item;         // the list box's cell, "%.2f"
   const char* line;         // the report's cell with the blanks before it, "   %10.2f"
   double (*cell)(const Row& row);
   bool whole = false;  // a count, formatted from an int ("%3.0d")
+  // In the saved file's title line where it is not the printout's; nullptr:
+  // the printout's.
+  const char* saveTitle = nullptr;
+
+  // The title that the report of `kind` gives the column.
+  constexpr const char* ReportTitle(ReportKind kind) const {
+    return kind == ReportKind::Save && saveTitle ? saveTitle : printTitle;
+  }
 };
 
 namespace table_detail {
@@ -61,21 +72,23 @@ std::string TableLine(std::span<const TableColumn<Row>> columns, const Row& row)
   return line + "\n";
 }
 
-// The report's title line, ended by its line end.
+// The title line of the report of `kind` (the printout or the saved file),
+// ended by its line end.
 template <typename Row>
-std::string TableTitles(std::span<const TableColumn<Row>> columns) {
+std::string TableTitles(std::span<const TableColumn<Row>> columns, ReportKind kind) {
   std::string titles;
-  for (const TableColumn<Row>& column : columns) titles += column.reportTitle;
+  for (const TableColumn<Row>& column : columns) titles += column.ReportTitle(kind);
   return titles + "\n";
 }
 
 // The same line, made once for the life of the program: the report's
 // heading and today's money's titles read it as text.
 template <const auto& Columns>
-const char* TableTitleLine() {
+const char* TableTitleLine(ReportKind kind) {
   using Column = std::remove_cvref_t<decltype(Columns[0])>;
-  static const std::string titles = TableTitles(std::span<const Column>(Columns));
-  return titles.c_str();
+  static const std::string print = TableTitles(std::span<const Column>(Columns), ReportKind::Print);
+  static const std::string save = TableTitles(std::span<const Column>(Columns), ReportKind::Save);
+  return (kind == ReportKind::Save ? save : print).c_str();
 }
 
 // The list box's tab stops: every column's but the first's.
