@@ -22,11 +22,17 @@
 //     both take the report options the user asked for (today's money) and
 //     add their pieces through todays_money.h, which leave every byte as
 //     it was when nothing is asked;
-//   - an AccountCalculator tying them together with its dialog numbers, its
-//     placement, its close and save buttons and its list boxes, declared
-//     with designated initializers; a retirement input dialog adds its
-//     asset-allocation buttons (AllocationButtons), and the input dialog
-//     wires them from that declaration alone.
+//   - an AccountCalculator tying them together with its placement, its close
+//     and save buttons and its list boxes, declared with designated
+//     initializers; a retirement input dialog adds its asset-allocation
+//     buttons (AllocationButtons), and the input dialog wires them from that
+//     declaration alone;
+//   - its Calculator (storage/calculator.h), whose run, chart and outcomes
+//     reach the AccountCalculator (RunAccountOf, AccountChartOf,
+//     kAccountOutcomes). The AccountCalculator holds no pointer back: what
+//     both read (the table's list box, what a row stands for) is a constant
+//     of the calculator's file, and what needs the declaration as well (the
+//     schedule dialog) is given both.
 #pragma once
 
 #include <cstddef>
@@ -94,10 +100,9 @@ struct AccountTotals {
 };
 
 struct AccountCalculator {
-  const Calculator& declaration;  // its key, columns and table, for every extension
-  const InputForm& form;          // the input dialog's boxes, bounds and stored file
-  TransferRecord& xfer;           // the input dialog's process-wide record
-  int inputDy = 0;                // vertical placement offsets from the centre (dx is 0)
+  const InputForm& form;  // the input dialog's boxes, bounds and stored file
+  TransferRecord& xfer;   // the input dialog's process-wide record
+  int inputDy = 0;        // vertical placement offsets from the centre (dx is 0)
   int scheduleDy = 0;
   int closeButton = 1;                     // the schedule's close button: 1 (OK) or 2 (Cancel)
   int saveButton = 0;                      // the schedule's save button: 103 or 104

@@ -28,8 +28,10 @@ constexpr int kTodaysColumnUnits = 62;
 }  // namespace
 
 AccountScheduleDialog::AccountScheduleDialog(QWidget* parent, int resourceId,
+                                             const tb::Calculator& declaration,
                                              const AccountCalculator& calculator)
     : Dialog(parent, resourceId),
+      declaration_(declaration),
       calculator_(calculator),
       close_(this, calculator.closeButton, 10, 11, 12),
       print_(this, kIdPrint, 22, 23, 24),
@@ -41,7 +43,7 @@ AccountScheduleDialog::AccountScheduleDialog(QWidget* parent, int resourceId,
 void AccountScheduleDialog::SetupWindow() {
   PlaceOnDesktop(*this, 0, calculator_.scheduleDy);
   Fill(true);
-  const int table = calculator_.declaration.table;
+  const int table = declaration_.table;
   if (ListBox* rows = TableControl(table)) {
     OfferChart(*this, *rows, [this] { return chart_; });
     OfferPdf(*this, *rows, [this] { return Document(); });
@@ -51,7 +53,7 @@ void AccountScheduleDialog::SetupWindow() {
 }
 
 void AccountScheduleDialog::Fill(bool messages) {
-  const int table = calculator_.declaration.table;
+  const int table = declaration_.table;
   for (const ScheduleListBox& box : calculator_.listBoxes) {
     if (ListBoxBase* list = ListBoxControl(box.id)) {
       list->ClearList();
@@ -89,7 +91,7 @@ void AccountScheduleDialog::Fill(bool messages) {
 // as much, and the column's title and the rule's line stand in labels of
 // their own.
 void AccountScheduleDialog::Lay() {
-  const int table = calculator_.declaration.table;
+  const int table = declaration_.table;
   QWidget* rows = Control(table);
   if (!rows) return;
   if (places_.empty()) {
@@ -154,7 +156,7 @@ void AccountScheduleDialog::AskTodaysMoney() {
 ReportDocument AccountScheduleDialog::Document() const {
   const ScheduleScreen screen = calculator_.screen(calculator_.xfer, options_);
   ReportDocument document = DocumentOf(
-      calculator_.declaration, RecordTexts(calculator_.xfer, calculator_.form.fields.size()),
+      declaration_, RecordTexts(calculator_.xfer, calculator_.form.fields.size()),
       ScreenReport(calculator_, screen), screen.messages,
       options_.todayAt ? std::vector<std::string>{kTodaysMoneyTitle} : std::vector<std::string>{});
   if (!chart_.x.empty()) document.chart = chart_;
@@ -177,7 +179,7 @@ void AccountScheduleDialog::SaveWithInputs() {
     for (std::size_t i = 0; i < calculator_.form.fields.size(); ++i)
       texts.push_back(calculator_.xfer.Text(i));
     return calculator_.report(calculator_.xfer, ReportKind::Save, options_) +
-           InputsBlock(calculator_.declaration, texts, options_);
+           InputsBlock(declaration_, texts, options_);
   });
 }
 

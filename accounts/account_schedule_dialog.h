@@ -2,6 +2,8 @@
 // Copyright The Tallybrook developers
 //
 // The schedule dialog of an account calculator, built from its declaration
+// (storage/calculator.h: its table, its title and columns for the PDF, its
+// inputs' block) and the mechanism that the declaration runs
 // (account_form.h): at set-up it places itself, empties its list boxes, sets
 // their tab stops, fills them from the input dialog's record and shows the
 // calculator's messages after the rows; Print (109) and Save (103 or 104)
@@ -37,8 +39,11 @@ inline constexpr const char* kSaveWithInputsMenuText = "Save with inputs\u2026";
 
 class AccountScheduleDialog : public Dialog {
  public:
-  AccountScheduleDialog(QWidget* parent, int resourceId, const AccountCalculator& calculator);
+  // `declaration` is the account's own, whose run reaches `calculator`.
+  AccountScheduleDialog(QWidget* parent, int resourceId, const tb::Calculator& declaration,
+                        const AccountCalculator& calculator);
 
+  const tb::Calculator& Declaration() const { return declaration_; }
   const AccountCalculator& Calculator() const { return calculator_; }
   // What "Save as PDF…" writes: the schedule computed afresh from the record,
   // with the chart of the rows.
@@ -62,6 +67,7 @@ class AccountScheduleDialog : public Dialog {
   void Save();
   void SaveWithInputs();
 
+  const tb::Calculator& declaration_;
   const AccountCalculator& calculator_;
   ReportOptions options_;
   ScheduleChart chart_;

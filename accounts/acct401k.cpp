@@ -45,6 +45,8 @@ constexpr TableColumn<Acct401kRow> kTable[] = {
 
 constexpr int kParameterBox = 101;
 constexpr int kTableBox = 102;
+// What a row of the table stands for: a year.
+constexpr RowPeriod kRows = RowPeriod::Years;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -157,7 +159,7 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& o
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
-  AddTodaysMoney(screen, kAcct401kDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -189,7 +191,6 @@ AccountTotals Acct401kTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& Acct401kCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kAcct401kDeclaration,
       .form = Acct401kForm(),
       .xfer = acct401kXfer(),
       .inputDy = -15,
@@ -225,7 +226,7 @@ constinit const Calculator kAcct401kDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Years,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,

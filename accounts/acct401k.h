@@ -110,6 +110,9 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& o
 std::string Acct401kReport(const TransferRecord& xfer, ReportKind kind,
                            const ReportOptions& options = {});
 
+// The account's mechanism as data: what its declaration's run, chart and
+// outcomes reach, and what its dialogs build from. It points at no
+// declaration.
 const AccountCalculator& Acct401kCalculator();
 
 // Its declaration, which the launcher, the command line and every extension

@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 schd401k::schd401k(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, Acct401kCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kAcct401kDeclaration, Acct401kCalculator()) {}
 
 }  // namespace tb

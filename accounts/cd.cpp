@@ -34,6 +34,8 @@ constexpr TableColumn<CDRow> kTable[] = {
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
+// What a row of the table stands for: a month.
+constexpr RowPeriod kRows = RowPeriod::Months;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -114,7 +116,7 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
     AddAccountRow(screen.chart, r.month, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
-  AddTodaysMoney(screen, kCDDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -145,7 +147,6 @@ AccountTotals CDTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& CDCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kCDDeclaration,
       .form = CDForm(),
       .xfer = CDXfer(),
       .inputDy = 0,
@@ -176,7 +177,7 @@ constinit const Calculator kCDDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Months,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<CDCalculator>,

@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 CDSchedule::CDSchedule(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, CDCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kCDDeclaration, CDCalculator()) {}
 
 }  // namespace tb

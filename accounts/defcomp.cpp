@@ -38,6 +38,8 @@ constexpr TableColumn<DefcompRow> kTable[] = {
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
+// What a row of the table stands for: a year.
+constexpr RowPeriod kRows = RowPeriod::Years;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -133,7 +135,7 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
-  AddTodaysMoney(screen, kDefcompDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -165,7 +167,6 @@ AccountTotals DefcompTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& DefcompCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kDefcompDeclaration,
       .form = DefcmpDataForm(),
       .xfer = Defcmp_dataXfer(),
       .inputDy = 0,
@@ -200,7 +201,7 @@ constinit const Calculator kDefcompDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Years,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<DefcompCalculator>,

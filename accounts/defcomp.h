@@ -84,6 +84,9 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
 std::string DefcompReport(const TransferRecord& xfer, ReportKind kind,
                           const ReportOptions& options = {});
 
+// The account's mechanism as data: what its declaration's run, chart and
+// outcomes reach, and what its dialogs build from. It points at no
+// declaration.
 const AccountCalculator& DefcompCalculator();
 
 // Its declaration, which the launcher, the command line and every extension

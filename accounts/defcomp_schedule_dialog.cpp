@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 DefcompSch::DefcompSch(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, DefcompCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kDefcompDeclaration, DefcompCalculator()) {}
 
 }  // namespace tb

@@ -38,6 +38,8 @@ constexpr TableColumn<FundRow> kTable[] = {
 
 constexpr int kParameterBox = 101;
 constexpr int kTableBox = 102;
+// What a row of the table stands for: a year.
+constexpr RowPeriod kRows = RowPeriod::Years;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -136,7 +138,7 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
-  AddTodaysMoney(screen, kFundDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -167,7 +169,6 @@ AccountTotals FundTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& FundCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kFundDeclaration,
       .form = fundForm(),
       .xfer = fundXfer(),
       .inputDy = 0,
@@ -202,7 +203,7 @@ constinit const Calculator kFundDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Years,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<FundCalculator>,

@@ -94,7 +94,9 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
 std::string FundReport(const TransferRecord& xfer, ReportKind kind,
                        const ReportOptions& options = {});
 
-// The declaration that the dialogs and the command line build from.
+// The account's mechanism as data: what its declaration's run, chart and
+// outcomes reach, and what its dialogs build from. It points at no
+// declaration.
 const AccountCalculator& FundCalculator();
 
 // Its declaration, which the launcher, the command line and every extension

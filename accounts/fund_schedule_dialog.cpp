@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 fundschedule::fundschedule(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, FundCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kFundDeclaration, FundCalculator()) {}
 
 }  // namespace tb

@@ -35,6 +35,8 @@ constexpr TableColumn<IraRow> kTable[] = {
 
 constexpr int kParameterBox = 101;
 constexpr int kTableBox = 102;
+// What a row of the table stands for: a year.
+constexpr RowPeriod kRows = RowPeriod::Years;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -127,7 +129,7 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
-  AddTodaysMoney(screen, kIraDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -158,7 +160,6 @@ AccountTotals IraTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& IraCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kIraDeclaration,
       .form = iraForm(),
       .xfer = iraXfer(),
       .inputDy = 0,
@@ -191,7 +192,7 @@ constinit const Calculator kIraDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Years,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<IraCalculator>,

@@ -89,7 +89,9 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
 std::string IraReport(const TransferRecord& xfer, ReportKind kind,
                       const ReportOptions& options = {});
 
-// The declaration that the dialogs and the command line build from.
+// The account's mechanism as data: what its declaration's run, chart and
+// outcomes reach, and what its dialogs build from. It points at no
+// declaration.
 const AccountCalculator& IraCalculator();
 
 // Its declaration, which the launcher, the command line and every extension

@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 iraschedule::iraschedule(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, IraCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kIraDeclaration, IraCalculator()) {}
 
 }  // namespace tb

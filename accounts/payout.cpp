@@ -38,6 +38,8 @@ constexpr TableColumn<PayoutRow> kTable[] = {
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
 constexpr int kYearsBox = 103;
+// What a row of the table stands for: a year.
+constexpr RowPeriod kRows = RowPeriod::Years;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -146,7 +148,7 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& opt
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
   screen.Box(kYearsBox).push_back(YearsToZeroText(f.balance, rows.finalBalance, rows.stopYear));
-  AddTodaysMoney(screen, kPayoutDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -191,7 +193,6 @@ AccountTotals PayoutTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& PayoutCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kPayoutDeclaration,
       .form = PayoutForm(),
       .xfer = payoutXfer(),
       .inputDy = 0,
@@ -248,7 +249,7 @@ constinit const Calculator kPayoutDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Years,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kOutcomes,

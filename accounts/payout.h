@@ -94,6 +94,9 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& opt
 std::string PayoutReport(const TransferRecord& xfer, ReportKind kind,
                          const ReportOptions& options = {});
 
+// The account's mechanism as data: what its declaration's run, chart and
+// outcomes reach, and what its dialogs build from. It points at no
+// declaration.
 const AccountCalculator& PayoutCalculator();
 
 // Its declaration, which the launcher, the command line and every extension

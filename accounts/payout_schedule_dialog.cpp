@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 payschd::payschd(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, PayoutCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kPayoutDeclaration, PayoutCalculator()) {}
 
 }  // namespace tb

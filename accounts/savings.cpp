@@ -32,6 +32,8 @@ constexpr TableColumn<SavingsRow> kTable[] = {
 
 constexpr int kParameterBox = 102;
 constexpr int kTableBox = 101;
+// What a row of the table stands for: a year.
+constexpr RowPeriod kRows = RowPeriod::Years;
 
 double D(float v) { return static_cast<double>(v); }
 
@@ -126,7 +128,7 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
     AddAccountRow(screen.chart, r.year, r.balance, r.gain);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
-  AddTodaysMoney(screen, kSavingsDeclaration.rows, options);
+  AddTodaysMoney(screen, kRows, options);
   return screen;
 }
 
@@ -158,7 +160,6 @@ AccountTotals SavingsTotals(const TransferRecord& xfer) {
 
 const AccountCalculator& SavingsCalculator() {
   static const AccountCalculator calculator{
-      .declaration = kSavingsDeclaration,
       .form = SaveForm(),
       .xfer = SaveXfer(),
       .inputDy = 0,
@@ -193,7 +194,7 @@ constinit const Calculator kSavingsDeclaration{
     .offers = kAccountReports,
     .table = kTableBox,
     .columns = kColumns,
-    .rows = RowPeriod::Years,
+    .rows = kRows,
     .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<SavingsCalculator>,

@@ -92,7 +92,9 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
 std::string SavingsReport(const TransferRecord& xfer, ReportKind kind,
                           const ReportOptions& options = {});
 
-// The declaration that the dialogs and the command line build from.
+// The account's mechanism as data: what its declaration's run, chart and
+// outcomes reach, and what its dialogs build from. It points at no
+// declaration.
 const AccountCalculator& SavingsCalculator();
 
 // Its declaration, which the launcher, the command line and every extension

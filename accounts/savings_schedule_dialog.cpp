@@ -16,6 +16,6 @@ const bool registered =
 }  // namespace
 
 SaveSchedule::SaveSchedule(QWidget* parent, int resourceId)
-    : AccountScheduleDialog(parent, resourceId, SavingsCalculator()) {}
+    : AccountScheduleDialog(parent, resourceId, kSavingsDeclaration, SavingsCalculator()) {}
 
 }  // namespace tb

@@ -17,7 +17,9 @@
 //      classes by resource number (dialog_classes.h);
 //   2. write its `run` (the close check, then the report of the texts as an
 //      accepted OK would leave them) and its outcomes, each a function of the
-//      box texts through that same computation;
+//      box texts through that same computation (an account's come from its
+//      AccountCalculator, accounts/account_form.h, which points at nothing
+//      here);
 //   3. declare it here as `extern const Calculator kNameCalculator;` in its
 //      header, defined `constinit` in its core file;
 //   4. add it to the table in calculators/calculators.cpp.

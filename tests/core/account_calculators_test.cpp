@@ -17,6 +17,7 @@
 #include "accounts/ira.h"
 #include "accounts/payout.h"
 #include "accounts/savings.h"
+#include "core/account_declaration.h"
 #include "storage/figures.h"
 
 namespace tb {
@@ -112,7 +113,7 @@ TEST(AccountCalculators, AnEmptyRecordShowsNoParameterRowAndNoTable) {
     TransferRecord empty(d.calculator.form.BufferSizes());
     const ScheduleScreen screen = d.calculator.screen(empty, {});
     EXPECT_TRUE(screen.Items(d.calculator.listBoxes[0].id).empty());
-    EXPECT_TRUE(screen.Items(d.calculator.declaration.table).empty());
+    EXPECT_TRUE(screen.Items(test::DeclarationOf(d.calculator).table).empty());
     EXPECT_TRUE(screen.messages.empty());
     // The print always has its heading block.
     EXPECT_NE(d.calculator.report(empty, ReportKind::Print, {}).find("Schedule\n\n"),
@@ -140,7 +141,8 @@ TEST(AccountCalculators, TheRecordKeepsTheWholeTextThatTheCheckReadsNineCharacte
     EXPECT_TRUE(CheckBounds(c.calculator.form, texts).empty());
     TransferRecord record(c.calculator.form.BufferSizes());
     record.SetAll(texts);
-    EXPECT_EQ(c.calculator.screen(record, {}).Items(c.calculator.declaration.table).size(), 51u);
+    EXPECT_EQ(c.calculator.screen(record, {}).Items(test::DeclarationOf(c.calculator).table).size(),
+              51u);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "accounts/cd.h"
 #include "accounts/fund.h"
 #include "accounts/ira.h"
+#include "core/account_declaration.h"
 
 namespace tb {
 namespace {
@@ -256,7 +257,7 @@ TEST(AccountScreens, ParameterRowTableAndLimitMessage) {
   for (const ScreenCase& c : ScreenCases()) {
     SCOPED_TRACE(c.name);
     const ScheduleScreen s = c.calculator.screen(Record(c.calculator, c.texts), {});
-    const int table = c.calculator.declaration.table;
+    const int table = test::DeclarationOf(c.calculator).table;
     EXPECT_EQ(s.Items(c.calculator.listBoxes[0].id), c.parameters);
     if (c.rowCount == 0) {
       EXPECT_EQ(s.Items(table), c.rows);

@@ -27,6 +27,7 @@
 #include "accounts/ira.h"
 #include "accounts/payout.h"
 #include "accounts/savings.h"
+#include "core/account_declaration.h"
 
 namespace tb {
 namespace {
@@ -107,7 +108,8 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
   for (const Account& a : kAccounts) {
     SCOPED_TRACE(a.name);
     const AccountCalculator& c = a.calculator;
-    const int table = c.declaration.table;
+    const Calculator& declaration = test::DeclarationOf(c);
+    const int table = declaration.table;
     const int parameters = c.listBoxes.front().id;
     int tried = 0, rowsSeen = 0;
     for (int draw = 0; draw < 60 && tried < 12; ++draw) {
@@ -120,7 +122,7 @@ TEST(TodaysMoney, EveryAccountsScreenPrintSaveAndChartFollowTheRuleOnRandomFigur
       SCOPED_TRACE(testing::PrintToString(texts) + " at " + std::to_string(inflation));
       const std::string rule = TodaysMoneyRule(inflation);
       const auto years = [&](const std::string& first) {
-        return std::atof(first.c_str()) / (c.declaration.rows == RowPeriod::Months ? 12.0 : 1.0);
+        return std::atof(first.c_str()) / (declaration.rows == RowPeriod::Months ? 12.0 : 1.0);
       };
 
       // The screen: each table item gains one cell, the parameter box the rule.
@@ -267,7 +269,7 @@ TEST(TodaysMoney, WithoutItEveryByteStays) {
       SCOPED_TRACE(a.name);
       std::vector<std::string> texts(a.calculator.form.fields.size(), "5");
       const CalculatorRun plain = RunAccount(a.calculator, texts, kind);
-      const CalculatorRun asked = a.calculator.declaration.run(texts, {}, kind, {});
+      const CalculatorRun asked = test::DeclarationOf(a.calculator).run(texts, {}, kind, {});
       EXPECT_EQ(asked.output, plain.output);
     }
   }

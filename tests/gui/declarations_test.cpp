@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "accounts/account_schedule_dialog.h"
 #include "calculators/calculators.h"
 #include "cli/command_line.h"
 #include "cli/csv_table.h"
+#include "platform/dialog_classes.h"
 #include "platform/resource.h"
 #include "storage/figures.h"
 
@@ -154,6 +156,25 @@ TEST(Declarations, ColumnsAreTheTitlesAboveTheTable) {
     EXPECT_EQ(TitlesAbove(*schedule, *table),
               std::vector<std::string>(c->columns.begin(), c->columns.end()));
   }
+}
+
+// An account's schedule dialog, opened by the resource its declaration
+// names, shows that declaration (its table, its PDF, its inputs) and runs
+// that declaration's mechanism: the two it is given are one account's.
+TEST(Declarations, EveryAccountsScheduleShowsTheDeclarationThatOpensIt) {
+  int accounts = 0;
+  for (const Calculator* c : Calculators()) {
+    if (c->schedule.resource == 0) continue;
+    SCOPED_TRACE(c->key);
+    const std::unique_ptr<Dialog> d = MakeDialog(c->schedule.resource, nullptr);
+    ASSERT_NE(d, nullptr);
+    const auto* schedule = dynamic_cast<const AccountScheduleDialog*>(d.get());
+    if (!schedule) continue;
+    ++accounts;
+    EXPECT_EQ(&schedule->Declaration(), c);
+    EXPECT_EQ(&schedule->Calculator().form, &c->form());
+  }
+  EXPECT_EQ(accounts, 7);
 }
 
 // The worked figures of each calculator, by key, and where its schedule or

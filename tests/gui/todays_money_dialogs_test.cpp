@@ -61,12 +61,14 @@ class TodaysMoneyDialogs : public test::PrintingFixture {
   }
 };
 
-std::vector<std::string> TableOf(const AccountCalculator& c, const ReportOptions& options) {
+std::vector<std::string> TableOf(const AccountScheduleDialog& schedule,
+                                 const ReportOptions& options) {
+  const AccountCalculator& c = schedule.Calculator();
   TransferRecord record(c.form.BufferSizes());
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < c.form.fields.size(); ++i) texts.push_back(c.xfer.Text(i));
   record.SetAll(texts);
-  return c.screen(record, options).Items(c.declaration.table);
+  return c.screen(record, options).Items(schedule.Declaration().table);
 }
 
 TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
@@ -95,7 +97,8 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     schedule->show();
     QApplication::setActiveWindow(schedule.get());
     const AccountCalculator& calc = schedule->Calculator();
-    ListBox& table = *schedule->TableControl(calc.declaration.table);
+    const Calculator& declaration = schedule->Declaration();
+    ListBox& table = *schedule->TableControl(declaration.table);
     const QSize nominalSize = schedule->size();
     const int nominalTableWidth = table.width();
 
@@ -104,8 +107,8 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     Choose(table, kTodaysMoneyMenuText);
     EXPECT_EQ(offered, c.offeredFirst);
     const ReportOptions today{3.0};
-    EXPECT_EQ(table.Items(), TableOf(calc, today));
-    EXPECT_NE(table.Items(), TableOf(calc, {}));
+    EXPECT_EQ(table.Items(), TableOf(*schedule, today));
+    EXPECT_NE(table.Items(), TableOf(*schedule, {}));
     ASSERT_NE(schedule->RuleLabel(), nullptr);
     EXPECT_TRUE(schedule->RuleLabel()->isVisible());
     EXPECT_EQ(schedule->RuleLabel()->text().toStdString(),
@@ -136,7 +139,7 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < calc.form.fields.size(); ++i) texts.push_back(calc.xfer.Text(i));
     EXPECT_EQ(FileText("today.txt"), calc.report(calc.xfer, ReportKind::Save, today) +
-                                         InputsBlock(calc.declaration, texts, today));
+                                         InputsBlock(declaration, texts, today));
 
     // Save as PDF: the document the command line makes of the same figures
     // and rate, the column and the rule's line with it.
@@ -145,7 +148,7 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     const std::vector<bool> given(texts.size(), true);
     // Its chart draws what the command line's draws, today's money too.
     ScheduleChart chart;
-    ASSERT_TRUE(calc.declaration.chart(texts, given, today, chart));
+    ASSERT_TRUE(declaration.chart(texts, given, today, chart));
     ASSERT_EQ(chart.series.size(), document.chart->series.size());
     for (std::size_t i = 0; i < chart.series.size(); ++i) {
       EXPECT_EQ(chart.series[i].values, document.chart->series[i].values) << i;
@@ -153,8 +156,8 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     }
     EXPECT_TRUE(chart.series.back().dashed);
     document.chart.reset();
-    const CalculatorRun run = calc.declaration.run(texts, given, ReportKind::Screen, today);
-    EXPECT_EQ(DocumentText(document), DocumentText(DocumentOf(calc.declaration, texts, run.output,
+    const CalculatorRun run = declaration.run(texts, given, ReportKind::Screen, today);
+    EXPECT_EQ(DocumentText(document), DocumentText(DocumentOf(declaration, texts, run.output,
                                                               run.notices, {kTodaysMoneyTitle})));
     EXPECT_NE(std::find(document.notes.begin(), document.notes.end(),
                         "In today's money at 3.00 % inflation a year."),
@@ -164,7 +167,7 @@ TEST_F(TodaysMoneyDialogs, TheColumnTheRuleAndTheirPrintAndSaveComeAndGo) {
     Answer("", &offered);
     Choose(table, kTodaysMoneyMenuText);
     EXPECT_EQ(offered, "3.00");
-    EXPECT_EQ(table.Items(), TableOf(calc, {}));
+    EXPECT_EQ(table.Items(), TableOf(*schedule, {}));
     EXPECT_FALSE(schedule->RuleLabel()->isVisible());
     EXPECT_EQ(schedule->size(), nominalSize);
     EXPECT_EQ(table.width(), nominalTableWidth);
