@@ -243,7 +243,7 @@ LenderTermsDialog::LenderTermsDialog(QWidget* parent, std::vector<std::string> l
     box->setObjectName(QString::fromUtf8(SpecOf(row.key).name));
     boxes_[row.key] = box;
     std::string name = TermBoxName(row.key);
-    name.insert(name.find(row.letter), "&");
+    if (const std::size_t at = name.find(row.letter); at != std::string::npos) name.insert(at, "&");
     auto* label = new QLabel(tr("%1:").arg(Q(name)), this);
     label->setBuddy(box);
     auto* about = new QLabel(QString::fromUtf8(row.about), this);
