@@ -5,11 +5,14 @@
 #include "cli/command_line.h"
 #include "cli/csv_table.h"
 #include "cli/manual_page.h"
+#include "cli/pdf_writer.h"
 #include "cli/scenario_options.h"
 #include "cli/shown_text.h"
+#include "loans/lender_document.h"
 #include "loans/lender_report.h"
 #include "loans/lender_schedule.h"
 #include "loans/loan_input.h"
+#include "output/report_inputs.h"
 
 namespace tb {
 namespace {
@@ -137,13 +140,12 @@ int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& 
   if (solving) return UsageFault(err, "--solve and --grid do not take the lender's terms (yet)");
   if (as && *as == kScenarioKind)
     return UsageFault(err, "--as scenario: a scenario file does not keep the lender's terms (yet)");
-  if (as && *as == "pdf")
-    return UsageFault(err, "--as pdf: the lender's schedule is not laid out as a PDF (yet)");
   if (report.options.todayAt)
     return UsageFault(err, "--today-at: " + key + " has no balance to show in today's money");
-  if (report.withInputs)
-    return UsageFault(err,
-                      "--with-inputs: the list of inputs does not hold the lender's terms (yet)");
+  if (report.withInputs && (request.terms.payoffOn || request.statement))
+    return UsageFault(err, std::string("--with-inputs: ") +
+                               (request.statement ? kCheckStatementFlag : "--payoff-on") +
+                               " writes its answer alone");
 
   const bool paymentGiven = given[loan_field::kPayment];
   if (request.terms.payoffOn && as) {
@@ -171,9 +173,16 @@ int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& 
 
   // Which output: the calculator's kinds and CSV.
   const std::string kind = as ? *as : (IsSchedule(key) ? "save" : "screen");
-  const bool offered =
-      kind == "screen" || kind == "csv" || (IsSchedule(key) && (kind == "save" || kind == "print"));
+  const bool offered = kind == "screen" || kind == "csv" || kind == "pdf" ||
+                       (IsSchedule(key) && (kind == "save" || kind == "print"));
   if (!offered) return UsageFault(err, "--as: " + key + " does not offer \"" + kind + "\"");
+  // As for every report.
+  if (kind == "pdf")
+    if (const char* fault = PdfOutputFault(out)) return UsageFault(err, fault);
+  if (report.withInputs && kind == "csv")
+    return UsageFault(err, "--with-inputs: a CSV table takes no block of inputs");
+  if (report.withInputs && kind == "pdf")
+    return UsageFault(err, "--with-inputs: a PDF holds its inputs already");
 
   const LenderSchedule schedule = RunLenderTerms(texts, paymentGiven, request.terms);
   if (!schedule.refusals.empty()) {
@@ -199,13 +208,27 @@ int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& 
     output = PayoffLines(*schedule.loan.payoffOn, PayoffOn(schedule, *schedule.loan.payoffOn));
   } else if (kind == "csv") {
     output = CsvOf(schedule);
-  } else if (kind == "screen") {
+  } else if (kind == "screen" || kind == "pdf") {
     output = LenderScreenReport(schedule);
   } else if (kind == "print") {
     output = LenderPrintReport(schedule);
   } else {
     output = LenderSaveReport(schedule);
   }
+  if (kind == "pdf") {
+    // The PDF is the screen laid out on pages, as every other one.
+    std::string fault;
+    int status = kExitUsage;
+    std::optional<std::string> bytes = RunPdfWriter(
+        LenderDocument(calculator, texts, request.terms, schedule, output), &fault, &status);
+    if (!bytes) {
+      UsageFault(err, fault);  // its message, under the writer's own exit status
+      return status;
+    }
+    output = std::move(*bytes);
+  }
+  if (report.withInputs)
+    output += InputsBlock(calculator, texts, report.options, TermInputs(request.terms));
   return WriteOutput(out, err, output);
 }
 
@@ -236,17 +259,21 @@ std::string LenderManualSection() {
       "Date,Payment,Interest,Principal,Lump sum,Balance and a line for each payment (a\n"
       "holiday with payment 0.00 and its interest as a negative principal); \\fBsave\\fR,\n"
       "\\fBprint\\fR and \\fBscreen\\fR show the same rows under the same titles with the\n"
-      "totals of payments, interest and lump sums under them and the terms in the title.\n"
+      "totals of payments, interest and lump sums under them and the terms in the title,\n"
+      "and \\fB\\-\\-as pdf\\fR lays out the same on pages, as it lays out the boxes of\n"
+      "\\fBloan\\fR and \\fBcomparison\\fR. In the list of inputs of\n"
+      "\\fB\\-\\-with\\-inputs\\fR and of the PDF each term given has its line, named as\n"
+      "in the program's terms window (\\(lqDate of the loan: 2027\\-01\\-15\\(rq), with the\n"
+      "frequency, basis, compounding and payment rounding that the loan follows.\n"
       "\\fB\\-\\-payoff\\-on\\fR writes two lines, \\(lqPayoff on YYYY\\-MM\\-DD: AMOUNT\\(rq and\n"
       "\\(lqInterest per day: AMOUNT\\(rq, and takes no \\fB\\-\\-as\\fR (status 1).\n"
       "\\fBloan\\fR writes the amount as typed and the level payment under the terms;\n"
       "\\fBcomparison\\fR follows the terms in both of its columns, the original loan\n"
       "without its additional principal and lump sums. A statement is read only from a\n"
       "regular file of at most 1 MiB, and a file that cannot be read is named with its line\n"
-      "(status 2). \\fB\\-\\-as pdf\\fR, \\fB\\-\\-as scenario\\fR, \\fB\\-\\-solve\\fR,\n"
-      "\\fB\\-\\-grid\\fR, \\fB\\-\\-today\\-at\\fR and \\fB\\-\\-with\\-inputs\\fR do not take "
-      "the\n"
-      "terms (status 2).\n"
+      "(status 2). \\fB\\-\\-as scenario\\fR, \\fB\\-\\-solve\\fR, \\fB\\-\\-grid\\fR and\n"
+      "\\fB\\-\\-today\\-at\\fR do not take the terms, nor \\fB\\-\\-with\\-inputs\\fR the\n"
+      "payoff or the check of a statement (status 2).\n"
       ".PP\n"
       ".EX\n"
       "tallybrook\\-report amortization \\-\\-amount 100000 \\-\\-rate 6 \\-\\-term 360 \\e\n"

@@ -8,6 +8,7 @@
 
 #include "controls/placement.h"
 #include "loans/amortization_report.h"
+#include "loans/lender_document.h"
 #include "loans/lender_report.h"
 #include "loans/lender_schedule_dialogs.h"
 #include "loans/lender_terms_dialog.h"
@@ -100,8 +101,7 @@ void AmortSchedule::ShowUnderTerms() {
   }
   if (ListBox* rows = TableControl(kRows)) {
     OfferChart(*this, *rows, [this] { return chart_; });
-    OfferPdf(
-        *this, *rows, [this] { return Document(); }, [] { return false; });
+    OfferPdf(*this, *rows, [this] { return Document(); });
   }
   // What a lender's schedule answers, in the menus of the window and its table.
   for (QWidget* target :
@@ -133,6 +133,12 @@ void AmortSchedule::ShowClassic() {
 }
 
 ReportDocument AmortSchedule::Document() const {
+  if (LoanLenderTerms().given) {
+    const LenderSchedule schedule = LoanUnderTerms();
+    return LenderDocument(kAmortizationDeclaration,
+                          RecordTexts(LoanAmortXfer(), LoanAmortForm().fields.size()),
+                          LoanLenderTerms(), schedule, LenderScreenReport(schedule));
+  }
   std::string lines;
   for (const AmortListBox& box : AmortScreenItems(ReadLoanFigures()))
     for (const std::string& item : box.items) lines += ScreenLine(box.id, item);

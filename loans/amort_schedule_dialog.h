@@ -14,7 +14,8 @@
 // under them, named by their dates, the title names the terms, Print and
 // Save write the command line's texts of it, and the menus of the dialog
 // and its table offer "Payoff on a date…" and "Check a statement…"
-// (lender_schedule_dialogs.h); the PDF is not offered then.
+// (lender_schedule_dialogs.h); "Save as PDF…" writes the same rows under the
+// same titles (LenderDocument) with the terms in its inputs.
 #pragma once
 
 #include "controls/help_but.h"
@@ -38,7 +39,7 @@ class AmortSchedule : public Dialog {
   AmortSchedule(QWidget* parent, int resourceId);
 
   // What "Save as PDF…" writes: the table computed afresh from the record,
-  // with the chart of the rows.
+  // with the chart of the rows; under lender's terms, the schedule under them.
   ReportDocument Document() const;
 
  protected:

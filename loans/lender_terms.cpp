@@ -311,6 +311,34 @@ const TermSpec* FindTerm(std::string_view name) {
   return nullptr;
 }
 
+std::string TermBoxName(TermKey key) {
+  switch (key) {
+    case TermKey::LoanDate:
+      return "Date of the loan";
+    case TermKey::FirstDate:
+      return "First payment";
+    case TermKey::Frequency:
+      return "Payment frequency";
+    case TermKey::Basis:
+      return "Interest basis";
+    case TermKey::Compounding:
+      return "Compounding";
+    case TermKey::PaymentRounding:
+      return "Payment rounding";
+    case TermKey::RateChange:
+      return "Rate changes";
+    case TermKey::OnRateChange:
+      return "On a rate change";
+    case TermKey::Lump:
+      return "Lump sums";
+    case TermKey::Skip:
+      return "Payment holidays";
+    case TermKey::PayoffOn:
+      return "Payoff date";
+  }
+  return "";
+}
+
 std::string TakeTerm(LenderTerms& terms, TermKey key, std::string_view text) {
   std::string fault;
   std::string after;

@@ -129,6 +129,10 @@ struct TermSpec {
 std::span<const TermSpec> TermSpecs();
 const TermSpec* FindTerm(std::string_view name);
 
+// What a term's box is called where a person reads it: the terms dialog's
+// label and its refusals, and a report's list of inputs ("Date of the loan").
+std::string TermBoxName(TermKey key);
+
 // Reads `text` as term `key` into `terms` (a repeatable term is added, any
 // other replaced) and marks the terms given. Returns the usage fault, ""
 // where the text is well formed: "is not YYYY-MM-DD", "is not one of

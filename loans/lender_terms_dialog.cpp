@@ -28,7 +28,7 @@ namespace {
 
 struct TermRow {
   TermKey key;
-  const char* label;               // the box's name, "&" before its key
+  char letter;                     // the letter of its name (TermBoxName) that selects it
   const char* about;               // what it does, in one line, with its default
   std::vector<const char*> words;  // a word term's choices, its default first
 };
@@ -36,52 +36,52 @@ struct TermRow {
 const std::vector<TermRow>& Rows() {
   static const std::vector<TermRow> rows = {
       {TermKey::LoanDate,
-       "Date of the &loan",
+       'l',
        "The first period runs from this date to the first payment. Default: none, one regular "
        "period.",
        {}},
       {TermKey::FirstDate,
-       "&First payment",
+       'F',
        "A day in the month and year of the first payment's boxes. Default: the 1st of that month.",
        {}},
       {TermKey::Frequency,
-       "Payment fre&quency",
+       'q',
        "Semi-monthly pays on day d (1 to 15) and d + 15; accelerated pays half the monthly "
        "payment every 14 days.",
        {"monthly", "semi-monthly", "biweekly", "accelerated-biweekly", "weekly"}},
       {TermKey::Basis,
-       "Interest &basis",
+       'b',
        "Monthly charges a 12th (24th, 26th, 52nd) of the yearly rate a period; the others count "
        "its days.",
        {"monthly", "30/360", "actual/365", "actual/actual"}},
       {TermKey::Compounding,
-       "&Compounding",
+       'C',
        "Semi-annual: the yearly rate compounded twice a year, as Canadian mortgages are (monthly "
        "only).",
        {"period", "semi-annual"}},
       {TermKey::PaymentRounding,
-       "Payment &rounding",
+       'r',
        "The level payment to the nearest cent, or raised to the next cent or whole dollar.",
        {"cent", "up-cent", "up-dollar"}},
       {TermKey::RateChange,
-       "Rate c&hanges",
+       'h',
        "One a line, YYYY-MM-DD=RATE: the rate of every period that starts on or after that day.",
        {}},
       {TermKey::OnRateChange,
-       "On a rate chan&ge",
+       'g',
        "Reamortize: a new level payment over the payments left; or keep the payment as it is.",
        {"reamortize", "keep-payment"}},
       {TermKey::Lump,
-       "L&ump sums",
+       'u',
        "One a line, YYYY-MM-DD=AMOUNT: paid with the first payment on or after that day.",
        {}},
       {TermKey::Skip,
-       "Payment &holidays",
+       'h',
        "One payment date a line: that payment is not made and its interest is added to the "
        "balance.",
        {}},
       {TermKey::PayoffOn,
-       "&Payoff date",
+       'P',
        "The day that the schedule's \"Payoff on a date\u2026\" starts from. Default: none.",
        {}},
   };
@@ -186,16 +186,6 @@ bool LoadLoanTerms(LenderTerms& terms) {
   return true;
 }
 
-std::string TermBoxName(TermKey key) {
-  for (const TermRow& row : Rows())
-    if (row.key == key) {
-      std::string name = row.label;
-      name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-      return name;
-    }
-  return "";
-}
-
 LenderTermsDialog::LenderTermsDialog(QWidget* parent, std::vector<std::string> loanTexts,
                                      const LenderTerms& terms)
     : QDialog(parent), loanTexts_(std::move(loanTexts)), terms_(terms) {
@@ -252,7 +242,9 @@ LenderTermsDialog::LenderTermsDialog(QWidget* parent, std::vector<std::string> l
     }
     box->setObjectName(QString::fromUtf8(SpecOf(row.key).name));
     boxes_[row.key] = box;
-    auto* label = new QLabel(tr("%1:").arg(QString::fromUtf8(row.label)), this);
+    std::string name = TermBoxName(row.key);
+    if (const std::size_t at = name.find(row.letter); at != std::string::npos) name.insert(at, "&");
+    auto* label = new QLabel(tr("%1:").arg(Q(name)), this);
     label->setBuddy(box);
     auto* about = new QLabel(QString::fromUtf8(row.about), this);
     about->setWordWrap(true);

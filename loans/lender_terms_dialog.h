@@ -48,9 +48,6 @@ bool StoreLoanTerms(const LenderTerms& terms);
 // Reads the file, bounded; false where there is none that can be read.
 bool LoadLoanTerms(LenderTerms& terms);
 
-// What the dialog calls a term's box, for its refusals: "Date of the loan".
-std::string TermBoxName(TermKey key);
-
 class LenderTermsDialog : public QDialog {
  public:
   // `loanTexts`: the loan dialog's sixteen box texts as they stand, which

@@ -12,10 +12,11 @@ std::string TodaysMoneyRule(double inflation) {
 }
 
 std::string InputsBlock(const Calculator& calculator, const std::vector<std::string>& texts,
-                        const ReportOptions& options) {
+                        const ReportOptions& options, const std::vector<DocumentInput>& more) {
   std::string out = "\nInputs:\n";
   for (const DocumentInput& input : DocumentInputs(calculator, texts))
     out += "  " + input.name + ": " + input.figure + "\n";
+  for (const DocumentInput& input : more) out += "  " + input.name + ": " + input.figure + "\n";
   if (options.todayAt) out += TodaysMoneyRule(*options.todayAt) + "\n";
   out += std::string("Made by ") + kProgramName + " " + kProgramVersion + ".\n";
   return out;

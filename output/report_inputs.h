@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "output/document_figures.h"
 #include "storage/calculator.h"
 
 namespace tb {
@@ -24,9 +25,10 @@ std::string TodaysMoneyRule(double inflation);
 
 // The block for `calculator`'s `texts` (one per box of its form): a blank
 // line, "Inputs:", a line "  <name>: <figure>" per input as a document lists
-// them (DocumentInputs: the empty boxes left out), the rule line when
-// `options` asks for today's money, and "Made by Tallybrook 1.6.".
+// them (DocumentInputs: the empty boxes left out), then a line for each of
+// `more` (the loan's lender's terms), the rule line when `options` asks for
+// today's money, and "Made by Tallybrook 1.6.".
 std::string InputsBlock(const Calculator& calculator, const std::vector<std::string>& texts,
-                        const ReportOptions& options);
+                        const ReportOptions& options, const std::vector<DocumentInput>& more = {});
 
 }  // namespace tb

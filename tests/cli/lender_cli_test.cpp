@@ -118,6 +118,36 @@ TEST_F(LenderCli, SavesAndPrintsTheRowsUnderTheirTitlesWithTotals) {
   EXPECT_EQ(items[364], "106\t360");
 }
 
+TEST_F(LenderCli, TheListOfInputsNamesEachTermAsTheTermsWindowDoes) {
+  const Args loan = With(With({"amortization"}, kLoan),
+                         {"--loan-date", "2026-12-10", "--frequency", "biweekly", "--rate-change",
+                          "2030-01-01=5.125", "--lump", "2028-03-01=5000", "--lump",
+                          "2029-03-01=250.5", "--skip", "2027-01-29", "--as", "save"});
+  const Result plain = Run(loan);
+  const Result with = Run(With(loan, {"--with-inputs"}));
+  ASSERT_EQ(with.status, 0) << with.err;
+  // The report as it was, then the boxes' inputs and a line for each term.
+  EXPECT_EQ(with.out,
+            plain.out +
+                "\nInputs:\n"
+                "  Interest rate: 6.00 %\n  Amount of loan: 100,000.00\n"
+                "  First payment: January 2027\n  Term: 360 months\n"
+                "  Date of the loan: 2026-12-10\n  Payment frequency: biweekly\n"
+                "  Interest basis: monthly\n  Compounding: period\n  Payment rounding: cent\n"
+                "  Rate changes: 5.125 % from 2030-01-01\n  On a rate change: reamortize\n"
+                "  Lump sums: 5,000.00 on 2028-03-01\n  Lump sums: 250.50 on 2029-03-01\n"
+                "  Payment holidays: 2027-01-29\n"
+                "Made by Tallybrook 1.6.\n");
+  // The loan's screen takes the same lines.
+  const Result payment =
+      Run(With(With({"loan"}, kLoan), {"--compounding", "semi-annual", "--with-inputs"}));
+  ASSERT_EQ(payment.status, 0) << payment.err;
+  EXPECT_NE(payment.out.find("  Term: 360 months\n  Payment frequency: monthly\n  Interest basis: "
+                             "monthly\n  Compounding: semi-annual\n  Payment rounding: cent\nMade"),
+            std::string::npos)
+      << payment.out;
+}
+
 TEST_F(LenderCli, WritesThePayoffInTwoLines) {
   // 1000.00 a month under actual/365 from 1 February 2027: after it the
   // balance is 99509.59; 10 days later 99509.59 x 0.06 x 10/365 = 163.58 of
@@ -188,7 +218,9 @@ TEST_F(LenderCli, MalformedTermsAreUsageErrorsNamingTheirFlag) {
        "--date-format: \"YY-MM-DD\" is not one of"},
       {{"--basis", "30/360", "--solve", "amount", "--target", "interest=1"},
        "--solve and --grid do not take the lender's terms"},
-      {{"--basis", "30/360", "--as", "pdf"}, "--as pdf"},
+      {{"--basis", "30/360", "--with-inputs", "--as", "csv"}, "--with-inputs: a CSV table"},
+      {{"--basis", "30/360", "--with-inputs", "--as", "pdf"}, "--with-inputs: a PDF holds"},
+      {{"--payoff-on", "2030-01-01", "--with-inputs"}, "--with-inputs: --payoff-on writes"},
       {{"--basis", "30/360", "--as", "scenario"}, "--as scenario"},
   };
   for (const Case& c : cases) {

@@ -172,6 +172,55 @@ TEST_F(PdfCli, The360MonthScheduleHasItsTitlesOnEveryPageAndEveryRowAsTheScreenH
   unsetenv("LC_PAPER");
 }
 
+TEST_F(PdfCli, TheLendersScheduleHoldsItsDatedRowsItsTotalsAndItsTermsAsInputs) {
+  // 1,000 at 12 % over 3 months, lent on 15 January 2027, actual/365: the
+  // level payment 1000 x 0.01 / (1 - 1.01^-3) = 340.02; 31 days' interest
+  // 1000 x 0.12 x 31/365 = 10.19; 28 days on 670.17, 6.17, and the lump sum
+  // of 100 after March's own principal; from 15 March at 6.5 %, 31 days on
+  // 236.32 are 1.30, and the last payment pays the rest.
+  const Args loan = With(
+      With({"amortization", "--amount", "1000", "--rate", "12", "--term", "3", "--month", "2"},
+           {"--year", "2027", "--loan-date", "2027-01-15", "--first-date", "2027-02-15"}),
+      {"--basis", "actual/365", "--lump", "2027-03-01=100", "--rate-change", "2027-03-15=6.5"});
+  std::vector<std::string> texts;
+  for (const char* lang : {"C.UTF-8", "de_DE.UTF-8"}) {
+    setenv("LC_ALL", lang, 1);
+    const Result pdf = Run(With(loan, {"--as", "pdf"}));
+    unsetenv("LC_ALL");
+    ASSERT_EQ(pdf.status, 0) << lang << ": " << pdf.err;
+    EXPECT_EQ(pdf.err, "");
+    texts.push_back(OneSpaced(Shell("pdftotext -layout '" + Keep(pdf.out) + "' -")));
+  }
+  EXPECT_EQ(texts[1], texts[0]) << "the same under a decimal comma";
+  const std::string& text = texts[0];
+  for (const char* line :
+       {"Loan Amortization Schedule (actual/365, monthly, loan of",
+        "\nDate of the loan: 2027-01-15\nFirst payment: 2027-02-15\n",
+        "\nPayment frequency: monthly\n", "\nInterest basis: actual/365\n",
+        "\nRate changes: 6.50 % from 2027-03-15\n", "\nOn a rate change: reamortize\n",
+        "\nLump sums: 100.00 on 2027-03-01\n", " 3 12.000 340.02 1,000.00\n",
+        " Date Payment Interest Principal Lump sum Balance\n",
+        " 2027-02-15 340.02 10.19 329.83 670.17\n",
+        " 2027-03-15 340.02 6.17 333.85 100.00 236.32\n", " 2027-04-15 237.62 1.30 236.32 0.00\n",
+        " Total 917.66 17.66 100.00\n", " Last payment 237.62\n", " Payments 3\n",
+        " Total Interest Paid 17.66\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
+  const std::string info = Info(Run(With(loan, {"--as", "pdf"})).out);
+  EXPECT_NE(info.find("Title:           Loan Amortization Schedule (actual/365, monthly, loan of "
+                      "2027-01-15, 1 rate change reamortized, 1 lump sum)\n"),
+            std::string::npos)
+      << info;
+
+  // The loan and the comparison lay out their boxes in the same way.
+  const Result payment = Run({"loan", "--amount", "1000", "--rate", "12", "--term", "3", "--month",
+                              "2", "--year", "2027", "--basis", "30/360", "--as", "pdf"});
+  ASSERT_EQ(payment.status, 0) << payment.err;
+  const std::string shown = OneSpaced(Shell("pdftotext -layout '" + Keep(payment.out) + "' -"));
+  EXPECT_NE(shown.find("Loan payment (30/360, monthly)\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("\nInterest basis: 30/360\n"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" Payment 340.02\n"), std::string::npos) << shown;
+}
+
 TEST_F(PdfCli, EveryCalculatorsPdfHoldsEveryFigureAsTheScreenShowsIt) {
   // Every box of the screen: the parameter row over the table, the table,
   // the totals under it; a calculator without a table has its result boxes

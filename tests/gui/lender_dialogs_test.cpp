@@ -3,9 +3,10 @@
 //
 // The loan under lender's terms through the real widgets: the terms' window
 // from the loan dialog's menu and Ctrl+T, its refusals naming their boxes,
-// "loanterm.txt" beside "loandat.dll", the dated schedule and the comparison
-// held to the command line's bytes, the payoff on a date and the statement
-// check. TB_RENDER_DIR, where set, receives the three windows as PNGs.
+// "loanterm.txt" beside "loandat.dll", the dated schedule, its PDF and the
+// comparison held to the command line's bytes, the payoff on a date and the
+// statement check with the columns and dates that its file cannot give.
+// TB_RENDER_DIR, where set, receives the windows as PNGs.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include "loans/loan_amort_dialog.h"
 #include "loans/loan_input.h"
 #include "loans/more_dialog.h"
+#include "output/pdf_report_dialogs.h"
+#include "output/save_dialog.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
 
@@ -130,6 +133,31 @@ void ChooseFromMenu(QWidget* widget, const std::string& text, std::function<void
                           widget->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(widget, &click);
   EXPECT_TRUE(found) << text;
+}
+
+// Chooses "Check a statement…" in the menu of `schedule`, describes the file
+// in the window that asks (`describe`, then OK) and hands the window of the
+// result to `use`.
+void CheckFromMenu(QWidget& schedule, std::function<void(StatementOptionsDialog&)> describe,
+                   std::function<void(StatementCheckDialog&)> use) {
+  ChooseFromMenu(&schedule, kCheckStatementMenuText, [describe, use] {
+    WhenOpen<StatementOptionsDialog>([describe, use](StatementOptionsDialog& asked) {
+      describe(asked);
+      WhenOpen<StatementCheckDialog>(use);
+      asked.Buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+  });
+}
+
+// The text of the PDF file `path`, laid out.
+std::string PdfText(const std::string& path) {
+  std::string out;
+  if (FILE* p = popen(("pdftotext -layout '" + path + "' -").c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
 }
 
 class LenderDialogs : public test::PrintingFixture {
@@ -421,15 +449,14 @@ TEST_F(LenderDialogs, CheckAStatementSaysWhereItPartsFromTheSchedule) {
     SCOPED_TRACE(c.file);
     SetStatementFileChooser([&c](QWidget*) { return QString::fromUtf8(c.file); });
     std::string verdict, text;
-    ChooseFromMenu(&d, kCheckStatementMenuText, [&] {
-      WhenOpen<StatementCheckDialog>([&](StatementCheckDialog& w) {
-        auto* s = &w;
-        verdict = s->Verdict()->text().toStdString();
-        text = s->Text()->toPlainText().toStdString();
-        if (std::string(c.file) == "wrong.csv") Render(*s, "statement_check.png");
-        s->reject();
-      });
-    });
+    CheckFromMenu(
+        d, [](StatementOptionsDialog&) {},
+        [&](StatementCheckDialog& s) {
+          verdict = s.Verdict()->text().toStdString();
+          text = s.Text()->toPlainText().toStdString();
+          if (std::string(c.file) == "wrong.csv") Render(s, "statement_check.png");
+          s.reject();
+        });
     EXPECT_EQ(verdict.find("does not agree") == std::string::npos, c.agrees) << verdict;
     for (const std::string& words : c.says) EXPECT_NE(text.find(words), std::string::npos) << text;
   }
@@ -437,10 +464,99 @@ TEST_F(LenderDialogs, CheckAStatementSaysWhereItPartsFromTheSchedule) {
   SetStatementFileChooser([](QWidget*) { return QString(); });
   bool opened = false;
   Later(0, [&] {
+    if (auto* s = Modal<StatementOptionsDialog>()) opened = true, s->reject();
     if (auto* s = Modal<StatementCheckDialog>()) opened = true, s->reject();
   });
   CheckStatementAsked(d);
   EXPECT_FALSE(opened);
+}
+
+TEST_F(LenderDialogs, TheStatementWindowTakesTheColumnsAndDatesThatTheFileCannotGive) {
+  Accept(Terms(kActual365));
+  AmortSchedule d(nullptr, 15);
+  d.Create();
+  d.show();
+  // A bank's export whose titles name no column and whose dates are day first.
+  WriteFile("bank.csv",
+            "Datum;Rate;Zins;Tilgung;Restschuld\n"
+            "15/02/2027;599.55;509.59;89.96;99910.04\n"
+            "15/03/2027;599.55;459.86;139.69;99770.35\n");
+  SetStatementFileChooser([](QWidget*) { return QStringLiteral("bank.csv"); });
+  const std::string all = "date,payment,interest,principal,balance";
+  struct Case {
+    std::string columns;
+    const char* dates;  // the choice of the date box; "" its first
+    bool agrees;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", "", false, "cannot be read: bank.csv"},
+      {all, "", false, "cannot be read: bank.csv, line 2"},
+      {all, "DD/MM/YYYY", true, "Every row of the statement (2 rows) agrees"},
+      {"date,,interest,,balance", "DD/MM/YYYY", true, "Every row of the statement (2 rows)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns + " " + c.dates);
+    std::string verdict, text, head;
+    CheckFromMenu(
+        d,
+        [&](StatementOptionsDialog& asked) {
+          for (QLabel* label : asked.findChildren<QLabel*>())
+            if (label->text().startsWith(QStringLiteral("Its first line")))
+              head = label->text().toStdString();
+          Type(asked.Columns(), c.columns);
+          if (*c.dates) Choose(asked.DateFormat(), c.dates);
+          if (*c.dates) Render(asked, "statement_options.png");
+        },
+        [&](StatementCheckDialog& s) {
+          verdict = s.Verdict()->text().toStdString();
+          text = s.Text()->toPlainText().toStdString();
+          s.reject();
+        });
+    EXPECT_EQ(head, "Its first line: Datum;Rate;Zins;Tilgung;Restschuld");
+    EXPECT_EQ(verdict.find("does not agree") == std::string::npos, c.agrees) << verdict;
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  }
+  EXPECT_TRUE(messages.empty()) << messages[0];
+
+  // Columns that the command line refuses are refused on OK, naming the box;
+  // the window stays open and nothing is checked.
+  bool open = false;
+  ChooseFromMenu(&d, kCheckStatementMenuText, [&] {
+    WhenOpen<StatementOptionsDialog>([&](StatementOptionsDialog& asked) {
+      Type(asked.Columns(), "date,amount");
+      asked.Buttons()->button(QDialogButtonBox::Ok)->click();
+      open = asked.isVisible() && asked.Columns()->hasFocus();
+      asked.reject();
+    });
+  });
+  EXPECT_TRUE(open);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0],
+            "Columns: \"amount\" is not one of date, payment, interest, principal, balance.");
+}
+
+TEST_F(LenderDialogs, SaveAsPdfWritesTheScheduleUnderTheTermsAsTheCommandLineDoes) {
+  LenderTerms terms = Terms(kActual365);
+  EXPECT_EQ(TakeTerm(terms, TermKey::Lump, "2028-03-01=5000"), "");
+  Accept(terms);
+  AmortSchedule d(nullptr, 15);
+  d.Create();
+  d.show();
+  ScriptModalRuns([](Dialog& run) {
+    if (run.ResourceId() == SavePdfDial::kResource) run.SetEditText(SaveDial::kNameEdit, "lender");
+    run.Command(kIdOk);
+    return run.Result();
+  });
+  ChooseFromMenu(d.TableControl(101), kPdfMenuText, [] {});
+  EXPECT_TRUE(messages.empty()) << messages[0];
+  const std::string saved = PdfText("lender.pdf");
+  Report(" amortization" + std::string(kLoanFlags) +
+         " --loan-date 2027-01-15 --first-date 2027-02-15 --basis actual/365"
+         " --lump 2028-03-01=5000 --as pdf");
+  EXPECT_EQ(saved, PdfText("cli.txt"));
+  EXPECT_NE(saved.find("2027-02-15"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Lump sums:"), std::string::npos) << saved;
 }
 
 TEST_F(LenderDialogs, TheTermsWindowLooksAsItShould) {
