@@ -38,9 +38,10 @@ constexpr TableColumn<Acct401kRow> kTable[] = {
     {"Contributed:  (by employer)", "From employer:  ", 108, "%.2f", "      %9.2f",
      [](const Acct401kRow& r) { return double{r.fromEmployer}; }, false, "From employer:   "},
     {"Gain for year:", "Gain for year:   ", 188, "%.2f", "      %9.2f",
-     [](const Acct401kRow& r) { return double{r.gain}; }, false, "Gain/year:    "},
+     [](const Acct401kRow& r) { return double{r.gain}; }, false,
+     "Gain/year:    ", ColumnRole::ChartBars},
     {"Acct balance:", "Account balance:", 251, "%.2f", "      %11.2f",
-     [](const Acct401kRow& r) { return double{r.balance}; }},
+     [](const Acct401kRow& r) { return double{r.balance}; }, false, nullptr, ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 101;
@@ -152,11 +153,11 @@ ScheduleScreen Acct401kScreen(const TransferRecord& xfer, const ReportOptions& o
         .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.matchPercent),
                           D(f.matchLimit), D(f.rate), D(f.balance)));
   const Acct401kRows rows = ComputeAcct401kRows(f);
-  screen.chart = AccountChart(4, 3);
+  screen.chart = TableChart<kTable>();
   for (const Acct401kRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         TodaysMoneyItem(TableItem<Acct401kRow>(kTable, r), r.year, r.balance, options));
-    AddAccountRow(screen.chart, r.year, r.balance, r.gain);
+    AddChartRow<kTable>(screen.chart, r.year, r);
   }
   if (rows.limitReached) screen.messages.emplace_back(kAcct401kLimitMessage);
   AddTodaysMoney(screen, kRows, options);
@@ -227,7 +228,7 @@ constinit const Calculator kAcct401kDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<Acct401kCalculator>,
     .run = RunAccountOf<Acct401kCalculator>,

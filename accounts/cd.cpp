@@ -25,11 +25,11 @@ constexpr TableColumn<CDRow> kTable[] = {
     {"Month:", "Month:   ", 0, "%d", "%3.0d",
      [](const CDRow& r) { return static_cast<double>(r.month); }, true},
     {"Gain for month:", "Interest for month:     ", 38, "%.2f", "         %10.2f",
-     [](const CDRow& r) { return double{r.gain}; }},
+     [](const CDRow& r) { return double{r.gain}; }, false, nullptr, ColumnRole::ChartBars},
     {"Total gain:", "Interest total:    ", 98, "%.2f", "           %11.2f",
      [](const CDRow& r) { return double{r.totalGain}; }},
     {"Account balance:", "Account balance:", 152, "%.2f", "          %11.2f",
-     [](const CDRow& r) { return double{r.balance}; }},
+     [](const CDRow& r) { return double{r.balance}; }, false, nullptr, ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 102;
@@ -109,11 +109,11 @@ ScheduleScreen CDScreen(const TransferRecord& xfer, const ReportOptions& options
   if (AnyFigure(f))
     screen.Box(kParameterBox).push_back(Format(kParameterItem, D(f.balance), f.months, D(f.rate)));
   const CDRows rows = ComputeCDRows(f);
-  screen.chart = AccountChart(3, 1);
+  screen.chart = TableChart<kTable>();
   for (const CDRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         TodaysMoneyItem(TableItem<CDRow>(kTable, r), r.month / 12.0, r.balance, options));
-    AddAccountRow(screen.chart, r.month, r.balance, r.gain);
+    AddChartRow<kTable>(screen.chart, r.month, r);
   }
   if (rows.limitReached) screen.messages.emplace_back(kCDLimitMessage);
   AddTodaysMoney(screen, kRows, options);
@@ -178,7 +178,7 @@ constinit const Calculator kCDDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<CDCalculator>,
     .run = RunAccountOf<CDCalculator>,

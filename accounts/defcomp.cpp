@@ -31,9 +31,11 @@ constexpr TableColumn<DefcompRow> kTable[] = {
     {"Total Investment:", "Amount deferred:     ", 48, "%.2f", "         %10.2f",
      [](const DefcompRow& r) { return static_cast<double>(r.investment); }},
     {"Gain for Year:", "Gain for year:     ", 125, "%.2f", "          %10.2f",
-     [](const DefcompRow& r) { return static_cast<double>(r.gain); }},
+     [](const DefcompRow& r) { return static_cast<double>(r.gain); }, false, nullptr,
+     ColumnRole::ChartBars},
     {"Total Balance:", "Account balance:", 192, "%.2f", "           %10.2f",
-     [](const DefcompRow& r) { return static_cast<double>(r.balance); }},
+     [](const DefcompRow& r) { return static_cast<double>(r.balance); }, false, nullptr,
+     ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 102;
@@ -128,11 +130,11 @@ ScheduleScreen DefcompScreen(const TransferRecord& xfer, const ReportOptions& op
         .push_back(
             Format(kParameterItem, f.years, D(f.deferral), f.payPeriods, D(f.rate), D(f.balance)));
   const DefcompRows rows = ComputeDefcompRows(f);
-  screen.chart = AccountChart(3, 2);
+  screen.chart = TableChart<kTable>();
   for (const DefcompRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         TodaysMoneyItem(TableItem<DefcompRow>(kTable, r), r.year, r.balance, options));
-    AddAccountRow(screen.chart, r.year, r.balance, r.gain);
+    AddChartRow<kTable>(screen.chart, r.year, r);
   }
   if (rows.limitReached) screen.messages.emplace_back(kDefcompLimitMessage);
   AddTodaysMoney(screen, kRows, options);
@@ -202,7 +204,7 @@ constinit const Calculator kDefcompDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<DefcompCalculator>,
     .run = RunAccountOf<DefcompCalculator>,

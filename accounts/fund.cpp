@@ -31,9 +31,11 @@ constexpr TableColumn<FundRow> kTable[] = {
     {"Total Invested:", "Amount invested:     ", 42, "%.2f", "      %10.2f",
      [](const FundRow& r) { return static_cast<double>(r.invested); }},
     {"Gain for Year:", "Gain for year:    ", 112, "%.2f", "          %10.2f",
-     [](const FundRow& r) { return static_cast<double>(r.gain); }},
+     [](const FundRow& r) { return static_cast<double>(r.gain); }, false, nullptr,
+     ColumnRole::ChartBars},
     {"Account Balance:", "Account Balance:", 177, "%.2f", "           %10.2f",
-     [](const FundRow& r) { return static_cast<double>(r.balance); }},
+     [](const FundRow& r) { return static_cast<double>(r.balance); }, false, nullptr,
+     ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 101;
@@ -131,11 +133,11 @@ ScheduleScreen FundScreen(const TransferRecord& xfer, const ReportOptions& optio
         .push_back(
             Format(kParameterItem, f.years, D(f.deposit), D(f.rate), D(f.tax), D(f.balance)));
   const FundRows rows = ComputeFundRows(f);
-  screen.chart = AccountChart(3, 2);
+  screen.chart = TableChart<kTable>();
   for (const FundRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         TodaysMoneyItem(TableItem<FundRow>(kTable, r), r.year, r.balance, options));
-    AddAccountRow(screen.chart, r.year, r.balance, r.gain);
+    AddChartRow<kTable>(screen.chart, r.year, r);
   }
   if (rows.limitReached) screen.messages.emplace_back(kFundLimitMessage);
   AddTodaysMoney(screen, kRows, options);
@@ -204,7 +206,7 @@ constinit const Calculator kFundDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<FundCalculator>,
     .run = RunAccountOf<FundCalculator>,

@@ -28,9 +28,11 @@ constexpr TableColumn<IraRow> kTable[] = {
     {"Total deposits:", "Amount invested:   ", 40, "%.2f", "       %11.2f",
      [](const IraRow& r) { return static_cast<double>(r.deposits); }},
     {"Gain for year:", "Gain for year:    ", 109, "%.2f", "       %11.2f",
-     [](const IraRow& r) { return static_cast<double>(r.gain); }},
+     [](const IraRow& r) { return static_cast<double>(r.gain); }, false, nullptr,
+     ColumnRole::ChartBars},
     {"Account balance:", "Account balance:", 176, "%.2f", "        %12.2f",
-     [](const IraRow& r) { return static_cast<double>(r.balance); }},
+     [](const IraRow& r) { return static_cast<double>(r.balance); }, false, nullptr,
+     ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 101;
@@ -122,11 +124,11 @@ ScheduleScreen IraScreen(const TransferRecord& xfer, const ReportOptions& option
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, f.years, D(f.contribution), D(f.rate), D(f.balance)));
   const IraRows rows = ComputeIraRows(f);
-  screen.chart = AccountChart(3, 2);
+  screen.chart = TableChart<kTable>();
   for (const IraRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         TodaysMoneyItem(TableItem<IraRow>(kTable, r), r.year, r.balance, options));
-    AddAccountRow(screen.chart, r.year, r.balance, r.gain);
+    AddChartRow<kTable>(screen.chart, r.year, r);
   }
   if (rows.limitReached) screen.messages.emplace_back(kIraLimitMessage);
   AddTodaysMoney(screen, kRows, options);
@@ -193,7 +195,7 @@ constinit const Calculator kIraDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<IraCalculator>,
     .run = RunAccountOf<IraCalculator>,

@@ -28,11 +28,13 @@ constexpr TableColumn<PayoutRow> kTable[] = {
     {"Year:", "Year:    ", 0, "%d", "%3.0d",
      [](const PayoutRow& r) { return static_cast<double>(r.year); }, true},
     {"Annual income in inflation adjusted dollars:", "Income(inflation adjusted):    ", 70, "%.2f",
-     "           %11.2f", [](const PayoutRow& r) { return static_cast<double>(r.income); }},
+     "           %11.2f", [](const PayoutRow& r) { return static_cast<double>(r.income); }, false,
+     nullptr, ColumnRole::ChartBars},
     {"Gain for year:", "Gain for year:  ", 151, "%.2f", "                 %10.2f",
      [](const PayoutRow& r) { return static_cast<double>(r.gain); }},
     {"Account balance:", "Acct balance:", 208, "%.2f", "    %12.2f",
-     [](const PayoutRow& r) { return static_cast<double>(r.balance); }},
+     [](const PayoutRow& r) { return static_cast<double>(r.balance); }, false, nullptr,
+     ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 102;
@@ -136,14 +138,14 @@ ScheduleScreen PayoutScreen(const TransferRecord& xfer, const ReportOptions& opt
   const PayoutFigures f = ReadPayoutFigures(xfer);
   ScheduleScreen screen;
   const PayoutRows rows = ComputePayoutRows(f, kPayoutScreenYears);
-  screen.chart = AccountChart(3, 1);
+  screen.chart = TableChart<kTable>();
   if (AnyFigure(f)) {
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, D(f.balance), D(f.payout), D(f.rate), D(f.inflation)));
     for (const PayoutRow& r : rows.rows) {
       screen.Box(kTableBox).push_back(
           TodaysMoneyItem(TableItem<PayoutRow>(kTable, r), r.year, r.balance, options));
-      AddAccountRow(screen.chart, r.year, r.balance, r.income);
+      AddChartRow<kTable>(screen.chart, r.year, r);
     }
     if (rows.stop == PayoutStop::LimitReached) screen.messages.emplace_back(kPayoutLimitMessage);
   }
@@ -250,7 +252,7 @@ constinit const Calculator kPayoutDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kOutcomes,
     .run = RunAccountOf<PayoutCalculator>,

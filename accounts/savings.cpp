@@ -25,9 +25,11 @@ constexpr TableColumn<SavingsRow> kTable[] = {
     {"Year:", "Year:         ", 0, "%d", "%3.0d",
      [](const SavingsRow& r) { return static_cast<double>(r.year); }, true},
     {"Gain for Year:", "Interest for year:      ", 60, "%.2f", "             %10.2f",
-     [](const SavingsRow& r) { return static_cast<double>(r.gain); }},
+     [](const SavingsRow& r) { return static_cast<double>(r.gain); }, false, nullptr,
+     ColumnRole::ChartBars},
     {"Account Balance:", "Account Balance:", 131, "%.2f", "            %11.2f",
-     [](const SavingsRow& r) { return static_cast<double>(r.balance); }},
+     [](const SavingsRow& r) { return static_cast<double>(r.balance); }, false, nullptr,
+     ColumnRole::Balance},
 };
 
 constexpr int kParameterBox = 102;
@@ -121,11 +123,11 @@ ScheduleScreen SavingsScreen(const TransferRecord& xfer, const ReportOptions& op
     screen.Box(kParameterBox)
         .push_back(Format(kParameterItem, D(f.balance), D(f.deposit), D(f.rate), D(f.tax)));
   const SavingsRows rows = ComputeSavingsRows(f);
-  screen.chart = AccountChart(2, 1);
+  screen.chart = TableChart<kTable>();
   for (const SavingsRow& r : rows.rows) {
     screen.Box(kTableBox).push_back(
         TodaysMoneyItem(TableItem<SavingsRow>(kTable, r), r.year, r.balance, options));
-    AddAccountRow(screen.chart, r.year, r.balance, r.gain);
+    AddChartRow<kTable>(screen.chart, r.year, r);
   }
   if (rows.limitReached) screen.messages.emplace_back(kSavingsLimitMessage);
   AddTodaysMoney(screen, kRows, options);
@@ -195,7 +197,7 @@ constinit const Calculator kSavingsDeclaration{
     .table = kTableBox,
     .columns = kColumns,
     .rows = kRows,
-    .balanceColumn = static_cast<int>(std::size(kColumns)) - 1,
+    .balanceColumn = ColumnWith(kTable, ColumnRole::Balance),
     .boxes = kBoxes,
     .outcomes = kAccountOutcomes<SavingsCalculator>,
     .run = RunAccountOf<SavingsCalculator>,

@@ -20,10 +20,16 @@
 #include <type_traits>
 #include <vector>
 
+#include "output/schedule_chart.h"
 #include "storage/calculator.h"
 #include "storage/figures.h"
 
 namespace tb {
+
+// What a column is to the rest of the program beyond its own cells: the
+// balance (the comparison of scenarios, today's money and the chart's line
+// read it) or the chart's bars; every other column is plain.
+enum class ColumnRole { Plain, Balance, ChartBars };
 
 template <typename Row>
 struct TableColumn {
@@ -37,6 +43,7 @@ struct TableColumn {
   // In the saved file's title line where it is not the printout's; nullptr:
   // the printout's.
   const char* saveTitle = nullptr;
+  ColumnRole role = ColumnRole::Plain;
 
   // The title that the report of `kind` gives the column.
   constexpr const char* ReportTitle(ReportKind kind) const {
@@ -105,6 +112,36 @@ constexpr std::array<const char*, N> TableScreenTitles(const TableColumn<Row> (&
   std::array<const char*, N> titles{};
   for (std::size_t i = 0; i < N; ++i) titles[i] = columns[i].screenTitle;
   return titles;
+}
+
+// The place of the one column of `role`; a table without one, or with two,
+// is not a constant, so that a declaration that asks fails to compile.
+template <typename Row, std::size_t N>
+consteval int ColumnWith(const TableColumn<Row> (&columns)[N], ColumnRole role) {
+  int found = -1;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (columns[i].role != role) continue;
+    if (found >= 0) throw "two columns of one role";
+    found = static_cast<int>(i);
+  }
+  if (found < 0) throw "no column of the role";
+  return found;
+}
+
+// The chart of an account's table: its balance as the line, the column of
+// the bars as bars, one point a row (AddChartRow).
+template <const auto& Columns>
+ScheduleChart TableChart() {
+  return AccountChart(ColumnWith(Columns, ColumnRole::Balance),
+                      ColumnWith(Columns, ColumnRole::ChartBars));
+}
+template <const auto& Columns, typename Row>
+void AddChartRow(ScheduleChart& chart, double x, const Row& row) {
+  constexpr int balance = ColumnWith(Columns, ColumnRole::Balance);
+  constexpr int bars = ColumnWith(Columns, ColumnRole::ChartBars);
+  chart.x.push_back(x);
+  chart.series[0].values.push_back(Columns[balance].cell(row));
+  chart.series[1].values.push_back(Columns[bars].cell(row));
 }
 
 }  // namespace tb
