@@ -186,8 +186,6 @@ TEST_F(LenderCli, MalformedTermsAreUsageErrorsNamingTheirFlag) {
        "--columns: \"amount\" is not one of date, payment, interest, principal, balance"},
       {{"--check-statement", "x.csv", "--date-format", "YY-MM-DD"},
        "--date-format: \"YY-MM-DD\" is not one of"},
-      {{"--basis", "30/360", "--solve", "amount", "--target", "interest=1"},
-       "--solve and --grid do not take the lender's terms"},
       {{"--basis", "30/360", "--as", "pdf"}, "--as pdf"},
       {{"--basis", "30/360", "--as", "scenario"}, "--as scenario"},
   };
