@@ -77,7 +77,8 @@ int RunLenderSolve(const Calculator& calculator, const std::vector<std::string>&
     if (!fault.empty()) return UsageFault(err, fault);
     axis = key + axis.substr(eq);
   }
-  if (NamedOutcomeKey(*lender, args) == "payoff" && !request.terms.payoffOn)
+  const std::string outcome = NamedOutcomeKey(*lender, args);
+  if (lender->FindOutcome(outcome) && outcome == "payoff" && !request.terms.payoffOn)
     return UsageFault(err,
                       std::string(args.values[kGridValues].empty() ? "--target" : "--outcome") +
                           " payoff: the payoff is the amount on the date of --payoff-on "
