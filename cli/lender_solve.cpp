@@ -134,7 +134,7 @@ std::string LenderSolveManual() {
       "\\e\n"
       "    \\-\\-solve lump \\-\\-target payoff=150000\n"
       "tallybrook\\-report comparison \\-\\-amount 200000 \\-\\-rate 6 \\-\\-term 360 \\e\n"
-      "    \\-\\-month 1 \\-\\-year 2027 \\-\\-frequency biweekly \\e\n"
+      "    \\-\\-month 1 \\-\\-year 2027 \\-\\-frequency accelerated\\-biweekly \\e\n"
       "    \\-\\-grid rate=4:8:1 \\-\\-outcome months\\-saved\n"
       ".EE\n";
   return out;
