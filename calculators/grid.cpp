@@ -63,7 +63,7 @@ std::optional<std::uint64_t> GridCellCount(const InputForm& form,
 
 Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
                  const Outcome& outcome, const std::vector<GridAxis>& axes, GridProgress* progress,
-                 const Threads& threads) {
+                 const Threads& threads, const OutcomeEvaluator& evaluate) {
   const InputForm& form = calculator.form();
   Grid grid;
   if (axes.empty()) return grid;
@@ -83,7 +83,7 @@ Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& t
     const std::size_t r = i / columns, c = i % columns;
     cellTexts[axes[0].field] = grid.rows[r];
     if (axes.size() > 1) cellTexts[axes[1].field] = grid.columns[c];
-    grid.cells[r][c].value = outcome.value(cellTexts);
+    grid.cells[r][c].value = EvaluateOutcome(outcome, evaluate, cellTexts);
     if (progress) progress->done.fetch_add(1, std::memory_order_relaxed);
   });
   if (progress && progress->cancel.load()) grid.cancelled = true;

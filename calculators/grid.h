@@ -59,10 +59,12 @@ struct GridProgress {
 };
 
 // The grid of `outcome` over one or two axes, every cell computed as a
-// single run would compute it. A grid of more than kMostGridCells cells, or
-// of none, has its headings and no values.
+// single run would compute it (by `evaluate` where it is given, as a solve
+// computes it). A grid of more than kMostGridCells cells, or of none, has
+// its headings and no values.
 Grid ComputeGrid(const Calculator& calculator, const std::vector<std::string>& texts,
                  const Outcome& outcome, const std::vector<GridAxis>& axes,
-                 GridProgress* progress = nullptr, const Threads& threads = {});
+                 GridProgress* progress = nullptr, const Threads& threads = {},
+                 const OutcomeEvaluator& evaluate = {});
 
 }  // namespace tb

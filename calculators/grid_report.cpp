@@ -11,6 +11,8 @@
 namespace tb {
 namespace {
 
+constexpr const char* kLenderTermsName = "Lender's terms";
+
 const FieldSpec& AxisField(const GridReport& report, std::size_t axis) {
   return report.calculator->form().fields.at(report.axes.at(axis).field);
 }
@@ -76,6 +78,14 @@ std::vector<std::size_t> AxisFields(const GridReport& report) {
   return fields;
 }
 
+// The boxes that are neither rows nor columns, and the lender's terms.
+std::vector<DocumentInput> FixedInputs(const GridReport& report,
+                                       const std::vector<std::string>& texts) {
+  std::vector<DocumentInput> fixed = DocumentInputs(*report.calculator, texts, AxisFields(report));
+  if (!report.terms.empty()) fixed.push_back({kLenderTermsName, report.terms});
+  return fixed;
+}
+
 }  // namespace
 
 std::string GridTitle(const GridReport& report) {
@@ -92,7 +102,7 @@ ReportDocument GridPdfDocument(const GridReport& report, const std::vector<std::
   document.title = GridTitle(report);
   document.subject = report.calculator->title;
   document.program = DocumentProgram();
-  for (DocumentInput& input : DocumentInputs(*report.calculator, texts, AxisFields(report)))
+  for (DocumentInput& input : FixedInputs(report, texts))
     document.inputs.emplace_back(std::move(input.name), std::move(input.figure));
   DocumentTable grid;
   grid.columns = std::move(table.front());
@@ -113,8 +123,7 @@ std::string GridText(const GridReport& report, const std::vector<std::string>& t
     return out;
   }
   std::string out = GridTitle(report) + "\n\n";
-  const std::vector<DocumentInput> fixed =
-      DocumentInputs(*report.calculator, texts, AxisFields(report));
+  const std::vector<DocumentInput> fixed = FixedInputs(report, texts);
   for (const DocumentInput& input : fixed) out += input.name + ": " + input.figure + "\n";
   if (!fixed.empty()) out += "\n";
   // The headings down the side flush left, every other column flush right

@@ -26,6 +26,10 @@ struct GridReport {
   const Outcome* outcome = nullptr;
   std::vector<GridAxis> axes;  // one or two; only their boxes are read
   Grid grid;
+  // The lender's terms that the figures follow, in the words of the
+  // schedule's title ("actual/365, biweekly"); empty for a calculator's own
+  // figures. Written among the fixed inputs.
+  std::string terms = {};
 };
 
 // The line under a table that has cells without a value.
@@ -36,7 +40,8 @@ inline constexpr const char* kNoValueLine =
 std::string GridTitle(const GridReport& report);
 
 // The grid about the box texts `texts` laid out: screen and save as text
-// (the title, the fixed inputs, the table), print as that text ending its
+// (the title, the fixed inputs with the lender's terms where there are
+// any, the table), print as that text ending its
 // page with a form feed, csv as RFC 4180 records with CRLF line ends of the
 // plain cells under the boxes' keys.
 std::string GridText(const GridReport& report, const std::vector<std::string>& texts,

@@ -149,7 +149,7 @@ struct Probe {
   std::optional<double> Compute(long long index) const {
     std::vector<std::string> texts = request.texts;
     texts[request.field] = Text(index);
-    return request.outcome->value(texts);
+    return EvaluateOutcome(*request.outcome, request.evaluate, texts);
   }
   std::optional<double> At(long long index) {
     const auto known = tried.find(index);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,21 @@ std::string FieldText(const FieldSpec& field, double value);
 // whole months or years): at least it, or at most it, by its goal.
 bool MeetsTarget(const Outcome& outcome, double value, double target);
 
+// The outcome of the texts where a solve or a grid asks for more than the
+// calculator's own outcome function knows: the loan under the lender's
+// terms, which its boxes alone do not hold. It must be a function of the
+// texts alone (the terms it carries are its own copy), safe to run on
+// several threads at once. Empty: the outcome's own `value`.
+using OutcomeEvaluator =
+    std::function<std::optional<double>(const std::vector<std::string>& texts)>;
+
+// The outcome of `texts`, by `evaluate` where it is given.
+inline std::optional<double> EvaluateOutcome(const Outcome& outcome,
+                                             const OutcomeEvaluator& evaluate,
+                                             const std::vector<std::string>& texts) {
+  return evaluate ? evaluate(texts) : outcome.value(texts);
+}
+
 struct SolveRequest {
   const Calculator* calculator = nullptr;
   std::vector<std::string> texts;  // every box as it stands, one per field of the form
@@ -41,6 +57,9 @@ struct SolveRequest {
   // answer; a run that takes microseconds (an account's) is slower on
   // threads, and the slowest solve takes a few milliseconds on one.
   Threads threads = {.most = 1};
+  // How the outcome is computed; empty: its own `value` (every
+  // calculator's own solve).
+  OutcomeEvaluator evaluate = {};
 };
 
 struct SolveResult {

@@ -395,8 +395,8 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
 
   std::vector<bool>& given = call.given;
   if (lender.Given())
-    return RunLenderCall(calculator, call.texts, given, call.as ? &*call.as : nullptr,
-                         SolveGiven(call.solve), request, lender, out, err);
+    return RunLenderCall(calculator, call.texts, given, call.as ? &*call.as : nullptr, call.solve,
+                         request, lender, out, err);
   // The scenario of the figures as given: a plan is kept whatever its check says.
   if (call.as == kScenarioKind)
     return WriteOutput(out, err,

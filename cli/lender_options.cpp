@@ -4,6 +4,7 @@
 
 #include "cli/command_line.h"
 #include "cli/csv_table.h"
+#include "cli/lender_solve.h"
 #include "cli/manual_page.h"
 #include "cli/pdf_writer.h"
 #include "cli/scenario_options.h"
@@ -133,11 +134,12 @@ bool SolveGiven(const SolveArgs& args) {
 }
 
 int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& texts,
-                  const std::vector<bool>& given, const std::string* as, bool solving,
+                  const std::vector<bool>& given, const std::string* as, const SolveArgs& solve,
                   const ReportRequest& report, const LenderRequest& request, std::FILE* out,
                   std::FILE* err) {
   const std::string key = calculator.key;
-  if (solving) return UsageFault(err, "--solve and --grid do not take the lender's terms (yet)");
+  if (SolveGiven(solve))
+    return RunLenderSolve(calculator, texts, given, as, report, request, solve, out, err);
   if (as && *as == kScenarioKind)
     return UsageFault(err, "--as scenario: a scenario file does not keep the lender's terms (yet)");
   if (report.options.todayAt)
@@ -271,7 +273,7 @@ std::string LenderManualSection() {
       "\\fBcomparison\\fR follows the terms in both of its columns, the original loan\n"
       "without its additional principal and lump sums. A statement is read only from a\n"
       "regular file of at most 1 MiB, and a file that cannot be read is named with its line\n"
-      "(status 2). \\fB\\-\\-as scenario\\fR, \\fB\\-\\-solve\\fR, \\fB\\-\\-grid\\fR and\n"
+      "(status 2). \\fB\\-\\-as scenario\\fR and\n"
       "\\fB\\-\\-today\\-at\\fR do not take the terms, nor \\fB\\-\\-with\\-inputs\\fR the\n"
       "payoff or the check of a statement (status 2).\n"
       ".PP\n"
@@ -281,7 +283,7 @@ std::string LenderManualSection() {
       "\\e\n"
       "    \\-\\-payoff\\-on 2031\\-06\\-30\n"
       ".EE\n";
-  return out;
+  return out + LenderSolveManual();
 }
 
 }  // namespace tb

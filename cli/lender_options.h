@@ -55,10 +55,11 @@ bool SolveGiven(const SolveArgs& args);
 
 // Runs a call with the lender's terms: `texts` are the loan's sixteen
 // boxes, `given` which of them were named, `as` the call's --as where it
-// was given. Writes the report, the payoff or the statement check; returns
+// was given, `solve` its --solve and --grid (cli/lender_solve.h). Writes the
+// report, the payoff, the statement check, the grid or the answer; returns
 // the exit status.
 int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& texts,
-                  const std::vector<bool>& given, const std::string* as, bool solving,
+                  const std::vector<bool>& given, const std::string* as, const SolveArgs& solve,
                   const ReportRequest& report, const LenderRequest& request, std::FILE* out,
                   std::FILE* err);
 

@@ -154,10 +154,11 @@ SolveCall Usage(std::FILE* err, const std::string& message) {
 
 SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& grids,
                   const std::string& outcomeKey, const std::vector<std::string>& texts,
-                  const std::string* as, std::FILE* out, std::FILE* err) {
+                  const std::string* as, std::FILE* out, std::FILE* err,
+                  const SolveContext& context) {
   std::string fault;
   if (grids.size() > 2) return Usage(err, "--grid is given at most twice");
-  GridReport report{&calculator, nullptr, {}, {}};
+  GridReport report{&calculator, nullptr, {}, {}, context.terms};
   std::vector<TypedAxis> typed;
   for (const std::string& arg : grids) {
     const std::optional<TypedAxis> axis = ParseAxis(calculator, arg, fault);
@@ -199,7 +200,8 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
         return Usage(
             err, std::string("--grid ") + fieldSpec.key + ": " + value + " does not fit its box");
   }
-  report.grid = ComputeGrid(calculator, texts, *report.outcome, report.axes);
+  report.grid = ComputeGrid(calculator, texts, *report.outcome, report.axes, nullptr, {},
+                            context.evaluator ? context.evaluator(*report.outcome) : nullptr);
   if (as && *as == "pdf") {
     std::string fault;
     int status = kExitUsage;
@@ -215,7 +217,7 @@ SolveCall RunGrid(const Calculator& calculator, const std::vector<std::string>& 
 
 SolveCall RunSolve(const Calculator& calculator, const std::string& key, const std::string& target,
                    std::vector<std::string>& texts, const std::string* as, std::FILE* out,
-                   std::FILE* err) {
+                   std::FILE* err, const SolveContext& context) {
   std::string fault;
   const std::optional<std::size_t> box = SolvableBox(calculator, key, "--solve", fault);
   if (!box) return Usage(err, fault);
@@ -227,7 +229,9 @@ SolveCall RunSolve(const Calculator& calculator, const std::string& key, const s
   const std::optional<double> value = Number(std::string_view(target).substr(eq + 1));
   if (!value) return Usage(err, "--target: \"" + target.substr(eq + 1) + "\" is not a number");
 
-  const SolveResult result = Solve({&calculator, texts, *box, outcome, *value});
+  SolveRequest request{&calculator, texts, *box, outcome, *value};
+  if (context.evaluator) request.evaluate = context.evaluator(*outcome);
+  const SolveResult result = Solve(request);
   if (!result.found) {
     std::fprintf(err, "%s\n", result.sentence.c_str());
     return {kExitRefused, {}};
@@ -272,7 +276,7 @@ std::vector<SolveFlagUsage> SolveFlags(const Calculator& calculator) {
 
 SolveCall RunSolveOptions(const Calculator& calculator, const SolveArgs& args,
                           std::vector<std::string>& texts, const std::string* as, std::FILE* out,
-                          std::FILE* err) {
+                          std::FILE* err, const SolveContext& context) {
   auto given = [&](Flag flag) { return !args.values[flag].empty(); };
   auto last = [&](Flag flag) { return args.values[flag].back(); };
   if (!given(kSolve) && !given(kTarget) && !given(kGrid) && !given(kOutcome)) return {};
@@ -280,12 +284,12 @@ SolveCall RunSolveOptions(const Calculator& calculator, const SolveArgs& args,
     return Usage(err, "--solve and --grid cannot be given together");
   if (given(kGrid))
     return RunGrid(calculator, args.values[kGrid], given(kOutcome) ? last(kOutcome) : std::string(),
-                   texts, as, out, err);
+                   texts, as, out, err, context);
   if (given(kOutcome))
     return Usage(err, "--outcome goes with --grid (a solve names it in --target)");
   if (!given(kTarget)) return Usage(err, "--solve needs --target OUTCOME=VALUE");
   if (!given(kSolve)) return Usage(err, "--target needs --solve KEY");
-  return RunSolve(calculator, last(kSolve), last(kTarget), texts, as, out, err);
+  return RunSolve(calculator, last(kSolve), last(kTarget), texts, as, out, err, context);
 }
 
 }  // namespace tb

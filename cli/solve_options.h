@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "calculators/solver.h"
 #include "storage/calculator.h"
 
 namespace tb {
@@ -48,10 +50,20 @@ struct SolveCall {
   std::optional<std::size_t> solved;
 };
 
+// What a solve or a grid computes beyond the calculator's own outcomes: the
+// evaluator of the outcome (the loan under the lender's terms), and the
+// words of those terms that a grid's report writes under its title. The
+// default: the calculator's own outcomes, and no such line.
+struct SolveContext {
+  // Makes the evaluator of the outcome named; empty: the outcome's own value.
+  std::function<OutcomeEvaluator(const Outcome&)> evaluator;
+  std::string terms;
+};
+
 // Runs --solve or --grid on `texts` (every box, each within its filter and
 // limit); `as` is the call's --as where it was given. Neither given: nothing.
 SolveCall RunSolveOptions(const Calculator& calculator, const SolveArgs& args,
                           std::vector<std::string>& texts, const std::string* as, std::FILE* out,
-                          std::FILE* err);
+                          std::FILE* err, const SolveContext& context = {});
 
 }  // namespace tb

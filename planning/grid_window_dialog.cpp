@@ -239,6 +239,7 @@ std::string GridWindow::CellText(std::size_t row, std::size_t column) const {
 GridReport GridWindow::Report() const {
   GridReport report{shown_.calculator, shown_.outcome, {}, shown_.grid};
   for (std::size_t field : shown_.axes) report.axes.push_back(GridAxis{field});
+  report.terms = shown_.terms;
   return report;
 }
 

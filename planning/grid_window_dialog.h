@@ -51,6 +51,9 @@ struct GridShown {
   const Outcome* outcome = nullptr;  // what the cells are, for its reports
   std::vector<std::string> texts;
   std::vector<std::size_t> axes;
+  // The lender's terms that the cells follow, in the words of the
+  // schedule's title; empty for the calculator's own figures.
+  std::string terms;
 };
 
 class GridWindow : public QDialog {

@@ -10,6 +10,9 @@
 #include "calculators/calculators.h"
 #include "calculators/solver.h"
 #include "controls/input_form_dialog.h"
+#include "loans/lender_outcomes.h"
+#include "loans/lender_terms_dialog.h"
+#include "loans/loan_amort_dialog.h"
 #include "planning/solve_target_dialog.h"
 #include "planning/what_if_dialog.h"
 #include "platform/edit.h"
@@ -24,7 +27,8 @@ void OfferSolving(InputFormDialog& dialog, QMenu& menu, QAction* before, int box
   if (CalculatorsOfForm(form).empty()) return;
   QList<QAction*> entries;
   const int field = box ? form.FieldIndex(box) : -1;
-  if (field >= 0 && !SolveChoices(form, static_cast<std::size_t>(field)).empty()) {
+  if (field >= 0 &&
+      !SolveChoices(form, static_cast<std::size_t>(field), LenderTermsOf(dialog)).empty()) {
     const auto index = static_cast<std::size_t>(field);
     auto* solve = new QAction(QString::fromStdString(SolveMenuText(form.fields[index])), &menu);
     QObject::connect(solve, &QAction::triggered, &dialog,
@@ -50,19 +54,45 @@ std::vector<const Calculator*> CalculatorsOfForm(const InputForm& form) {
   return out;
 }
 
-std::vector<OutcomeChoice> SolveChoices(const InputForm& form, std::size_t field) {
+namespace {
+
+// The outcomes of `classic`, or of its declaration under `terms` where it
+// has one, each with its evaluator; the box `field` where one is named.
+void AddChoices(std::vector<OutcomeChoice>& out, const Calculator& classic,
+                const LenderTerms* terms, std::optional<std::size_t> field) {
+  const Calculator* lender = terms ? LenderSolveCalculator(classic.key) : nullptr;
+  const Calculator& c = lender ? *lender : classic;
+  if (field && !Solvable(c, *field)) return;
+  for (const Outcome& o : c.outcomes) {
+    if (!lender) {
+      out.push_back({&c, &o});
+      continue;
+    }
+    if (std::string_view(o.key) == "payoff" && !terms->payoffOn) continue;
+    out.push_back({&c, &o, LenderEvaluator(o, *terms, std::nullopt), LenderTermsWords(*terms)});
+  }
+}
+
+}  // namespace
+
+std::vector<OutcomeChoice> SolveChoices(const InputForm& form, std::size_t field,
+                                        const LenderTerms* terms) {
   std::vector<OutcomeChoice> out;
-  for (const Calculator* c : CalculatorsOfForm(form))
-    if (Solvable(*c, field))
-      for (const Outcome& o : c->outcomes) out.push_back({c, &o});
+  for (const Calculator* c : CalculatorsOfForm(form)) AddChoices(out, *c, terms, field);
   return out;
 }
 
-std::vector<OutcomeChoice> GridChoices(const InputForm& form) {
+std::vector<OutcomeChoice> GridChoices(const InputForm& form, const LenderTerms* terms) {
   std::vector<OutcomeChoice> out;
-  for (const Calculator* c : CalculatorsOfForm(form))
-    for (const Outcome& o : c->outcomes) out.push_back({c, &o});
+  for (const Calculator* c : CalculatorsOfForm(form)) AddChoices(out, *c, terms, std::nullopt);
   return out;
+}
+
+const LenderTerms* LenderTermsOf(InputFormDialog& dialog) {
+  if (&dialog.Form() != &LoanAmortForm()) return nullptr;
+  if (const auto* loan = dynamic_cast<const LoanAmort*>(&dialog))
+    return loan->Terms().given ? &loan->Terms() : nullptr;
+  return LoanLenderTerms().given ? &LoanLenderTerms() : nullptr;
 }
 
 std::string BoxName(const FieldSpec& field) {
@@ -97,7 +127,7 @@ void TypeIntoBox(InputFormDialog& dialog, int id, const std::string& text) {
 
 void SolveForBox(InputFormDialog& dialog, std::size_t field) {
   const InputForm& form = dialog.Form();
-  std::vector<OutcomeChoice> choices = SolveChoices(form, field);
+  std::vector<OutcomeChoice> choices = SolveChoices(form, field, LenderTermsOf(dialog));
   if (choices.empty()) return;
   const std::vector<std::string> texts = dialog.EditTexts();
   const FieldSpec& fieldSpec = form.fields[field];
@@ -109,6 +139,7 @@ void SolveForBox(InputFormDialog& dialog, std::size_t field) {
   request.field = field;
   request.outcome = target.Choice().outcome;
   request.target = *target.Target();
+  request.evaluate = target.Choice().evaluate;
   const SolveResult result = Solve(request);
   if (result.found) TypeIntoBox(dialog, fieldSpec.id, result.text);
   dialog.ShowMessage(result.sentence);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "calculators/solver.h"
+#include "loans/lender_terms.h"
 #include "storage/calculator.h"
 
 namespace tb {
@@ -32,13 +34,26 @@ std::vector<const Calculator*> CalculatorsOfForm(const InputForm& form);
 struct OutcomeChoice {
   const Calculator* calculator;
   const Outcome* outcome;
+  // Under the lender's terms: the evaluator that computes the outcome from
+  // the lender's schedule, and the terms in the words of its title for a
+  // grid's report. Empty for a calculator's own outcomes.
+  OutcomeEvaluator evaluate = {};
+  std::string terms = {};
 };
 
 // The outcomes that box `field` of `form` can be solved for: those of each
-// calculator of the form that can solve for it.
-std::vector<OutcomeChoice> SolveChoices(const InputForm& form, std::size_t field);
-// Every outcome of the form's calculators, for a grid.
-std::vector<OutcomeChoice> GridChoices(const InputForm& form);
+// calculator of the form that can solve for it. With `terms` given (the
+// loan's, LenderTermsOf), the loan's calculators' outcomes under the terms
+// (loans/lender_outcomes.h; the payoff only where the terms have its date).
+std::vector<OutcomeChoice> SolveChoices(const InputForm& form, std::size_t field,
+                                        const LenderTerms* terms = nullptr);
+// Every outcome of the form's calculators, for a grid; under `terms` as above.
+std::vector<OutcomeChoice> GridChoices(const InputForm& form, const LenderTerms* terms = nullptr);
+
+// The lender's terms that `dialog`'s figures follow: the loan's input
+// dialog's terms as its OK will keep them (those of the last accepted OK,
+// or of "Lender's terms…" since), where any is given; none otherwise.
+const LenderTerms* LenderTermsOf(InputFormDialog& dialog);
 
 // A box's label as a menu names it: up to its colon, blanks run together
 // ("Interest rate: (10 is 10%)" is "Interest rate"); the box's description

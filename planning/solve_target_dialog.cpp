@@ -101,7 +101,7 @@ void SolveTargetDialog::ChoiceChanged() {
   const Outcome& outcome = *Choice().outcome;
   goal_->setText(outcome.goal == OutcomeGoal::AtLeast ? tr("&At least:") : tr("&At most:"));
   // The outcome at the figures as they stand, to start from.
-  const std::optional<double> now = outcome.value(texts_);
+  const std::optional<double> now = EvaluateOutcome(outcome, Choice().evaluate, texts_);
   const FieldSpec fieldSpec{0, "", "", kLongLimit, "", outcome.kind};
   value_->setText(now ? QString::fromStdString(FieldText(fieldSpec, *now)) : QString());
   value_->selectAll();

@@ -192,12 +192,12 @@ GridAxis DefaultAxis(const FieldSpec& field, std::size_t index, const std::strin
 }
 
 WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<std::string> texts,
-                           int first, std::vector<std::size_t> order)
+                           int first, std::vector<std::size_t> order, const LenderTerms* terms)
     : QDialog(parent),
       form_(form),
       texts_(std::move(texts)),
       order_(std::move(order)),
-      choices_(GridChoices(form)) {
+      choices_(GridChoices(form, terms)) {
   setWindowTitle(tr("What-if grid"));
   setPalette(DialogPalette(palette()));
   setAutoFillBackground(true);
@@ -441,7 +441,8 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
                                             const std::vector<GridAxis>& axes,
-                                            const Threads& threads) {
+                                            const Threads& threads,
+                                            const OutcomeEvaluator& evaluate) {
   const InputForm& form = calculator.form();
   std::size_t cells = 1;
   for (const GridAxis& axis : axes) cells *= axis.Values(form.fields[axis.field]).size();
@@ -453,7 +454,7 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
   std::thread worker;
   try {
     worker = (threads.start ? threads.start : StartThread)([&] {
-      grid = ComputeGrid(calculator, texts, outcome, axes, &state, threads);
+      grid = ComputeGrid(calculator, texts, outcome, axes, &state, threads, evaluate);
       finished = true;
     });
   } catch (const std::system_error&) {
@@ -462,7 +463,7 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
   }
   if (!worker.joinable()) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    grid = ComputeGrid(calculator, texts, outcome, axes, nullptr, threads);
+    grid = ComputeGrid(calculator, texts, outcome, axes, nullptr, threads, evaluate);
     QApplication::restoreOverrideCursor();
     return grid;
   }
@@ -492,9 +493,10 @@ std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& c
 
 void OpenWhatIfGrid(InputFormDialog& dialog, int first, const Threads& threads) {
   const InputForm& form = dialog.Form();
-  if (GridChoices(form).empty()) return;
+  const LenderTerms* terms = LenderTermsOf(dialog);
+  if (GridChoices(form, terms).empty()) return;
   const std::vector<std::string> texts = dialog.EditTexts();
-  WhatIfDialog ask(&dialog, form, texts, first, BoxesInDialogOrder(form, dialog.Template()));
+  WhatIfDialog ask(&dialog, form, texts, first, BoxesInDialogOrder(form, dialog.Template()), terms);
   std::optional<std::vector<GridAxis>> axes;
   std::optional<Grid> grid;
   // Cancel in the progress window returns to the ranges as they were.
@@ -503,7 +505,7 @@ void OpenWhatIfGrid(InputFormDialog& dialog, int first, const Threads& threads) 
     axes = ask.Axes();
     if (!axes) return;
     grid = ComputeGridWithProgress(&dialog, *ask.Choice().calculator, texts, *ask.Choice().outcome,
-                                   *axes, threads);
+                                   *axes, threads, ask.Choice().evaluate);
   }
   const OutcomeChoice choice = ask.Choice();
 
@@ -530,6 +532,8 @@ void OpenWhatIfGrid(InputFormDialog& dialog, int first, const Threads& threads) 
   shown.grid = std::move(*grid);
   shown.calculator = choice.calculator;
   shown.outcome = choice.outcome;
+  shown.terms = choice.terms;
+  if (!choice.terms.empty()) shown.title += " (" + choice.terms + ")";
   shown.texts = texts;
   for (const GridAxis& axis : *axes) shown.axes.push_back(axis.field);
   const std::vector<std::string> rowValues = shown.grid.rows;

@@ -52,8 +52,10 @@ class WhatIfDialog : public QDialog {
   // `first` is the box whose menu opened it (-1: none), the rows' box unless
   // it is one of the two boxes last used; `order`, the boxes as the input
   // dialog shows them (empty: the form's order).
+  // `terms`: the lender's terms that the figures follow (LenderTermsOf),
+  // whose outcomes it offers; none: the calculators' own.
   WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<std::string> texts, int first,
-               std::vector<std::size_t> order = {});
+               std::vector<std::size_t> order = {}, const LenderTerms* terms = nullptr);
 
   QComboBox* OutcomeBox() const { return outcome_; }
   struct AxisRow {
@@ -93,15 +95,17 @@ class WhatIfDialog : public QDialog {
   QDialogButtonBox* buttons_;
 };
 
-// The grid of `outcome` at `texts` over `axes`, off the window's thread; a progress
-// window shows once it takes longer than half a second, and its Cancel gives
-// none. Where no thread can start (`threads` starts them), the grid is
-// computed on the window's own, without its progress.
+// The grid of `outcome` at `texts` over `axes` (by `evaluate` where it is
+// given), off the window's thread; a progress window shows once it takes
+// longer than half a second, and its Cancel gives none. Where no thread can
+// start (`threads` starts them), the grid is computed on the window's own,
+// without its progress.
 std::optional<Grid> ComputeGridWithProgress(QWidget* parent, const Calculator& calculator,
                                             const std::vector<std::string>& texts,
                                             const Outcome& outcome,
                                             const std::vector<GridAxis>& axes,
-                                            const Threads& threads = {});
+                                            const Threads& threads = {},
+                                            const OutcomeEvaluator& evaluate = {});
 
 // The whole action: asks, computes (asking again where the progress is
 // cancelled), shows the grid, and puts the figures of the chosen cell into

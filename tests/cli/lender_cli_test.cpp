@@ -216,8 +216,6 @@ TEST_F(LenderCli, MalformedTermsAreUsageErrorsNamingTheirFlag) {
        "--columns: \"amount\" is not one of date, payment, interest, principal, balance"},
       {{"--check-statement", "x.csv", "--date-format", "YY-MM-DD"},
        "--date-format: \"YY-MM-DD\" is not one of"},
-      {{"--basis", "30/360", "--solve", "amount", "--target", "interest=1"},
-       "--solve and --grid do not take the lender's terms"},
       {{"--basis", "30/360", "--with-inputs", "--as", "csv"}, "--with-inputs: a CSV table"},
       {{"--basis", "30/360", "--with-inputs", "--as", "pdf"}, "--with-inputs: a PDF holds"},
       {{"--payoff-on", "2030-01-01", "--with-inputs"}, "--with-inputs: --payoff-on writes"},

@@ -2,8 +2,8 @@
 // Copyright The Tallybrook developers
 //
 // "Solve for…", "What-if grid…" and the qualifier's "Open as a loan…"
-// through the real widgets: the boxes' and the dialogs' context menus, the
-// target dialog, the filled box and its sentence, the grid window with its
+// through the real widgets (the loan's also under the lender's terms): the boxes' and the dialogs'
+// context menus, the target dialog, the filled box and its sentence, the grid window with its
 // cells, its marked cell, its files and its double click, the progress
 // window's Cancel, and the hand-off into the loan's input dialog.
 #include <QAction>
@@ -35,6 +35,9 @@
 #include "calculators/solver.h"
 #include "controls/input_form_dialog.h"
 #include "gui/test_support.h"
+#include "loans/lender_outcomes.h"
+#include "loans/lender_schedule.h"
+#include "loans/lender_terms_dialog.h"
 #include "loans/loan_amort_dialog.h"
 #include "loans/loan_calculators.h"
 #include "loans/loan_input.h"
@@ -821,6 +824,132 @@ TEST_F(SolveDialogs, TheQualifiersLoanOpensInTheLoanDialogAndIsStoredOnlyOnOk) {
   ASSERT_GE(lines.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.begin() + 12),
             (std::vector<std::string>{"360", "8", "170355"}));
+}
+
+// The lender's terms of the loan dialog, each as the command line takes it.
+LenderTerms TermsOf(std::initializer_list<std::pair<TermKey, const char*>> given) {
+  LenderTerms terms;
+  for (const auto& [key, text] : given) EXPECT_EQ(TakeTerm(terms, key, text), "") << text;
+  return terms;
+}
+
+class LenderSolveDialogs : public SolveDialogs {
+ protected:
+  void TearDown() override {
+    LoanLenderTerms() = {};
+    SolveDialogs::TearDown();
+  }
+};
+
+// Under the terms, Solve for… offers the outcomes of the lender's schedule,
+// opens with the payoff of the figures as they stand, and fills the box
+// with the amount whose payoff meets the target while a cent more does not.
+TEST_F(LenderSolveDialogs, SolveForOffersTheLendersOutcomesAndMeetsThePayoff) {
+  LoanLenderTerms() = TermsOf({{TermKey::Basis, "actual/365"},
+                               {TermKey::Frequency, "biweekly"},
+                               {TermKey::PayoffOn, "1998-01-01"}});
+  std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+  d->show();
+  TypeLoan(*d);
+  const std::vector<std::string> typed = d->EditTexts();
+  auto payoffOf = [&](const std::string& amount) {
+    std::vector<std::string> boxes = typed;
+    boxes[loan_field::kAmount] = amount;
+    const LenderSchedule s = RunLenderTerms(boxes, false, LoanLenderTerms());
+    EXPECT_TRUE(s.refusals.empty()) << amount;
+    return PayoffOn(s, *s.loan.payoffOn).amount;
+  };
+  std::vector<std::string> offered;
+  std::string opened;
+  WithMenu(d->EditControl(104), RightClick, [&](QMenu& menu) {
+    Choose(menu, "Sol&ve for Amount of loan\u2026", [&] {
+      auto* t = Modal<SolveTargetDialog>();
+      ASSERT_NE(t, nullptr);
+      for (int i = 0; i < t->OutcomeBox()->count(); ++i)
+        offered.push_back(t->OutcomeBox()->itemText(i).toStdString());
+      t->OutcomeBox()->setCurrentIndex(
+          t->OutcomeBox()->findText("Payoff on the date (Loan amortization)"));
+      opened = t->ValueBox()->text().toStdString();
+      t->ValueBox()->selectAll();
+      QTest::keyClicks(t->ValueBox(), "80000");
+      t->Buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+  });
+  EXPECT_NE(std::find(offered.begin(), offered.end(),
+                      "Months saved (Additional principal "
+                      "comparison)"),
+            offered.end());
+  EXPECT_EQ(std::find(offered.begin(), offered.end(),
+                      "Months until it is paid off (Loan "
+                      "amortization)"),
+            offered.end())
+      << "the classic outcomes are not offered under the terms";
+  EXPECT_EQ(opened, CentsText(payoffOf("100000")));
+  const std::string answer = d->EditText(104);
+  ASSERT_NE(answer, "100000") << ::testing::PrintToString(messages);
+  const long long cents = std::llround(std::stod(answer) * 100);
+  EXPECT_LE(payoffOf(answer), 8000000);
+  EXPECT_GT(payoffOf(CentsText(cents + 1)), 8000000);
+}
+
+// Under the terms, each cell of the what-if grid is the lender's schedule
+// with its figures, and the saved grid names the terms as the command line
+// writes them.
+TEST_F(LenderSolveDialogs, TheGridsCellsAreTheLendersScheduleWithTheirFigures) {
+  LoanLenderTerms() =
+      TermsOf({{TermKey::Basis, "actual/365"}, {TermKey::Frequency, "accelerated-biweekly"}});
+  std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+  d->show();
+  TypeLoan(*d);
+  const std::vector<std::string> typed = d->EditTexts();
+  std::vector<std::string> rows, cells;
+  std::string text;
+  ScriptModalRuns([&](Dialog& save) {
+    save.SetEditText(SaveDial::kNameEdit, "grid.txt");
+    save.Command(kIdOk);
+    return save.Result();
+  });
+  WithMenu(d->EditControl(103), RightClick, [&](QMenu& menu) {
+    Choose(menu, kWhatIfMenuText, [&] {
+      WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+        ask.OutcomeBox()->setCurrentIndex(
+            ask.OutcomeBox()->findText("Months saved (Additional principal comparison)"));
+        ASSERT_GE(ask.OutcomeBox()->currentIndex(), 0);
+        ask.ColumnsOn()->setChecked(false);
+        WhenModal<GridWindow>([&](GridWindow& window) {
+          QTableWidget& table = *window.Table();
+          for (int r = 0; r < table.rowCount(); ++r) {
+            rows.push_back(table.verticalHeaderItem(r)->text().toStdString());
+            cells.push_back(table.item(r, 0)->text().toStdString());
+          }
+          window.SaveButton()->click();
+          text = FileText("grid.txt");
+          window.reject();
+        });
+        ask.Buttons()->button(QDialogButtonBox::Ok)->click();
+      });
+    });
+  });
+  ASSERT_EQ(rows.size(), 9u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::vector<std::string> boxes = typed;
+    boxes[loan_field::kRate] = rows[r];
+    const std::optional<int> saved =
+        LenderMonthsSaved(RunLenderTerms(boxes, false, LoanLenderTerms()));
+    ASSERT_TRUE(saved.has_value()) << rows[r];
+    EXPECT_EQ(cells[r], std::to_string(*saved)) << rows[r];
+  }
+  EXPECT_NE(cells.front(), "0") << "paying half every two weeks saves months";
+  if (!std::getenv("TB_FEW_PROCESSES")) {
+    const std::string cli = std::string(TB_REPORT_BINARY) +
+                            " comparison --rate 8 --amount 100000 --month 1 --term 360 --year 1995"
+                            " --basis actual/365 --frequency accelerated-biweekly"
+                            " --grid rate=6:10:0.5 --outcome months-saved --as save > cli.txt";
+    ASSERT_EQ(std::system(cli.c_str()), 0);
+    EXPECT_EQ(text, FileText("cli.txt"));
+  }
+  EXPECT_NE(text.find("Lender's terms: actual/365, accelerated-biweekly\n"), std::string::npos)
+      << text;
 }
 
 }  // namespace
