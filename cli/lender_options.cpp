@@ -29,9 +29,7 @@ constexpr const char* kDateFormatText =
     "the statement's dates: YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY or DD.MM.YYYY (without it, "
     "each date's separator says: - YYYY-MM-DD, / MM/DD/YYYY, . DD.MM.YYYY)";
 
-bool TakesTerms(const std::string& calculator) {
-  return calculator == "loan" || calculator == "amortization" || calculator == "comparison";
-}
+bool TakesTerms(const std::string& calculator) { return TakesLenderTerms(calculator); }
 bool IsSchedule(const std::string& calculator) { return calculator == "amortization"; }
 
 void WriteLines(std::FILE* to, const std::vector<LenderRefusal>& refusals) {
@@ -135,8 +133,6 @@ int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& 
                   std::FILE* err) {
   const std::string key = calculator.key;
   if (solving) return UsageFault(err, "--solve and --grid do not take the lender's terms (yet)");
-  if (as && *as == kScenarioKind)
-    return UsageFault(err, "--as scenario: a scenario file does not keep the lender's terms (yet)");
   if (as && *as == "pdf")
     return UsageFault(err, "--as pdf: the lender's schedule is not laid out as a PDF (yet)");
   if (report.options.todayAt)

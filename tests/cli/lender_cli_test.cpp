@@ -189,7 +189,6 @@ TEST_F(LenderCli, MalformedTermsAreUsageErrorsNamingTheirFlag) {
       {{"--basis", "30/360", "--solve", "amount", "--target", "interest=1"},
        "--solve and --grid do not take the lender's terms"},
       {{"--basis", "30/360", "--as", "pdf"}, "--as pdf"},
-      {{"--basis", "30/360", "--as", "scenario"}, "--as scenario"},
   };
   for (const Case& c : cases) {
     const Result r = Run(With(With({"amortization"}, kLoan), c.args));
