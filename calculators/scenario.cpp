@@ -411,6 +411,133 @@ void ReadInputs(std::string_view text, const toml::table& inputs, Scenario& scen
   }
 }
 
+// The key of an entry of a list of terms beside its date: "rate" of a rate
+// change, "amount" of a lump sum; none of a payment holiday.
+const char* EntryValueKey(TermKey key) {
+  return key == TermKey::RateChange ? "rate" : key == TermKey::Lump ? "amount" : nullptr;
+}
+
+std::string EntryName(TermKey key) {
+  return key == TermKey::RateChange ? "a rate change"
+         : key == TermKey::Lump     ? "a lump sum"
+                                    : "a payment holiday";
+}
+
+// How an entry of the list `term` is written, for a message.
+std::string EntryShape(const TermSpec& term) {
+  std::string shape = std::string("[[terms.") + term.name + "]] with date = \"YYYY-MM-DD\"";
+  if (const char* second = EntryValueKey(term.key))
+    shape += std::string(" and ") + second + " = \"" +
+             (term.key == TermKey::RateChange ? "7.25" : "5000") + "\"";
+  return shape;
+}
+
+// One entry of the list `term` into the scenario's terms: its date and its
+// rate or amount, each a text in quotes, read together as the flag reads
+// "DATE=RATE".
+void ReadTermEntry(const TermSpec& term, const toml::table& entry, Scenario& scenario,
+                   std::vector<Fault>& faults) {
+  const char* second = EntryValueKey(term.key);
+  std::vector<std::string_view> keys{"date"};
+  if (second) keys.push_back(second);
+  const toml::node* date = nullptr;
+  const toml::node* value = nullptr;
+  bool texts = true, unknown = false;
+  for (auto&& [key, node] : entry) {
+    const std::string name = Unshifted(key.str());
+    if (name == "date") {
+      date = &node;
+    } else if (second && name == second) {
+      value = &node;
+    } else {
+      faults.push_back(At(key.source(), EntryName(term.key) + " holds date" +
+                                            (second ? std::string(" and ") + second : "") +
+                                            ", not " + Quoted(name) + DidYouMean(name, keys)));
+      unknown = true;
+      continue;
+    }
+    if (!TextOf(node)) {
+      faults.push_back(At(node.source(), "the " + name + " of " + EntryName(term.key) +
+                                             " takes a text in quotes, as in " + EntryShape(term)));
+      texts = false;
+    }
+  }
+  if (unknown) return;  // a key a slip away says more than the key it lacks
+  if (!date || (second && !value)) {
+    faults.push_back(At(entry.source(), EntryName(term.key) + " has no " +
+                                            (date ? second : "date") + ": " + EntryShape(term)));
+    return;
+  }
+  if (!texts) return;
+  const std::string dateText = *TextOf(*date);
+  // The date as every date term reads it, so that a fault of it is said there.
+  LenderTerms dateOnly;
+  std::string fault = TakeTerm(dateOnly, TermKey::Skip, dateText);
+  if (!fault.empty()) {
+    faults.push_back(At(date->source(), std::string(term.name) + ": " + fault));
+    return;
+  }
+  fault = TakeTerm(scenario.terms, term.key, second ? dateText + "=" + *TextOf(*value) : dateText);
+  if (!fault.empty())
+    faults.push_back(At((value ? value : date)->source(), std::string(term.name) + ": " + fault));
+}
+
+// The [terms] of the scenario's calculator into `scenario`, their faults
+// into `faults`: each term under its flag's name, read by TakeTerm as its
+// flag is.
+void ReadTerms(const toml::node& node, Scenario& scenario, std::vector<Fault>& faults) {
+  const std::string_view calculator = scenario.calculator->key;
+  if (!TakesLenderTerms(calculator)) {
+    faults.push_back(At(node.source(), std::string(calculator) +
+                                           " takes no lender's terms: [terms] is for loan, "
+                                           "amortization and comparison"));
+    return;
+  }
+  const toml::table* terms = node.as_table();
+  if (!terms) {
+    faults.push_back(
+        At(node.source(), "the lender's terms are a table: [terms] and a line per term"));
+    return;
+  }
+  scenario.terms.given = true;
+  std::vector<std::string_view> names;
+  for (const TermSpec& term : TermSpecs())
+    if (TakesLenderTerm(calculator, term.key)) names.push_back(term.name);
+  for (auto&& [key, value] : *terms) {
+    const std::string name = Unshifted(key.str());
+    const TermSpec* term = FindTerm(name);
+    if (!term || !TakesLenderTerm(calculator, term->key)) {
+      faults.push_back(
+          At(key.source(),
+             term ? name + " is a term of amortization alone, not of " + std::string(calculator)
+                  : "there is no lender's term " + Quoted(name) + DidYouMean(name, names)));
+      continue;
+    }
+    if (term->repeatable) {
+      const toml::array* list = value.as_array();
+      bool tables = list != nullptr;
+      if (list)
+        for (const toml::node& entry : *list) tables = tables && entry.is_table();
+      if (!tables) {
+        faults.push_back(
+            At(value.source(), name + " is a list of tables, each " + EntryShape(*term)));
+        continue;
+      }
+      for (const toml::node& entry : *list)
+        ReadTermEntry(*term, *entry.as_table(), scenario, faults);
+      continue;
+    }
+    const std::optional<std::string> text = TextOf(value);
+    if (!text) {
+      faults.push_back(At(value.source(),
+                          name + " takes a text in quotes, as its flag --" + name + " takes it"));
+      continue;
+    }
+    const std::string fault = TakeTerm(scenario.terms, term->key, *text);
+    if (!fault.empty()) faults.push_back(At(value.source(), name + ": " + fault));
+  }
+}
+
 ScenarioRead Refused(const std::string& source, const Fault& fault) {
   ScenarioRead read;
   read.error = source + ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) +
@@ -795,7 +922,13 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
   Scenario scenario;
   std::vector<Fault> faults;
   const toml::table* inputs = nullptr;
+  const toml::node* terms = nullptr;
   bool named = false;
+  // The keys of the scenario of the calculator named, for a key a slip away.
+  const toml::node* calculator = top.get("calculator");
+  const std::optional<std::string> calculatorKey =
+      calculator ? TextOf(*calculator) : std::optional<std::string>();
+  const bool termsTaken = calculatorKey && TakesLenderTerms(*calculatorKey);
   for (auto&& [key, node] : top) {
     const std::string name = Unshifted(key.str());
     const std::optional<std::string> text = TextOf(node);
@@ -820,11 +953,15 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
       inputs = node.as_table();
       if (!inputs)
         faults.push_back(At(node.source(), "inputs are a table: [inputs] and a line per box"));
+    } else if (name == "terms") {
+      terms = &node;
     } else {
+      std::vector<std::string_view> keys = {"calculator", "name", "notes", "inputs"};
+      if (termsTaken) keys.push_back("terms");
       faults.push_back(
-          At(key.source(), "a scenario holds calculator, name, notes and [inputs], not " +
-                               Quoted(name) +
-                               DidYouMean(name, {"calculator", "name", "notes", "inputs"})));
+          At(key.source(), std::string("a scenario holds calculator, name, notes") +
+                               (termsTaken ? ", [inputs] and [terms]" : " and [inputs]") +
+                               ", not " + Quoted(name) + DidYouMean(name, keys)));
     }
   }
   if (!named)
@@ -834,6 +971,7 @@ ScenarioRead ReadScenarioText(const std::string& bytes, const std::string& sourc
     scenario.texts.assign(boxes, std::string());
     scenario.given.assign(boxes, false);
     if (inputs) ReadInputs(file, *inputs, scenario, faults);
+    if (terms) ReadTerms(*terms, scenario, faults);
   }
   if (!faults.empty()) {
     // The first fault in the file's order: the table's own order is by key.
@@ -869,7 +1007,7 @@ ScenarioRead ReadScenarioFile(const std::string& path) {
 
 std::string WriteScenario(const Calculator& calculator, const std::string& name,
                           const std::string& notes, const std::vector<std::string>& texts,
-                          const std::vector<bool>& given) {
+                          const std::vector<bool>& given, const LenderTerms& terms) {
   std::string out = std::string("calculator = ") + TomlString(calculator.key) + "\n";
   out += "name = " + TomlString(name) + "\n";
   if (!notes.empty()) out += "notes = " + TomlString(notes) + "\n";
@@ -878,6 +1016,23 @@ std::string WriteScenario(const Calculator& calculator, const std::string& name,
   for (std::size_t i : calculator.FlagFields())
     if (i < given.size() && given[i] && i < texts.size())
       out += std::string(form.fields[i].key) + " = " + TomlString(texts[i]) + "\n";
+  if (!terms.given || !TakesLenderTerms(calculator.key)) return out;
+  // The single terms first: a key after a list's table would be the table's.
+  out += "[terms]\n";
+  for (const TermSpec& term : TermSpecs())
+    if (!term.repeatable && TakesLenderTerm(calculator.key, term.key))
+      for (const std::string& text : TermTexts(terms, term.key))
+        out += std::string(term.name) + " = " + TomlString(text) + "\n";
+  for (const TermSpec& term : TermSpecs())
+    if (term.repeatable)
+      for (const std::string& text : TermTexts(terms, term.key)) {
+        // "DATE=RATE": a date holds no "=".
+        const char* second = EntryValueKey(term.key);
+        const std::size_t sign = second ? text.find('=') : std::string::npos;
+        out += std::string("[[terms.") + term.name +
+               "]]\ndate = " + TomlString(text.substr(0, sign)) + "\n";
+        if (second) out += std::string(second) + " = " + TomlString(text.substr(sign + 1)) + "\n";
+      }
   return out;
 }
 

@@ -75,6 +75,7 @@ std::array<std::pair<const char*, const std::vector<CompareRow>*>, 3> Parts(
 }  // namespace
 
 std::vector<std::string> ScenarioRefusals(const Scenario& s, const std::string& source) {
+  if (s.terms.given) return {source + ": " + kTermsNotCompared};
   const Calculator& c = *s.calculator;
   const ReportKind kind = c.Offers(ReportKind::Screen) ? ReportKind::Screen : c.offers.front();
   std::vector<std::string> messages = c.run(s.texts, AllGiven(s), kind, {}).refusals;

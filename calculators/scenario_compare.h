@@ -49,7 +49,12 @@ struct ScenarioComparison {
 // check accepts them. A comparison is made of accepted scenarios only: a
 // refused one would leave its outcomes empty, as if its calculator lacked
 // them.
+// A scenario under the lender's terms is refused with kTermsNotCompared:
+// its outcomes are the calculator's own, which know no terms.
 std::vector<std::string> ScenarioRefusals(const Scenario& scenario, const std::string& source);
+inline constexpr const char* kTermsNotCompared =
+    "the scenario holds the lender's terms, which scenarios side by side do not follow (yet); "
+    "run it alone";
 
 // The comparison of `scenarios` (at least one), with `options` (today's
 // money adds the row of the balance at the end in today's money).

@@ -394,14 +394,15 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   }
 
   std::vector<bool>& given = call.given;
+  // The scenario of the figures and terms as given: a plan is kept whatever
+  // its check says. A statement to check is a report of its own.
+  if (call.as == kScenarioKind && !lender.statement)
+    return WriteOutput(out, err,
+                       ScenarioOutput(calculator, call.texts, given, call.name.has_value(),
+                                      call.name.value_or(""), call.notes, lender.terms));
   if (lender.Given())
     return RunLenderCall(calculator, call.texts, given, call.as ? &*call.as : nullptr, call.solve,
                          request, lender, out, err);
-  // The scenario of the figures as given: a plan is kept whatever its check says.
-  if (call.as == kScenarioKind)
-    return WriteOutput(out, err,
-                       ScenarioOutput(calculator, call.texts, given, call.name.has_value(),
-                                      call.name.value_or(""), call.notes));
   // A grid is a report of its own; a solve writes its answer, or puts it
   // into its box for the report that --as names.
   const SolveCall solved =

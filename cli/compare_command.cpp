@@ -79,6 +79,8 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   for (const std::string& file : files) {
     const ScenarioRead read = ReadScenarioFile(file);
     if (!read.ok) return Fault(err, read.error);
+    // Not offered, as a report that the call cannot make.
+    if (read.scenario.terms.given) return Fault(err, file + ": " + kTermsNotCompared);
     scenarios.push_back(read.scenario);
   }
   // Figures that a single call refuses are refused here too, every file's

@@ -33,9 +33,7 @@ constexpr const char* kDateFormatText =
     "the statement's dates: YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY or DD.MM.YYYY (without it, "
     "each date's separator says: - YYYY-MM-DD, / MM/DD/YYYY, . DD.MM.YYYY)";
 
-bool TakesTerms(const std::string& calculator) {
-  return calculator == "loan" || calculator == "amortization" || calculator == "comparison";
-}
+bool TakesTerms(const std::string& calculator) { return TakesLenderTerms(calculator); }
 bool IsSchedule(const std::string& calculator) { return calculator == "amortization"; }
 
 void WriteLines(std::FILE* to, const std::vector<LenderRefusal>& refusals) {
@@ -140,8 +138,6 @@ int RunLenderCall(const Calculator& calculator, const std::vector<std::string>& 
   const std::string key = calculator.key;
   if (SolveGiven(solve))
     return RunLenderSolve(calculator, texts, given, as, report, request, solve, out, err);
-  if (as && *as == kScenarioKind)
-    return UsageFault(err, "--as scenario: a scenario file does not keep the lender's terms (yet)");
   if (report.options.todayAt)
     return UsageFault(err, "--today-at: " + key + " has no balance to show in today's money");
   if (report.withInputs && (request.terms.payoffOn || request.statement))
@@ -273,9 +269,10 @@ std::string LenderManualSection() {
       "\\fBcomparison\\fR follows the terms in both of its columns, the original loan\n"
       "without its additional principal and lump sums. A statement is read only from a\n"
       "regular file of at most 1 MiB, and a file that cannot be read is named with its line\n"
-      "(status 2). \\fB\\-\\-as scenario\\fR and\n"
-      "\\fB\\-\\-today\\-at\\fR do not take the terms, nor \\fB\\-\\-with\\-inputs\\fR the\n"
-      "payoff or the check of a statement (status 2).\n"
+      "(status 2). \\fB\\-\\-today\\-at\\fR does not take the terms, nor\n"
+      "\\fB\\-\\-with\\-inputs\\fR the payoff or the check of a statement (status 2).\n"
+      "\\fB\\-\\-as scenario\\fR keeps the terms in the scenario's \\fB[terms]\\fR, which\n"
+      "\\fB\\-\\-scenario\\fR runs (see there).\n"
       ".PP\n"
       ".EX\n"
       "tallybrook\\-report amortization \\-\\-amount 100000 \\-\\-rate 6 \\-\\-term 360 \\e\n"

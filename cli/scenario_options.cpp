@@ -45,6 +45,10 @@ int RunScenarioCall(std::span<const Calculator* const> calculators, int argc,
   for (std::size_t i : calculator.FlagFields())
     if (scenario.given[i])
       args.push_back(std::string("--") + form.fields[i].key + "=" + scenario.texts[i]);
+  if (scenario.terms.given)
+    for (const TermSpec& term : TermSpecs())
+      for (const std::string& text : TermTexts(scenario.terms, term.key))
+        args.push_back(std::string("--") + term.name + "=" + text);
   args.push_back(std::string(kNameFlag) + "=" + scenario.name);
   if (!scenario.notes.empty()) args.push_back(std::string(kNotesFlag) + "=" + scenario.notes);
   for (int i = rest; i < argc; ++i) args.emplace_back(argv[i]);
@@ -56,9 +60,9 @@ int RunScenarioCall(std::span<const Calculator* const> calculators, int argc,
 
 std::string ScenarioOutput(const Calculator& calculator, const std::vector<std::string>& texts,
                            const std::vector<bool>& given, bool named, const std::string& name,
-                           const std::string& notes) {
+                           const std::string& notes, const LenderTerms& terms) {
   return WriteScenario(calculator, named ? name : std::string(calculator.title), notes, texts,
-                       given);
+                       given, terms);
 }
 
 }  // namespace tb

@@ -398,6 +398,49 @@ std::string TakeTerm(LenderTerms& terms, TermKey key, std::string_view text) {
   return fault;
 }
 
+std::vector<std::string> TermTexts(const LenderTerms& t, TermKey key) {
+  auto date = [](const std::optional<CivilDate>& d) {
+    return d ? std::vector<std::string>{IsoText(*d)} : std::vector<std::string>{};
+  };
+  std::vector<std::string> out;
+  switch (key) {
+    case TermKey::LoanDate:
+      return date(t.loanDate);
+    case TermKey::FirstDate:
+      return date(t.firstDate);
+    case TermKey::PayoffOn:
+      return date(t.payoffOn);
+    case TermKey::Frequency:
+      return {FrequencyWord(t.frequency)};
+    case TermKey::Basis:
+      return {BasisWord(t.basis)};
+    case TermKey::Compounding:
+      return {CompoundingWord(t.compounding)};
+    case TermKey::PaymentRounding:
+      return {PaymentRoundingWord(t.paymentRounding)};
+    case TermKey::OnRateChange:
+      return {OnRateChangeWord(t.onRateChange)};
+    case TermKey::RateChange:
+      for (const RateChangeTerm& c : t.rateChanges) out.push_back(IsoText(c.date) + "=" + c.rate);
+      return out;
+    case TermKey::Lump:
+      for (const LumpTerm& l : t.lumps) out.push_back(IsoText(l.date) + "=" + l.amount);
+      return out;
+    case TermKey::Skip:
+      for (const CivilDate& d : t.skips) out.push_back(IsoText(d));
+      return out;
+  }
+  return out;
+}
+
+bool TakesLenderTerms(std::string_view calculator) {
+  return calculator == "loan" || calculator == "amortization" || calculator == "comparison";
+}
+
+bool TakesLenderTerm(std::string_view calculator, TermKey key) {
+  return TakesLenderTerms(calculator) && (key != TermKey::PayoffOn || calculator == "amortization");
+}
+
 ResolvedLoan ResolveLenderLoan(const std::vector<std::string>& boxes, bool paymentGiven,
                                const LenderTerms& terms) {
   ResolvedLoan out;

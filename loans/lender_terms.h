@@ -139,6 +139,20 @@ std::string TermBoxName(TermKey key);
 // monthly, semi-monthly, ...", "takes only the characters \"0-9.\"".
 std::string TakeTerm(LenderTerms& terms, TermKey key, std::string_view text);
 
+// The texts of term `key` as the command line gives them, in the order
+// given: a date (none where it was not given), a word (every word term has
+// one, its default where none was given), or one text for each dated entry
+// ("2032-02-01=7.25", "2028-01-15=5000", "2029-12-01"). Each is a text that
+// TakeTerm takes back as it was; the terms' stored file and a scenario's
+// [terms] are both written from them.
+std::vector<std::string> TermTexts(const LenderTerms& terms, TermKey key);
+
+// Whether the calculator of key `calculator` takes the lender's terms: the
+// loan, its schedule and the comparison; and whether it takes term `key`
+// (the payoff on a date is the schedule's alone).
+bool TakesLenderTerms(std::string_view calculator);
+bool TakesLenderTerm(std::string_view calculator, TermKey key);
+
 // More than this many rate changes, lump sums or holidays is refused.
 inline constexpr std::size_t kMostDatedTerms = 100;
 

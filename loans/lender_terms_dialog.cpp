@@ -98,43 +98,6 @@ const TermSpec& SpecOf(TermKey key) {
   return TermSpecs().front();
 }
 
-// Each term's texts as the command line gives them, in the order of the
-// terms: a date, a word, or one text for each dated entry.
-std::vector<std::string> TermTexts(const LenderTerms& t, TermKey key) {
-  auto date = [](const std::optional<CivilDate>& d) {
-    return d ? std::vector<std::string>{IsoText(*d)} : std::vector<std::string>{};
-  };
-  std::vector<std::string> out;
-  switch (key) {
-    case TermKey::LoanDate:
-      return date(t.loanDate);
-    case TermKey::FirstDate:
-      return date(t.firstDate);
-    case TermKey::PayoffOn:
-      return date(t.payoffOn);
-    case TermKey::Frequency:
-      return {FrequencyWord(t.frequency)};
-    case TermKey::Basis:
-      return {BasisWord(t.basis)};
-    case TermKey::Compounding:
-      return {CompoundingWord(t.compounding)};
-    case TermKey::PaymentRounding:
-      return {PaymentRoundingWord(t.paymentRounding)};
-    case TermKey::OnRateChange:
-      return {OnRateChangeWord(t.onRateChange)};
-    case TermKey::RateChange:
-      for (const RateChangeTerm& c : t.rateChanges) out.push_back(IsoText(c.date) + "=" + c.rate);
-      return out;
-    case TermKey::Lump:
-      for (const LumpTerm& l : t.lumps) out.push_back(IsoText(l.date) + "=" + l.amount);
-      return out;
-    case TermKey::Skip:
-      for (const CivilDate& d : t.skips) out.push_back(IsoText(d));
-      return out;
-  }
-  return out;
-}
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace

@@ -35,8 +35,9 @@ class LoanAmort : public InputFormDialog {
   // The terms' window on the boxes as they stand; its OK gives the dialog
   // the terms it took.
   void OpenLenderTerms();
-  // The terms that OK will keep.
+  // The terms that OK will keep; an opened scenario sets them.
   const LenderTerms& Terms() const { return terms_; }
+  void SetTerms(const LenderTerms& terms) { terms_ = terms; }
 
  protected:
   // The stored files: "loandat.dll", then "loanterm.txt" (where it can be

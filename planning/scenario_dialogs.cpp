@@ -13,6 +13,7 @@
 #include "calculators/scenario_compare.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
+#include "loans/loan_amort_dialog.h"
 #include "output/chart_replace_dialog.h"
 #include "planning/compare_dialog.h"
 #include "platform/settings.h"
@@ -72,6 +73,13 @@ void Remember(const InputFormDialog& dialog, const QString& path) {
   recent.prepend(absolute);
   while (recent.size() > kRecentScenarios) recent.removeLast();
   WriteSetting(RecentKey(*calculator), recent);
+}
+
+// The lender's terms that the dialog's OK would keep: the loan dialog's,
+// none in any other.
+LenderTerms DialogTerms(const InputFormDialog& dialog) {
+  const auto* loan = dynamic_cast<const LoanAmort*>(&dialog);
+  return loan ? loan->Terms() : LenderTerms{};
 }
 
 // A file of the working folder by its name there, any other by its path.
@@ -165,6 +173,8 @@ void OpenScenario(InputFormDialog& dialog, const std::string& path) {
   const InputForm& form = dialog.Form();
   for (std::size_t i = 0; i < form.fields.size(); ++i)
     dialog.SetEditText(form.fields[i].id, scenario.given[i] ? scenario.texts[i] : std::string());
+  // The terms as the file gives them, none where it has no [terms]; kept on OK.
+  if (auto* loan = dynamic_cast<LoanAmort*>(&dialog)) loan->SetTerms(scenario.terms);
   dialog.setProperty(kOpenedPath, QFileInfo(QString::fromStdString(path)).absoluteFilePath());
   dialog.setProperty(kOpenedName, QString::fromStdString(scenario.name));
   dialog.setProperty(kOpenedNotes, QString::fromStdString(scenario.notes));
@@ -181,7 +191,7 @@ std::string DialogScenarioText(const InputFormDialog& dialog, const std::string&
   const Calculator* calculator = DialogScenarioCalculator(dialog);
   const std::vector<std::string> texts = dialog.EditTexts();
   return WriteScenario(*calculator, name, dialog.property(kOpenedNotes).toString().toStdString(),
-                       texts, std::vector<bool>(texts.size(), true));
+                       texts, std::vector<bool>(texts.size(), true), DialogTerms(dialog));
 }
 
 QString ScenarioNameOffered(const InputFormDialog& dialog) {
@@ -231,6 +241,7 @@ Scenario PresentFigures(const InputFormDialog& dialog) {
   present.name = kPresentFiguresName;
   present.texts = dialog.EditTexts();
   present.given.assign(present.texts.size(), true);
+  present.terms = DialogTerms(dialog);
   return present;
 }
 

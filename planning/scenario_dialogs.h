@@ -4,7 +4,10 @@
 // Scenario files in the input dialogs: their context menu offers "Open
 // scenario…", "Save scenario as…", the recent scenarios of the dialog's
 // calculator and "Compare with…". Opening fills the boxes as typing would (a
-// box the scenario leaves out is emptied); nothing is stored until OK. The
+// box the scenario leaves out is emptied), and in the loan's dialog sets the
+// lender's terms that its OK keeps (none where the file has no [terms]);
+// nothing is stored until OK. Saving from the loan's dialog writes its terms
+// where any are given. The
 // dialog's title then names the scenario ("Retire at 60 — ...") and its
 // tooltip holds the scenario's notes. Saving writes the dialog's boxes as the
 // scenario of its calculator, to the name chosen with ".toml" added where it

@@ -219,7 +219,6 @@ TEST_F(LenderCli, MalformedTermsAreUsageErrorsNamingTheirFlag) {
       {{"--basis", "30/360", "--with-inputs", "--as", "csv"}, "--with-inputs: a CSV table"},
       {{"--basis", "30/360", "--with-inputs", "--as", "pdf"}, "--with-inputs: a PDF holds"},
       {{"--payoff-on", "2030-01-01", "--with-inputs"}, "--with-inputs: --payoff-on writes"},
-      {{"--basis", "30/360", "--as", "scenario"}, "--as scenario"},
   };
   for (const Case& c : cases) {
     const Result r = Run(With(With({"amortization"}, kLoan), c.args));

@@ -116,6 +116,70 @@ TEST_F(ScenarioCli, FlagsAfterTheScenarioOverrideItsTextsAndALeftOutKeyIsAFlagLe
   EXPECT_EQ(Run({"savings", "--scenario", plan}).status, 2);
 }
 
+// The lender's terms: the rate changes, lump sums and holidays each given
+// twice, so that a list kept short or out of order shows.
+const Args kTerms = {"--loan-date",   "1994-12-15",      "--basis",       "actual/365",
+                     "--rate-change", "1999-01-01=9",    "--rate-change", "1999-01-01=7.5",
+                     "--lump",        "1996-06-15=5000", "--lump",        "1996-06-15=250",
+                     "--skip",        "1997-03-01",      "--skip",        "1998-03-01"};
+
+TEST_F(ScenarioCli, TheLendersTermsAreKeptAndRunAsTheirFlagsWhichTheCallsFlagsOverrideOrAddTo) {
+  for (const char* calculator : {"loan", "amortization", "comparison"}) {
+    SCOPED_TRACE(calculator);
+    const Args call = With(With({calculator}, kLoan), kTerms);
+    const Result written = Run(With(call, {"--as", "scenario"}));
+    ASSERT_EQ(written.status, 0) << written.err;
+    const std::string plan = Scenario(written.out, "terms.toml");
+    for (const char* as : {"screen", "csv"}) {
+      SCOPED_TRACE(as);
+      const Result direct = Run(With(call, {"--as", as}));
+      ASSERT_EQ(direct.status, 0) << direct.err;
+      ExpectSame(Run({"--scenario", plan, "--as", as}), direct);
+    }
+    EXPECT_EQ(Run({"--scenario", plan, "--as", "scenario"}).out, written.out);
+  }
+  const Args schedule = With(With({"amortization"}, kLoan), kTerms);
+  const std::string plan =
+      Scenario(Run(With(schedule, {"--as", "scenario", "--name", "House"})).out);
+  EXPECT_NE(Run({"--scenario", plan}).out.find("1997-03-01"), std::string::npos);
+  // A single term given again takes the call's text; a list's flag adds to
+  // the file's list, as a flag given twice does.
+  ExpectSame(
+      Run({"--scenario", plan, "--basis", "30/360", "--lump", "1997-01-01=100", "--as", "csv"}),
+      Run(With(schedule, {"--basis", "30/360", "--lump", "1997-01-01=100", "--as", "csv"})));
+  // The payoff kept in the file writes the payoff; the call can move its date.
+  const std::string payoff = Scenario(
+      Run(With(schedule, {"--payoff-on", "2000-01-01", "--as", "scenario"})).out, "payoff.toml");
+  ExpectSame(Run({"--scenario", payoff}), Run(With(schedule, {"--payoff-on", "2000-01-01"})));
+  ExpectSame(Run({"--scenario", payoff, "--payoff-on", "2001-01-01"}),
+             Run(With(schedule, {"--payoff-on", "2001-01-01"})));
+  // Terms that cannot stand are refused as the call refuses them.
+  const Result refused = Run({"--scenario", plan, "--skip", "1997-03-02"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, Run(With(schedule, {"--skip", "1997-03-02"})).err);
+  EXPECT_NE(refused.err, "");
+
+  // A malformed term in the file is the file's fault, at its place.
+  const std::string bad =
+      Scenario("calculator = \"amortization\"\n[terms]\nfrequency = \"fortnightly\"\n", "bad.toml");
+  const Result malformed = Run({"--scenario", bad});
+  EXPECT_EQ(malformed.status, 2);
+  EXPECT_EQ(malformed.err, "tallybrook-report: " + bad +
+                               ":3:13: frequency: \"fortnightly\" is not one of monthly, "
+                               "semi-monthly, biweekly, accelerated-biweekly, weekly\n");
+
+  // Side by side, the outcomes are the calculators' own, which know no
+  // terms: a scenario with them is not compared.
+  const std::string classic =
+      Scenario(Run(With(With({"amortization"}, kLoan), {"--as", "scenario"})).out, "classic.toml");
+  const Result compared = Run({"compare", classic, plan});
+  EXPECT_EQ(compared.status, 2);
+  EXPECT_EQ(compared.out, "");
+  EXPECT_EQ(compared.err, "tallybrook-report: " + plan +
+                              ": the scenario holds the lender's terms, which scenarios side by "
+                              "side do not follow (yet); run it alone\n");
+}
+
 TEST_F(ScenarioCli, ABadFileIsNamedWithItsLineAndColumnAndRunsNothing) {
   const std::string bad = Scenario("calculator = \"savings\"\n[inputs]\nrate = \"5\"\ntax = 28\n");
   const Result r = Run({"--scenario", bad, "--as", "screen"});

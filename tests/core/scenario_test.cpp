@@ -259,6 +259,185 @@ TEST(Scenario, IsWrittenInTheFormsFlagOrderAndReadsBackAsItWasGiven) {
   EXPECT_EQ(read.scenario.given, std::vector<bool>(5, false));
 }
 
+// The terms of a set of flags ("basis=actual/365"), each taken as its flag.
+LenderTerms TermsOf(const std::vector<std::string>& flags) {
+  LenderTerms terms;
+  for (const std::string& flag : flags) {
+    const std::size_t sign = flag.find('=');
+    const TermSpec* term = FindTerm(flag.substr(0, sign));
+    if (!term) {
+      ADD_FAILURE() << "no term " << flag;
+      continue;
+    }
+    EXPECT_EQ(TakeTerm(terms, term->key, flag.substr(sign + 1)), "") << flag;
+  }
+  return terms;
+}
+
+void ExpectSameTerms(const LenderTerms& a, const LenderTerms& b) {
+  EXPECT_EQ(a.given, b.given);
+  EXPECT_EQ(a.loanDate, b.loanDate);
+  EXPECT_EQ(a.firstDate, b.firstDate);
+  EXPECT_EQ(a.payoffOn, b.payoffOn);
+  EXPECT_EQ(a.frequency, b.frequency);
+  EXPECT_EQ(a.basis, b.basis);
+  EXPECT_EQ(a.compounding, b.compounding);
+  EXPECT_EQ(a.paymentRounding, b.paymentRounding);
+  EXPECT_EQ(a.onRateChange, b.onRateChange);
+  ASSERT_EQ(a.rateChanges.size(), b.rateChanges.size());
+  for (std::size_t i = 0; i < a.rateChanges.size(); ++i) {
+    EXPECT_EQ(a.rateChanges[i].date, b.rateChanges[i].date);
+    EXPECT_EQ(a.rateChanges[i].rate, b.rateChanges[i].rate);
+  }
+  ASSERT_EQ(a.lumps.size(), b.lumps.size());
+  for (std::size_t i = 0; i < a.lumps.size(); ++i) {
+    EXPECT_EQ(a.lumps[i].date, b.lumps[i].date);
+    EXPECT_EQ(a.lumps[i].amount, b.lumps[i].amount);
+  }
+  EXPECT_EQ(a.skips, b.skips);
+}
+
+const std::string kLoanScenario =
+    "calculator = \"amortization\"\nname = \"House\"\n[inputs]\namount = \"100000\"\n";
+
+TEST(Scenario, LenderTermsAreWrittenAfterTheInputsAndReadBackAsTheyWereGiven) {
+  const Calculator& amortization = *FindCalculator("amortization");
+  const std::vector<std::string> texts = {"8", "100000", "360", "1", "2027"};
+  std::vector<std::string> boxes(amortization.form().fields.size());
+  std::vector<bool> given(boxes.size(), false);
+  const std::vector<std::size_t> fields = amortization.FlagFields();
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    boxes[fields[k]] = texts[k], given[fields[k]] = true;
+
+  // The single terms in the order of the flags, then each list as a list of
+  // tables in the order given (two changes on one date keep theirs).
+  const LenderTerms full =
+      TermsOf({"skip=2029-12-01", "rate-change=2032-02-01=7.25", "basis=actual/365",
+               "lump=2028-01-15=5000", "loan-date=2027-01-15", "rate-change=2032-02-01=7.5",
+               "payoff-on=2031-06-30", "lump=2028-01-15=.5", "skip=2029-12-01"});
+  const std::string written = WriteScenario(amortization, "House", "", boxes, given, full);
+  EXPECT_EQ(written.substr(written.find("[terms]")),
+            "[terms]\n"
+            "loan-date = \"2027-01-15\"\n"
+            "frequency = \"monthly\"\n"
+            "basis = \"actual/365\"\n"
+            "compounding = \"period\"\n"
+            "payment-rounding = \"cent\"\n"
+            "on-rate-change = \"reamortize\"\n"
+            "payoff-on = \"2031-06-30\"\n"
+            "[[terms.rate-change]]\ndate = \"2032-02-01\"\nrate = \"7.25\"\n"
+            "[[terms.rate-change]]\ndate = \"2032-02-01\"\nrate = \"7.5\"\n"
+            "[[terms.lump]]\ndate = \"2028-01-15\"\namount = \"5000\"\n"
+            "[[terms.lump]]\ndate = \"2028-01-15\"\namount = \".5\"\n"
+            "[[terms.skip]]\ndate = \"2029-12-01\"\n"
+            "[[terms.skip]]\ndate = \"2029-12-01\"\n");
+
+  // Every word of every word term, the dates that may name no real day (the
+  // loan's check refuses them, not the file), a term that names its default,
+  // and an empty rate as the flag takes it.
+  const std::vector<std::vector<std::string>> sets = {
+      {"frequency=semi-monthly", "first-date=2027-01-10", "payment-rounding=up-cent"},
+      {"frequency=biweekly", "basis=30/360", "on-rate-change=keep-payment"},
+      {"frequency=accelerated-biweekly", "basis=actual/actual", "payment-rounding=up-dollar"},
+      {"frequency=weekly", "compounding=semi-annual", "loan-date=2027-02-30"},
+      {"basis=monthly"},
+      {"rate-change=2030-01-01=", "lump=2100-12-31=0000.10", "skip=1900-01-01"},
+      {"loan-date=2026-12-15", "first-date=2027-01-15", "frequency=monthly", "basis=actual/365",
+       "compounding=period", "payment-rounding=cent", "rate-change=2028-01-01=5",
+       "on-rate-change=reamortize", "lump=2028-06-01=1000", "skip=2027-03-15",
+       "payoff-on=2040-01-01"},
+  };
+  for (const std::vector<std::string>& set : sets) {
+    SCOPED_TRACE(set.front());
+    const LenderTerms terms = TermsOf(set);
+    const std::string text = WriteScenario(amortization, "House", "", boxes, given, terms);
+    const ScenarioRead read = ReadScenarioText(text, "plan.toml");
+    ASSERT_TRUE(read.ok) << read.error << "\n" << text;
+    EXPECT_EQ(read.scenario.texts, boxes);
+    ExpectSameTerms(read.scenario.terms, terms);
+    EXPECT_EQ(WriteScenario(amortization, "House", "", read.scenario.texts, read.scenario.given,
+                            read.scenario.terms),
+              text);
+  }
+
+  // Without terms the file is as it always was, and reads as none given.
+  const std::string plain = WriteScenario(amortization, "House", "", boxes, given, {});
+  EXPECT_EQ(plain.find("terms"), std::string::npos);
+  EXPECT_FALSE(ReadScenarioText(plain, "plan.toml").scenario.terms.given);
+  // An empty [terms] is the loan under the terms, every one at its default;
+  // a table written in braces is the same table.
+  const ScenarioRead empty = ReadScenarioText(kLoanScenario + "[terms]\n", "plan.toml");
+  ASSERT_TRUE(empty.ok) << empty.error;
+  ExpectSameTerms(empty.scenario.terms, TermsOf({"basis=monthly"}));
+  const ScenarioRead braces = ReadScenarioText(
+      kLoanScenario +
+          "terms = { basis = 'actual/365', lump = [{ date = \"2028-01-15\", amount = \"5\" }] }\n",
+      "plan.toml");
+  // ... which stands in [inputs] when it follows them.
+  EXPECT_EQ(braces.error,
+            "plan.toml:5:1: amortization has no box \"terms\"; did you mean \"term\"?");
+  const ScenarioRead inline_ = ReadScenarioText(
+      "calculator = \"loan\"\n"
+      "terms = { basis = 'actual/365', lump = [{ date = \"2028-01-15\", amount = \"5\" }] }\n",
+      "plan.toml");
+  ASSERT_TRUE(inline_.ok) << inline_.error;
+  ExpectSameTerms(inline_.scenario.terms, TermsOf({"basis=actual/365", "lump=2028-01-15=5"}));
+  // The payoff on a date is the schedule's alone: the loan's scenario does not write it.
+  EXPECT_EQ(WriteScenario(*FindCalculator("loan"), "", "", boxes, given,
+                          TermsOf({"payoff-on=2030-01-01"}))
+                .find("payoff-on"),
+            std::string::npos);
+  // A calculator without terms writes none of them.
+  const Calculator& savings = *FindCalculator("savings");
+  EXPECT_EQ(WriteScenario(savings, "", "", std::vector<std::string>(5), std::vector<bool>(5, false),
+                          full),
+            "calculator = \"savings\"\nname = \"\"\n[inputs]\n");
+}
+
+TEST(Scenario, LenderTermsAreReadAsStrictlyAsTheirFlags) {
+  const Refused cases[] = {
+      {"a term a slip away", kLoanScenario + "[terms]\nloan-dat = \"2027-01-15\"\n",
+       "6:1: there is no lender's term \"loan-dat\"; did you mean \"loan-date\"?"},
+      {"a malformed date, said as its flag says it",
+       kLoanScenario + "[terms]\nloan-date = \"2027-1-15\"\n",
+       "6:13: loan-date: \"2027-1-15\" is not YYYY-MM-DD"},
+      {"a word the term does not take", kLoanScenario + "[terms]\nbasis = \"actual/360\"\n",
+       "6:9: basis: \"actual/360\" is not one of monthly, 30/360, actual/365, actual/actual"},
+      {"a term that is no text", kLoanScenario + "[terms]\nbasis = 360\n",
+       "6:9: basis takes a text in quotes, as its flag --basis takes it"},
+      {"a rate change without its rate",
+       kLoanScenario + "[[terms.rate-change]]\ndate = \"2032-02-01\"\n",
+       "5:1: a rate change has no rate: [[terms.rate-change]] with date = \"YYYY-MM-DD\" and rate "
+       "= "
+       "\"7.25\""},
+      {"a rate change's key a slip away",
+       kLoanScenario + "[[terms.rate-change]]\ndate = \"2032-02-01\"\nrte = \"7\"\n",
+       "7:1: a rate change holds date and rate, not \"rte\"; did you mean \"rate\"?"},
+      {"a holiday's malformed date", kLoanScenario + "[[terms.skip]]\ndate = \"2029-12\"\n",
+       "6:8: skip: \"2029-12\" is not YYYY-MM-DD"},
+      {"a lump sum's character that its box does not admit",
+       kLoanScenario + "[[terms.lump]]\ndate = \"2028-01-15\"\namount = \"5,000\"\n",
+       "7:10: lump: the amount \"5,000\" takes only the characters \"0-9.\""},
+      {"a list written as its flag's text", kLoanScenario + "[terms]\nskip = \"2029-12-01\"\n",
+       "6:8: skip is a list of tables, each [[terms.skip]] with date = \"YYYY-MM-DD\""},
+      {"terms of a calculator that takes none", kSavings + "[terms]\nbasis = \"monthly\"\n",
+       "3:1: savings takes no lender's terms: [terms] is for loan, amortization and comparison"},
+      {"the schedule's payoff in the loan's scenario",
+       "calculator = \"loan\"\n[terms]\npayoff-on = \"2030-01-01\"\n",
+       "3:1: payoff-on is a term of amortization alone, not of loan"},
+      {"a key of the loan's scenario a slip away", "calculator = \"loan\"\ntrems = 1\n",
+       "2:1: a scenario holds calculator, name, notes, [inputs] and [terms], not \"trems\"; did "
+       "you "
+       "mean \"terms\"?"},
+  };
+  for (const Refused& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScenarioRead read = ReadScenarioText(c.file, "plan.toml");
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "plan.toml:" + c.message);
+  }
+}
+
 // Characters from U+00A1 to U+FEFE where the parser asks whether they are
 // blanks: after the blanks and line ends that follow a backslash ending a
 // line, after a backslash and blanks, and where it reads a number, a date or

@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -34,8 +38,11 @@
 #include <stdexcept>
 
 #include "calculators/calculators.h"
+#include "calculators/scenario_compare.h"
 #include "controls/input_dialog_menu.h"
 #include "controls/input_form_dialog.h"
+#include "loans/lender_terms_dialog.h"
+#include "loans/loan_amort_dialog.h"
 #include "output/chart_replace_dialog.h"
 #include "output/save_dialog.h"
 #include "planning/compare_dialog.h"
@@ -671,6 +678,108 @@ TEST_F(ScenarioDialogs, CompareWithShowsThePresentFiguresFirstAndAsksAtOnceForTh
   EXPECT_EQ(messages, std::vector<std::string>{
                           "Present figures: Initial balance cannot exceed $10 million!"});
   EXPECT_EQ(d->EditText(101), "10000000000000") << "the boxes are left as they are";
+}
+
+// The loan's dialog with the lender's terms typed into their window, as a
+// user sets them: the loan's date, the basis chosen, a list of two rate
+// changes, a lump sum and a holiday.
+void SetTermsInTheirWindow(LoanAmort& loan) {
+  bool opened = false;
+  test::Later(0, [&opened] {
+    auto* window = dynamic_cast<LenderTermsDialog*>(QApplication::activeModalWidget());
+    if (!window) return;
+    opened = true;
+    QTest::keyClicks(window->Box(TermKey::LoanDate), QStringLiteral("1994-12-15"));
+    auto* basis = qobject_cast<QComboBox*>(window->Box(TermKey::Basis));
+    const int at = basis->findData(QStringLiteral("actual/365"));
+    basis->setCurrentIndex(at);
+    basis->activated(at);
+    for (const auto& [key, text] :
+         {std::pair{TermKey::RateChange, "1999-01-01=9\n1999-01-01=7.5"},
+          std::pair{TermKey::Lump, "1996-06-15=5000"}, std::pair{TermKey::Skip, "1997-03-01"}})
+      qobject_cast<QPlainTextEdit*>(window->Box(key))->setPlainText(QString::fromUtf8(text));
+    window->Buttons()->button(QDialogButtonBox::Ok)->click();
+  });
+  loan.OpenLenderTerms();
+  EXPECT_TRUE(opened) << "the terms' window";
+}
+
+TEST_F(ScenarioDialogs, TheLoansScenarioKeepsItsLenderTermsAndOpeningOneSetsOrClearsThem) {
+  LoanLenderTerms() = {};
+  const auto all = test::Calculators();
+  const auto found = std::find_if(all.begin(), all.end(),
+                                  [](const auto& c) { return std::string(c.name) == "loan"; });
+  ASSERT_NE(found, all.end());
+  const test::Calculator& calc = *found;
+  const std::string flags =
+      " --rate 8 --amount 100000 --month 1 --term 360 --year 1995 --payment 733.77"
+      " --loan-date 1994-12-15 --basis actual/365 --rate-change 1999-01-01=9"
+      " --rate-change 1999-01-01=7.5 --lump 1996-06-15=5000 --skip 1997-03-01";
+  {
+    std::unique_ptr<Dialog> d = calc.input();
+    auto& loan = dynamic_cast<LoanAmort&>(Input(d));
+    for (const FieldSpec& field : calc.form.fields) d->SetEditText(field.id, "");
+    for (const auto& [id, text] : calc.typed) d->SetEditText(id, text);
+    SetTermsInTheirWindow(loan);
+    answer = "house";
+    Choose(loan, &loan, kSave);
+  }
+  const std::string saved = test::FileText("house.toml");
+  EXPECT_NE(saved.find("[terms]\nloan-date = \"1994-12-15\"\n"), std::string::npos) << saved;
+  // The file runs on the command line as the terms' flags do.
+  const std::string run = std::string(TB_REPORT_BINARY) + " --scenario house.toml --as csv" +
+                          " >file.csv && " + TB_REPORT_BINARY + " amortization" + flags +
+                          " --as csv >flags.csv";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  EXPECT_EQ(test::FileText("file.csv"), test::FileText("flags.csv"));
+  EXPECT_NE(test::FileText("flags.csv").find("1997-03-01,0.00,"), std::string::npos);
+
+  // Opened, the scenario sets the dialog's terms, which its window shows;
+  // nothing is kept before OK, and OK keeps them.
+  test::WriteFile("classic.toml", "calculator = \"amortization\"\n[inputs]\namount = \"5000\"\n");
+  answer = QDir::current().filePath("house.toml");
+  std::unique_ptr<Dialog> d = calc.input();
+  auto& loan = dynamic_cast<LoanAmort&>(Input(d));
+  Choose(loan, &loan, kOpen);
+  EXPECT_FALSE(LoanLenderTerms().given);
+  EXPECT_EQ(LoanTermsFileText(loan.Terms()),
+            "loan-date=1994-12-15\nfrequency=monthly\nbasis=actual/365\ncompounding=period\n"
+            "payment-rounding=cent\nrate-change=1999-01-01=9\nrate-change=1999-01-01=7.5\n"
+            "on-rate-change=reamortize\nlump=1996-06-15=5000\nskip=1997-03-01\n");
+  QString shown;
+  test::Later(0, [&shown] {
+    auto* window = dynamic_cast<LenderTermsDialog*>(QApplication::activeModalWidget());
+    if (!window) return;
+    shown = qobject_cast<QPlainTextEdit*>(window->Box(TermKey::RateChange))->toPlainText();
+    window->Buttons()->button(QDialogButtonBox::Cancel)->click();
+  });
+  loan.OpenLenderTerms();
+  EXPECT_EQ(shown, QStringLiteral("1999-01-01=9\n1999-01-01=7.5\n"));
+  d->Command(kIdOk);
+  ASSERT_EQ(d->Result(), kIdOk) << (messages.empty() ? "" : messages.front());
+  EXPECT_EQ(LoanTermsFileText(LoanLenderTerms()), LoanTermsFileText(loan.Terms()));
+  EXPECT_EQ(test::FileText(kLoanTermsFile), LoanTermsFileText(loan.Terms()));
+
+  // Under terms there is nothing to compare side by side yet.
+  std::unique_ptr<Dialog> again = calc.input();
+  auto& under = dynamic_cast<LoanAmort&>(Input(again));
+  ASSERT_TRUE(under.Terms().given);
+  Choose(under, &under, kCompare);
+  EXPECT_EQ(messages,
+            std::vector<std::string>{std::string(kPresentFiguresName) + ": " + kTermsNotCompared});
+  messages.clear();
+  // A scenario without [terms] clears them, and OK keeps none.
+  answer = QDir::current().filePath("classic.toml");
+  Choose(under, &under, kOpen);
+  EXPECT_FALSE(under.Terms().given);
+  EXPECT_TRUE(LoanLenderTerms().given) << "nothing is kept before OK";
+  for (const auto& [id, text] : calc.typed) again->SetEditText(id, text);
+  again->Command(kIdOk);
+  ASSERT_EQ(again->Result(), kIdOk) << (messages.empty() ? "" : messages.front());
+  EXPECT_FALSE(LoanLenderTerms().given);
+  EXPECT_EQ(test::FileText(kLoanTermsFile), "");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  LoanLenderTerms() = {};
 }
 
 TEST_F(ScenarioDialogs, TheSettingsAreReadOnlyFromARegularFileAndShowAtMostFiveFiles) {
