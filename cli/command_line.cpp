@@ -20,6 +20,7 @@
 #include "cli/scenario_options.h"
 #include "cli/shown_text.h"
 #include "cli/solve_options.h"
+#include "loans/lender_outcomes.h"
 #include "output/report_inputs.h"
 #include "storage/char_filter.h"
 
@@ -196,6 +197,34 @@ void AppendUsageLine(std::string& out, std::size_t indent, std::string_view flag
   out += '\n';
 }
 
+// Appends what --solve and --grid take under the lender's terms, `indent`
+// blanks in, from the declaration of the calculator under the terms: the
+// boxes it varies beyond the calculator's own (the lump sum's amount) and
+// its outcomes. Nothing where the calculator takes no terms or declares no
+// outcome under them.
+void AppendLenderSolveLines(std::string& out, std::size_t indent, const Calculator& calculator) {
+  const Calculator* terms = LenderSolveCalculator(calculator.key);
+  if (terms == nullptr || terms->outcomes.empty() || SolveFlags(calculator).empty()) return;
+  std::string more;
+  const InputForm& form = terms->form();
+  for (std::size_t i = 0; i < form.fields.size(); ++i) {
+    if (!Solvable(*terms, i) || (i < calculator.form().fields.size() && Solvable(calculator, i)))
+      continue;
+    const FieldSpec& field = form.fields[i];
+    more += std::string(more.empty() ? "" : ", ") + field.key + " (" +
+            (field.about ? field.about : "") + " of --" + field.key + "; " + field.key +
+            "@YYYY-MM-DD, the one of that date)";
+  }
+  std::string text = "Under the terms";
+  if (!more.empty()) text += ", --solve and --grid also vary " + more + ". Their";
+  text += " outcomes, for --target and --outcome: " + OutcomeList(*terms) +
+          "; without --outcome, " + terms->outcomes.front().key + ".";
+  out += '\n';
+  out += kBlanks.substr(0, indent + 2);
+  AppendWrapped(out, text, kSummaryWidth - indent - 2, kBlanks.substr(0, indent + 2));
+  out += '\n';
+}
+
 // Appends the usage lines of `calculator`'s flags, `indent` blanks in;
 // --name and --notes, every calculator's, are said in the footer instead.
 void AppendFlagLines(std::string& out, std::size_t indent, const Calculator& calculator) {
@@ -231,6 +260,7 @@ void AppendFlagLines(std::string& out, std::size_t indent, const Calculator& cal
   out += "Lender's terms (the loan computed as a lender does, in whole cents):\n";
   for (const LenderFlagUsage& flag : lender)
     AppendUsageLine(out, indent, flag.flag, flag.value, flag.text);
+  AppendLenderSolveLines(out, indent, calculator);
 }
 
 // One calculator's usage, for CALCULATOR --help.

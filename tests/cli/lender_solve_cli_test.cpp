@@ -181,4 +181,42 @@ TEST_F(LenderSolveCli, NamesThatDoNotExistUnderTheTermsAreUsageFaults) {
   }
 }
 
+// Blanks and line breaks run together into one blank: the usage's text as
+// one line.
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+TEST_F(LenderSolveCli, TheUsageNamesWhatASolveTakesUnderTheTerms) {
+  for (const char* calculator : {"loan", "amortization", "comparison"}) {
+    const Result help = Run({calculator, "--help"});
+    ASSERT_EQ(help.status, 0) << calculator;
+    const std::size_t part = help.out.find("Lender's terms");
+    ASSERT_NE(part, std::string::npos) << calculator;
+    const std::string terms = OneLine(help.out.substr(part));
+    // The outcomes as the parser names them under the terms.
+    const Result named =
+        Run(With(With({calculator}, kLoan), {"--solve", "rate", "--target", "nosuch=1"}));
+    const std::size_t from = named.err.find("(its outcomes: ");
+    ASSERT_NE(from, std::string::npos) << named.err;
+    const std::string outcomes = named.err.substr(from + 15, named.err.rfind(')') - from - 15);
+    EXPECT_NE(terms.find(": " + outcomes + ";"), std::string::npos)
+        << calculator << ": " << outcomes << "\n"
+        << terms;
+    // The lump sum that the usage says a solve varies, as the parser takes it.
+    EXPECT_NE(terms.find("--grid also vary lump (amount of the lump sum of --lump;"),
+              std::string::npos)
+        << terms;
+    const Result lump = Run(
+        With(With({calculator}, kLoan), {"--lump", "2028-06-01=0", "--grid", "lump=0:1000:500"}));
+    EXPECT_EQ(lump.status, 0) << lump.err;
+  }
+}
+
 }  // namespace
