@@ -108,7 +108,10 @@ std::string ListName(const InputForm& form, std::size_t index) {
 
 // What OK left in the window for each form, for the rest of the session.
 struct Remembered {
-  int outcome = 0;
+  // The outcome by its calculator's key and its own: the outcomes offered
+  // differ with the lender's terms and without them, so that a place in the
+  // list may name another outcome the next time.
+  std::string calculator, outcome;
   int boxes[2] = {-1, -1};
   bool columnsOn = true;
   std::map<int, std::array<QString, 3>> ranges;  // from, to, step of each box used
@@ -274,7 +277,14 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
   // opened the window in the rows where it was neither of them.
   const auto known = Memory().find(&form_);
   const Remembered* last = known == Memory().end() ? nullptr : &known->second;
-  if (last && last->outcome < outcome_->count()) outcome_->setCurrentIndex(last->outcome);
+  // The outcome last chosen, where it is offered again; the first otherwise.
+  if (last)
+    for (std::size_t i = 0; i < choices_.size(); ++i)
+      if (last->calculator == choices_[i].calculator->key &&
+          last->outcome == choices_[i].outcome->key) {
+        outcome_->setCurrentIndex(static_cast<int>(i));
+        break;
+      }
   FillBoxes();
   int rows = last ? last->boxes[0] : first;
   int columns = last ? last->boxes[1] : -1;
@@ -311,7 +321,9 @@ WhatIfDialog::WhatIfDialog(QWidget* parent, const InputForm& form, std::vector<s
 void WhatIfDialog::done(int result) {
   if (result == QDialog::Accepted) {
     Remembered& keep = Memory()[&form_];
-    keep.outcome = outcome_->currentIndex();
+    const OutcomeChoice& chosen = Choice();
+    keep.calculator = chosen.calculator->key;
+    keep.outcome = chosen.outcome->key;
     keep.columnsOn = columnsOn_->isChecked();
     for (int a = 0; a < 2; ++a) {
       const AxisRow& row = axes_[a];

@@ -10,7 +10,9 @@
 // returns to the ranges. Choosing a cell there puts its figures into the
 // input dialog's boxes, as typed. The ranges of OK last for the session: the
 // window opens again for the same form with the outcome, the boxes and the
-// ranges last used.
+// ranges last used (the outcome named by its key, so that it is the same
+// one with the lender's terms and without them; the first where it is not
+// offered).
 #pragma once
 
 #include <QDialog>

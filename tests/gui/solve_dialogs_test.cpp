@@ -952,5 +952,42 @@ TEST_F(LenderSolveDialogs, TheGridsCellsAreTheLendersScheduleWithTheirFigures) {
       << text;
 }
 
+// The what-if window opens with the outcome of its last OK, named by its
+// key: the outcomes that the loan offers under the lender's terms are
+// others, in other places, than those it offers without them. One not
+// offered again gives way to the first.
+TEST_F(LenderSolveDialogs, TheOutcomeLastChosenIsTheSameWithTheTermsAndWithout) {
+  const LenderTerms biweekly = TermsOf({{TermKey::Frequency, "biweekly"}});
+  // A session of the loan's dialog under `terms`: the what-if window from
+  // the rate's menu, the outcome it opens with, `choose` chosen and OK.
+  auto session = [&](const LenderTerms& terms, const std::string& choose) {
+    LoanLenderTerms() = terms;
+    std::unique_ptr<InputFormDialog> d = InputOf(kLoanDeclaration);
+    d->show();
+    TypeLoan(*d);
+    std::string opened;
+    WhenModal<WhatIfDialog>([&](WhatIfDialog& ask) {
+      QComboBox& outcome = *ask.OutcomeBox();
+      opened = outcome.currentText().toStdString();
+      outcome.setCurrentIndex(outcome.findText(QString::fromStdString(choose)));
+      EXPECT_EQ(outcome.currentText().toStdString(), choose);
+      ask.ColumnsOn()->setChecked(false);
+      WhenModal<GridWindow>([](GridWindow& window) { window.reject(); });
+      ask.Buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    OpenWhatIfGrid(*d, static_cast<int>(loan_field::kRate));
+    return opened;
+  };
+  const std::string interest = "Total interest (Loan amortization)";
+  const std::string saved = "Months saved (Additional principal comparison)";
+  const std::string months = "Months until it is paid off (Loan amortization)";
+  const std::string first = session(biweekly, interest);
+  EXPECT_EQ(session({}, saved), interest);
+  EXPECT_EQ(session(biweekly, interest), saved);
+  EXPECT_EQ(session({}, months), interest);
+  // The months until it is paid off are not offered under the terms.
+  EXPECT_EQ(session(biweekly, saved), first);
+}
+
 }  // namespace
 }  // namespace tb
