@@ -219,9 +219,10 @@ void AppendLenderSolveLines(std::string& out, std::size_t indent, const Calculat
   if (!more.empty()) text += ", --solve and --grid also vary " + more + ". Their";
   text += " outcomes, for --target and --outcome: " + OutcomeList(*terms) +
           "; without --outcome, " + terms->outcomes.front().key + ".";
+  // Its lines after the first further in, so that none reads as a flag's.
   out += '\n';
   out += kBlanks.substr(0, indent + 2);
-  AppendWrapped(out, text, kSummaryWidth - indent - 2, kBlanks.substr(0, indent + 2));
+  AppendWrapped(out, text, kSummaryWidth - indent - 2, kBlanks.substr(0, indent + 4));
   out += '\n';
 }
 

@@ -54,12 +54,13 @@ std::vector<LenderFlagUsage> LenderFlags(const std::string& calculator) {
   if (!TakesTerms(calculator)) return flags;
   for (const TermSpec& named : TermSpecs()) {
     if (named.key == TermKey::PayoffOn && !IsSchedule(calculator)) continue;
-    flags.push_back({std::string("--") + named.name, named.value, named.about});
+    flags.push_back({std::string("--") + named.name, named.value, named.about, TermWords(named.key),
+                     false, named.repeatable});
   }
   if (IsSchedule(calculator)) {
-    flags.push_back({kCheckStatementFlag, "FILE", kCheckStatementText});
+    flags.push_back({kCheckStatementFlag, "FILE", kCheckStatementText, {}, true});
     flags.push_back({kColumnsFlag, "NAMES", kColumnsText});
-    flags.push_back({kDateFormatFlag, "FORMAT", kDateFormatText});
+    flags.push_back({kDateFormatFlag, "FORMAT", kDateFormatText, StatementDateFormats()});
   }
   return flags;
 }

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct LenderFlagUsage {
   std::string flag;   // "--basis"
   std::string value;  // "WORD"
   std::string text;
+  // The words that it takes, each with what it means (none where it takes a
+  // date, a figure or names), and whether it names a file to read: what a
+  // shell's completion offers after it.
+  std::span<const TermWord> words = {};
+  bool file = false;
+  bool repeatable = false;  // each one given counts; otherwise the last one
 };
 
 // The flags that `calculator` takes (none but for the loan, its schedule

@@ -45,35 +45,41 @@ std::string NumberFault(std::string_view text, std::size_t limit) {
   return "";
 }
 
-struct Word {
-  const char* text;
-  int value;
-};
-
-constexpr Word kFrequencies[] = {{"monthly", 0},
-                                 {"semi-monthly", 1},
-                                 {"biweekly", 2},
-                                 {"accelerated-biweekly", 3},
-                                 {"weekly", 4}};
-constexpr Word kBases[] = {{"monthly", 0}, {"30/360", 1}, {"actual/365", 2}, {"actual/actual", 3}};
-constexpr Word kCompoundings[] = {{"period", 0}, {"semi-annual", 1}};
-constexpr Word kRoundings[] = {{"cent", 0}, {"up-cent", 1}, {"up-dollar", 2}};
-constexpr Word kOnRateChanges[] = {{"reamortize", 0}, {"keep-payment", 1}};
+// Each word term's words, in the order of its enum's values: a word's
+// place in its list is the value it names.
+constexpr TermWord kFrequencies[] = {
+    {"monthly", "a payment every month"},
+    {"semi-monthly", "on day d of 1 to 15 and on d + 15 of every month"},
+    {"biweekly", "a payment every 14 days"},
+    {"accelerated-biweekly", "half the monthly payment every 14 days"},
+    {"weekly", "a payment every 7 days"}};
+constexpr TermWord kBases[] = {
+    {"monthly", "a twelfth of the yearly rate a month (a 24th, 26th or 52nd)"},
+    {"30/360", "the days of the 30/360 rule over 360"},
+    {"actual/365", "the actual days over 365"},
+    {"actual/actual", "each day over the days of its own year"}};
+constexpr TermWord kCompoundings[] = {{"period", "as the interest basis gives it"},
+                                      {"semi-annual", "the yearly rate compounded twice a year"}};
+constexpr TermWord kRoundings[] = {{"cent", "the level payment to the nearest cent"},
+                                   {"up-cent", "the level payment raised to the next cent"},
+                                   {"up-dollar", "the level payment raised to the next dollar"}};
+constexpr TermWord kOnRateChanges[] = {
+    {"reamortize", "the level payment of the balance over the payments left"},
+    {"keep-payment", "the same payment, paid for longer or shorter"}};
 
 template <std::size_t N>
-std::optional<int> WordValue(const Word (&words)[N], std::string_view text, std::string& fault) {
-  for (const Word& word : words)
-    if (text == word.text) return word.value;
+std::optional<int> WordValue(const TermWord (&words)[N], std::string_view text,
+                             std::string& fault) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (text == words[i].text) return static_cast<int>(i);
   fault = "\"" + std::string(text) + "\" is not one of ";
   for (std::size_t i = 0; i < N; ++i) fault += (i ? ", " : "") + std::string(words[i].text);
   return std::nullopt;
 }
 
 template <std::size_t N>
-const char* WordOf(const Word (&words)[N], int value) {
-  for (const Word& word : words)
-    if (word.value == value) return word.text;
-  return "";
+const char* WordOf(const TermWord (&words)[N], int value) {
+  return value >= 0 && static_cast<std::size_t>(value) < N ? words[value].text : "";
 }
 
 constexpr TermSpec kTerms[] = {
@@ -301,6 +307,23 @@ int PaymentsPerYear(Frequency frequency) {
       return 52;
   }
   return 12;
+}
+
+std::span<const TermWord> TermWords(TermKey key) {
+  switch (key) {
+    case TermKey::Frequency:
+      return kFrequencies;
+    case TermKey::Basis:
+      return kBases;
+    case TermKey::Compounding:
+      return kCompoundings;
+    case TermKey::PaymentRounding:
+      return kRoundings;
+    case TermKey::OnRateChange:
+      return kOnRateChanges;
+    default:
+      return {};
+  }
 }
 
 std::span<const TermSpec> TermSpecs() { return kTerms; }

@@ -127,6 +127,16 @@ struct TermSpec {
 
 // Every term, in the order of the usage.
 std::span<const TermSpec> TermSpecs();
+
+// A word that a term takes, and what it means in a few words.
+struct TermWord {
+  const char* text;   // "semi-monthly", as the command line takes it
+  const char* about;  // "on day d of 1 to 15 and on d + 15 of every month"
+};
+// The words of term `key`, its default first, as TakeTerm takes them (the
+// frequency, the basis, the compounding, the payment rounding and what a
+// rate change does); none for a term that takes a date or a figure.
+std::span<const TermWord> TermWords(TermKey key);
 const TermSpec* FindTerm(std::string_view name);
 
 // What a term's box is called where a person reads it: the terms dialog's

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "storage/bounded_read.h"
 
@@ -388,22 +389,29 @@ std::string TakeStatementColumns(std::string_view text, StatementOptions& option
   return "";
 }
 
+namespace {
+
+// The date formats that --date-format names, each with the 15th of January
+// 2027 written in it; their order is that of StatementDateFormat.
+constexpr TermWord kDateFormats[] = {{"YYYY-MM-DD", "2027-01-15"},
+                                     {"MM/DD/YYYY", "01/15/2027"},
+                                     {"DD/MM/YYYY", "15/01/2027"},
+                                     {"DD.MM.YYYY", "15.01.2027"}};
+
+}  // namespace
+
+std::span<const TermWord> StatementDateFormats() { return kDateFormats; }
+
 std::string TakeStatementDateFormat(std::string_view text, StatementOptions& options) {
-  struct Named {
-    const char* text;
-    StatementDateFormat format;
-  };
-  constexpr Named kFormats[] = {{"YYYY-MM-DD", StatementDateFormat::YearMonthDay},
-                                {"MM/DD/YYYY", StatementDateFormat::MonthDayYear},
-                                {"DD/MM/YYYY", StatementDateFormat::DayMonthYear},
-                                {"DD.MM.YYYY", StatementDateFormat::DayMonthYearDots}};
-  for (const Named& named : kFormats)
-    if (text == named.text) {
-      options.dateFormat = named.format;
+  std::string names;
+  for (std::size_t i = 0; i < std::size(kDateFormats); ++i) {
+    if (text == kDateFormats[i].text) {
+      options.dateFormat = static_cast<StatementDateFormat>(i);
       return "";
     }
-  return "\"" + std::string(text) +
-         "\" is not one of YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY, DD.MM.YYYY";
+    names += (i ? ", " : "") + std::string(kDateFormats[i].text);
+  }
+  return "\"" + std::string(text) + "\" is not one of " + names;
 }
 
 StatementRead ReadStatement(std::string_view bytes, const StatementOptions& options) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ struct StatementOptions {
 std::string TakeStatementColumns(std::string_view text, StatementOptions& options);
 // "YYYY-MM-DD", "MM/DD/YYYY", "DD/MM/YYYY" or "DD.MM.YYYY"; the usage fault.
 std::string TakeStatementDateFormat(std::string_view text, StatementOptions& options);
+// Those names, in the order of StatementDateFormat, each with a date
+// written in its format as what it is.
+std::span<const TermWord> StatementDateFormats();
 
 // A statement longer than this is refused, not cut.
 inline constexpr std::size_t kMostStatementBytes = 1 << 20;

@@ -3,6 +3,8 @@
 //
 // bash's completion of tallybrook-report: the table of what each calculator
 // takes, and the function that completes a typed line from it.
+#include <algorithm>
+
 #include "cli/compare_command.h"
 #include "cli/completion/completing.h"
 #include "cli/completion/completion.h"
@@ -34,10 +36,38 @@ std::string BashCompletion(std::span<const Calculator* const> calculators) {
     out += "      keys='" + Joined(c.keys, " ") + "'\n";
     out += "      outcomes='" + Joined(OutcomeKeys(c), " ") + "'\n";
     out += "      more='" + Joined(MoreFlags(c), " ") + "'\n";
+    out += "      lender='" + Joined(LenderFlagNames(c), " ") + "'\n";
+    out += "      terms_keys='" + Joined(c.termsKeys, " ") + "'\n";
+    out += "      terms_outcomes='" + Joined(TermsOutcomeKeys(c), " ") + "'\n";
     out += "      ;;\n";
   }
+  // The words of each lender's flag, once for every calculator that takes it.
+  std::vector<std::string> seen;
+  std::string values;
+  for (const Completing& c : all)
+    for (const LenderCompleting& flag : c.lender) {
+      if (std::find(seen.begin(), seen.end(), flag.flag) != seen.end()) continue;
+      seen.push_back(flag.flag);
+      if (flag.file) {
+        values += "    " + flag.flag + ")\n      compopt -o filenames 2>/dev/null\n" +
+                  "      mapfile -t COMPREPLY < <(compgen -f -- \"$2\")\n      ;;\n";
+      } else if (!flag.words.empty()) {
+        std::vector<std::string> words;
+        for (const FlagUsage& word : flag.words) words.push_back(word.flag);
+        values += "    " + flag.flag + ") COMPREPLY=($(compgen -W '" + Joined(words, " ") +
+                  "' -- \"$2\")) ;;\n";
+      }
+    }
   out +=
       "    *) return 1 ;;\n"
+      "  esac\n"
+      "}\n"
+      "\n"
+      "# What follows lender's flag $1, of which $2 is typed: one of its words, a\n"
+      "# file's name, or nothing where a date, a figure or names are typed.\n"
+      "_tallybrook_report_lender_value() {\n"
+      "  case $1 in\n" +
+      values +
       "  esac\n"
       "}\n"
       "\n"
@@ -136,10 +166,25 @@ std::string BashCompletion(std::span<const Calculator* const> calculators) {
       "    calculator=$(_tallybrook_report_scenario_calculator \"${calculator#--scenario=}\") ||\n"
       "      return 0\n"
       "  fi\n"
-      "  local boxes kinds keys outcomes more\n"
+      "  local boxes kinds keys outcomes more lender terms_keys terms_outcomes\n"
       "  _tallybrook_report_calculator \"$calculator\" || return 0\n"
       "\n"
       "  local word\n"
+      "  # With any of the lender's terms on the line, a solve or a grid takes\n"
+      "  # the boxes and the outcomes under the terms.\n"
+      "  for ((i = 2; i < cword; i++)); do\n"
+      "    for word in $lender; do\n"
+      "      if [[ ${words[i]} == \"$word\" || ${words[i]} == \"$word\"=* ]]; then\n"
+      "        keys=$terms_keys outcomes=$terms_outcomes\n"
+      "      fi\n"
+      "    done\n"
+      "  done\n"
+      "  for word in $lender; do\n"
+      "    if [[ $flag == \"$word\" ]]; then\n"
+      "      _tallybrook_report_lender_value \"$flag\" \"$value\"\n"
+      "      return 0\n"
+      "    fi\n"
+      "  done\n"
       "  case $flag in\n"
       "    --as) COMPREPLY=($(compgen -W \"$kinds\" -- \"$value\")) ;;\n"
       "    --solve) COMPREPLY=($(compgen -W \"$keys\" -- \"$value\")) ;;\n"
@@ -158,7 +203,7 @@ std::string BashCompletion(std::span<const Calculator* const> calculators) {
       "        [[ $flag == \"$word\" ]] && return 0\n"
       "      done\n"
       "      # --name and --notes go with the scenario that the last --as writes.\n"
-      "      local as= offered=\"$boxes --as $more --with-inputs --help\"\n"
+      "      local as= offered=\"$boxes --as $more $lender --with-inputs --help\"\n"
       "      for ((i = 2; i < cword; i++)); do\n"
       "        case ${words[i]} in\n"
       "          --as) as=${words[i + 1]} ;;\n"

@@ -2,13 +2,16 @@
 // Copyright The Tallybrook developers
 #include "cli/completion/completing.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "calculators/solver.h"
 #include "cli/compare_command.h"
 #include "cli/completion/completion.h"
+#include "cli/lender_options.h"
 #include "cli/report_options.h"
 #include "cli/scenario_options.h"
+#include "loans/lender_outcomes.h"
 
 namespace tb::completion {
 namespace {
@@ -33,6 +36,31 @@ std::string KeyFault(const char* key, bool hyphens) {
 
 [[noreturn]] void Refuse(const std::string& what) { throw CompletionDeclarationError(what); }
 
+// Why a word that a flag takes cannot stand in a script unquoted (none, or
+// a character beyond letters, digits and "-./"); empty when it can.
+std::string WordFault(const char* word) {
+  if (word == nullptr || *word == '\0') return "has an empty word";
+  for (const char* c = word; *c; ++c)
+    if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '-' && *c != '.' && *c != '/')
+      return std::string("takes the word \"") + word +
+             "\", which is not letters, digits and \"-./\"";
+  return std::string();
+}
+
+// The outcomes of `outcomes` hold a key and a title each, or `name`'s
+// declaration is refused.
+void CheckOutcomes(const std::string& name, std::span<const Outcome> outcomes, const char* what) {
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    const Outcome& outcome = outcomes[i];
+    if (const std::string fault = KeyFault(outcome.key, true); !fault.empty())
+      Refuse(name + ": its " + what + " " + std::to_string(i + 1) +
+             (outcome.title ? std::string(" (\"") + outcome.title + "\")" : std::string()) + " " +
+             fault);
+    if (outcome.title == nullptr)
+      Refuse(name + ": its " + what + " \"" + outcome.key + "\" has no title");
+  }
+}
+
 // The declaration of calculator `place` (the first is 1) of `count` holds
 // all that its completions are written from, or it is refused.
 void CheckDeclaration(const Calculator& calculator, std::size_t place, std::size_t count) {
@@ -49,15 +77,20 @@ void CheckDeclaration(const Calculator& calculator, std::size_t place, std::size
              (field.label ? std::string(" (\"") + field.label + "\")" : std::string()) + " " +
              fault);
   }
-  for (std::size_t i = 0; i < calculator.outcomes.size(); ++i) {
-    const Outcome& outcome = calculator.outcomes[i];
-    if (const std::string fault = KeyFault(outcome.key, true); !fault.empty())
-      Refuse(name + ": its outcome " + std::to_string(i + 1) +
-             (outcome.title ? std::string(" (\"") + outcome.title + "\")" : std::string()) + " " +
-             fault);
-    if (outcome.title == nullptr)
-      Refuse(name + ": its outcome \"" + outcome.key + "\" has no title");
+  CheckOutcomes(name, calculator.outcomes, "outcome");
+  if (const Calculator* terms = LenderSolveCalculator(calculator.key)) {
+    CheckOutcomes(name, terms->outcomes, "outcome under the lender's terms");
+    const InputForm& lender = terms->form();
+    for (std::size_t i = 0; i < lender.fields.size(); ++i)
+      if (Solvable(*terms, i))
+        if (const std::string fault = KeyFault(lender.fields[i].key, true); !fault.empty())
+          Refuse(name + ": its box " + std::to_string(lender.fields[i].id) +
+                 " under the lender's terms " + fault);
   }
+  for (const LenderFlagUsage& flag : LenderFlags(calculator.key))
+    for (const TermWord& word : flag.words)
+      if (const std::string fault = WordFault(word.text); !fault.empty())
+        Refuse(name + ": its flag " + flag.flag + " " + fault);
 }
 
 Completing CompletingOf(const Calculator& calculator) {
@@ -76,6 +109,19 @@ Completing CompletingOf(const Calculator& calculator) {
       c.outcomes.push_back({outcome.key, outcome.title});
   }
   c.todayAt = calculator.todaysMoney;
+  for (const LenderFlagUsage& flag : LenderFlags(calculator.key)) {
+    LenderCompleting lender{flag.flag, flag.text, {}, flag.file, flag.repeatable};
+    for (const TermWord& word : flag.words) lender.words.push_back({word.text, word.about});
+    c.lender.push_back(std::move(lender));
+  }
+  const Calculator* terms = LenderSolveCalculator(calculator.key);
+  if (terms != nullptr && !c.solveFlags.empty()) {
+    const InputForm& form = terms->form();
+    for (std::size_t i = 0; i < form.fields.size(); ++i)
+      if (Solvable(*terms, i)) c.termsKeys.emplace_back(form.fields[i].key);
+    for (const Outcome& outcome : terms->outcomes)
+      c.termsOutcomes.push_back({outcome.key, outcome.title});
+  }
   return c;
 }
 
@@ -102,6 +148,18 @@ std::vector<std::string> OutcomeKeys(const Completing& c) {
   std::vector<std::string> keys;
   for (const FlagUsage& outcome : c.outcomes) keys.push_back(outcome.flag);
   return keys;
+}
+
+std::vector<std::string> TermsOutcomeKeys(const Completing& c) {
+  std::vector<std::string> keys;
+  for (const FlagUsage& outcome : c.termsOutcomes) keys.push_back(outcome.flag);
+  return keys;
+}
+
+std::vector<std::string> LenderFlagNames(const Completing& c) {
+  std::vector<std::string> flags;
+  for (const LenderCompleting& flag : c.lender) flags.push_back(flag.flag);
+  return flags;
 }
 
 std::vector<std::string> MoreFlags(const Completing& c) {

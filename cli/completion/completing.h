@@ -29,10 +29,22 @@ inline constexpr const char* kNameText = "the name of the scenario that --as sce
 inline constexpr const char* kNotesText = "the notes of the scenario that --as scenario writes";
 inline constexpr const char* kCompareAsText = "what to write (without --as: screen)";
 
+// A flag of the lender's terms and what follows it: one of its words (each
+// with what it means), a file's name, or a text to type (a date, a figure,
+// names) where it has neither.
+struct LenderCompleting {
+  std::string flag, text;
+  std::vector<FlagUsage> words;
+  bool file = false;
+  bool repeatable = false;  // each one given counts
+};
+
 // What a calculator's command line takes, as its parser takes it: the box
 // flags, the --as kinds, the boxes to solve for or to vary and the outcomes
 // (none where it declares no outcome), and --today-at where it has a
-// balance to show in today's money.
+// balance to show in today's money. A loan's calculator takes the lender's
+// terms as well; with any of them on the line, a solve or a grid varies the
+// boxes and takes the outcomes of the calculator under the terms.
 struct Completing {
   std::string key, summary;
   std::vector<FlagUsage> boxes;
@@ -41,6 +53,9 @@ struct Completing {
   std::vector<FlagUsage> outcomes;  // key and title
   std::vector<SolveFlagUsage> solveFlags;
   bool todayAt = false;
+  std::vector<LenderCompleting> lender;  // none where it takes no terms
+  std::vector<std::string> termsKeys;    // under the terms; none without a solve
+  std::vector<FlagUsage> termsOutcomes;
 };
 
 // Each calculator's, in the order given; a CompletionDeclarationError
@@ -50,8 +65,12 @@ std::vector<Completing> AllCompleting(std::span<const Calculator* const> calcula
 // The --as kinds of compare.
 std::vector<std::string> CompareKinds();
 
-// The keys of the calculator's outcomes.
+// The keys of the calculator's outcomes, and of those under the terms.
 std::vector<std::string> OutcomeKeys(const Completing& c);
+std::vector<std::string> TermsOutcomeKeys(const Completing& c);
+
+// The flags of the lender's terms that the calculator takes.
+std::vector<std::string> LenderFlagNames(const Completing& c);
 
 // The flags beyond the boxes and --as, with a value each.
 std::vector<std::string> MoreFlags(const Completing& c);

@@ -7,7 +7,11 @@
 // the boxes of --solve and --grid, the outcomes of --target and --outcome,
 // --today-at where a calculator has today's money, and the scenario files
 // (regular *.toml files) of --scenario and compare; after --scenario FILE,
-// the flags of the calculator that the file names. It writes no file itself.
+// the flags of the calculator that the file names. The loan's calculators
+// add the lender's terms with the words each takes; with a term on the
+// line, --solve and --grid take the boxes (the lump sum's among them) and
+// --target and --outcome the outcomes under the terms. It writes no file
+// itself.
 #pragma once
 
 #include <span>

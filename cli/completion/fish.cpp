@@ -13,6 +13,7 @@
 #include "cli/completion/completion.h"
 #include "cli/report_options.h"
 #include "cli/scenario_options.h"
+#include "loans/lender_outcomes.h"
 
 namespace tb {
 
@@ -220,6 +221,18 @@ std::string FishCompletion(std::span<const Calculator* const> calculators) {
       "    end\n"
       "end\n"
       "\n"
+      "# Whether the line holds one of the lender's flags that are the arguments:\n"
+      "# a solve or a grid then takes the boxes and the outcomes under the terms.\n"
+      "function __tallybrook_report_under_terms\n"
+      "    for word in (commandline -opc)\n"
+      "        for flag in $argv\n"
+      "            test \"$word\" = $flag; and return 0\n"
+      "            string match -q -- \"$flag=*\" $word; and return 0\n"
+      "        end\n"
+      "    end\n"
+      "    return 1\n"
+      "end\n"
+      "\n"
       "# OUTCOME= or KEY= from the arguments (each followed by its description),\n"
       "# then the figure to type.\n"
       "function __tallybrook_report_equals\n"
@@ -251,14 +264,48 @@ std::string FishCompletion(std::span<const Calculator* const> calculators) {
     std::vector<Described> boxes, outcomes;
     for (const std::string& key : c.keys) boxes.emplace_back(key, BoxText(calculator, key));
     for (const FlagUsage& outcome : c.outcomes) outcomes.emplace_back(outcome.flag, outcome.text);
+    // Under the lender's terms (any of them on the line), a solve or a grid
+    // takes the boxes and the outcomes of the calculator under the terms.
+    const Calculator* underTerms = LenderSolveCalculator(c.key);
+    const bool terms = underTerms != nullptr && !c.termsKeys.empty() && !c.lender.empty();
+    std::vector<Described> termsBoxes, termsOutcomes;
+    if (terms) {
+      for (const std::string& key : c.termsKeys)
+        termsBoxes.emplace_back(key, BoxText(*underTerms, key));
+      for (const FlagUsage& outcome : c.termsOutcomes)
+        termsOutcomes.emplace_back(outcome.flag, outcome.text);
+    }
+    const std::string underTermsTest =
+        "__tallybrook_report_under_terms " + Joined(LenderFlagNames(c), " ");
+    const std::string classicWhen = terms ? complete + " -n '__tallybrook_report_is " + c.key +
+                                                "; and not " + underTermsTest + "'"
+                                          : when;
+    const std::string termsWhen =
+        complete + " -n '__tallybrook_report_is " + c.key + "; and " + underTermsTest + "'";
     for (const SolveFlagUsage& flag : c.solveFlags) {
-      std::string values;
-      if (flag.flag == "--solve") values = ValuesArgument(boxes);
-      if (flag.flag == "--target") values = EqualsArgument(outcomes);
-      if (flag.flag == "--grid") values = EqualsArgument(boxes);
-      if (flag.flag == "--outcome") values = ValuesArgument(outcomes);
-      out += when + " -x -l " + flag.flag.substr(2) + " -a " + values + " -d " +
-             FishQuoted(flag.text) + "\n";
+      auto values = [&flag](const std::vector<Described>& keys,
+                            const std::vector<Described>& results) {
+        if (flag.flag == "--solve") return ValuesArgument(keys);
+        if (flag.flag == "--target") return EqualsArgument(results);
+        if (flag.flag == "--grid") return EqualsArgument(keys);
+        return ValuesArgument(results);
+      };
+      out += classicWhen + " -x -l " + flag.flag.substr(2) + " -a " + values(boxes, outcomes) +
+             " -d " + FishQuoted(flag.text) + "\n";
+      if (terms)
+        out += termsWhen + " -x -l " + flag.flag.substr(2) + " -a " +
+               values(termsBoxes, termsOutcomes) + " -d " + FishQuoted(flag.text) + "\n";
+    }
+    for (const LenderCompleting& flag : c.lender) {
+      const std::string name = flag.flag.substr(2);
+      if (flag.file) {
+        out += when + " -r -F -l " + name + " -d " + FishQuoted(flag.text) + "\n";
+        continue;
+      }
+      std::vector<Described> words;
+      for (const FlagUsage& word : flag.words) words.emplace_back(word.flag, word.text);
+      out += when + " -x -l " + name + (words.empty() ? "" : " -a " + ValuesArgument(words)) +
+             " -d " + FishQuoted(flag.text) + "\n";
     }
     if (c.todayAt)
       out += when + " -x -l " + std::string(kTodayAtFlag).substr(2) + " -d " +

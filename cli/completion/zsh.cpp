@@ -3,6 +3,8 @@
 //
 // zsh's completion of tallybrook-report: each calculator's options for
 // _arguments, with their descriptions.
+#include <algorithm>
+
 #include "cli/compare_command.h"
 #include "cli/completion/completing.h"
 #include "cli/completion/completion.h"
@@ -32,6 +34,24 @@ std::string ZshOption(const std::string& flag, const std::string& text,
                       const std::string& action = "") {
   return SingleQuoted(action.empty() ? flag + "[" + ZshText(text) + "]"
                                      : flag + "=[" + ZshText(text) + "]:" + action);
+}
+
+// The cases of _tallybrook_report_words: each lender's flag that takes
+// words, once, with its words as _describe takes them ("word:what it is").
+std::string WordsCases(const std::vector<Completing>& all) {
+  std::vector<std::string> seen;
+  std::string out;
+  for (const Completing& c : all)
+    for (const LenderCompleting& flag : c.lender) {
+      if (flag.words.empty() || std::find(seen.begin(), seen.end(), flag.flag) != seen.end())
+        continue;
+      seen.push_back(flag.flag);
+      out += "    " + flag.flag + ")\n      described=(\n";
+      for (const FlagUsage& word : flag.words)
+        out += "        " + SingleQuoted(ZshText(word.flag) + ":" + word.text) + "\n";
+      out += "      )\n      ;;\n";
+    }
+  return out;
 }
 
 }  // namespace
@@ -66,6 +86,15 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
       "  compadd -S = -- \"$@\"\n"
       "}\n"
       "\n"
+      "# The words that lender's flag $1 takes, each with what it means.\n"
+      "_tallybrook_report_words() {\n"
+      "  local -a described\n"
+      "  case $1 in\n" +
+      WordsCases(all) +
+      "  esac\n"
+      "  _describe -t words word described\n"
+      "}\n"
+      "\n"
       "_tallybrook_report_scenario_files() {\n"
       "  _files -g '*.toml(-.)'\n"
       "}\n"
@@ -91,24 +120,39 @@ std::string ZshCompletion(std::span<const Calculator* const> calculators) {
       "  fi\n"
       "  case $1 in\n";
   for (const Completing& c : all) {
-    out += "    " + c.key + ")\n      _arguments -s \\\n";
+    out += "    " + c.key + ")\n";
+    // With any of the lender's terms on the line, a solve or a grid takes the
+    // boxes and the outcomes under the terms.
+    out += "      local -a keys=(" + Joined(c.keys, " ") + ") outcomes=(" +
+           Joined(OutcomeKeys(c), " ") + ")\n";
+    if (!c.lender.empty() && !c.termsKeys.empty())
+      out += "      if ((${words[(I)(" + Joined(LenderFlagNames(c), "|") +
+             ")(|=*)]})); then\n        keys=(" + Joined(c.termsKeys, " ") +
+             ")\n        outcomes=(" + Joined(TermsOutcomeKeys(c), " ") + ")\n      fi\n";
+    out += "      _arguments -s \\\n";
     for (const FlagUsage& flag : c.boxes)
       out += "        " + ZshOption(flag.flag, flag.text, "TEXT: ") + " \\\n";
     out += "        " + ZshOption("--as", "what to write", "kind:(" + Joined(c.kinds, " ") + ")") +
            " \\\n";
     for (const SolveFlagUsage& flag : c.solveFlags) {
       std::string action;
-      if (flag.flag == "--solve") action = "box:(" + Joined(c.keys, " ") + ")";
-      if (flag.flag == "--target")
-        action = "outcome:{_tallybrook_report_equals " + Joined(OutcomeKeys(c), " ") + "}";
-      if (flag.flag == "--grid")
-        action = "box:{_tallybrook_report_equals " + Joined(c.keys, " ") + "}";
-      if (flag.flag == "--outcome") action = "outcome:(" + Joined(OutcomeKeys(c), " ") + ")";
+      if (flag.flag == "--solve") action = "box:{compadd -a keys}";
+      if (flag.flag == "--target") action = "outcome:{_tallybrook_report_equals $outcomes}";
+      if (flag.flag == "--grid") action = "box:{_tallybrook_report_equals $keys}";
+      if (flag.flag == "--outcome") action = "outcome:{compadd -a outcomes}";
       // --grid is given once for the rows, and again for the columns.
       const std::string repeat = flag.flag == "--grid" ? "*" : "";
       out += "        " + ZshOption(repeat + flag.flag, flag.text, action) + " \\\n";
     }
     if (c.todayAt) out += "        " + ZshOption(kTodayAtFlag, kTodayAtText, "RATE: ") + " \\\n";
+    for (const LenderCompleting& flag : c.lender) {
+      // A repeatable one is offered again after it is given.
+      std::string action = "TEXT: ";
+      if (flag.file) action = "file:_files";
+      if (!flag.words.empty()) action = "word:{_tallybrook_report_words " + flag.flag + "}";
+      out += "        " + ZshOption((flag.repeatable ? "*" : "") + flag.flag, flag.text, action) +
+             " \\\n";
+    }
     out += "        " + ZshOption(kWithInputsFlag, kWithInputsText) + " \\\n";
     out += "        '--help[print the usage of " + c.key + "]' \\\n";
     out += "        $scenario\n";

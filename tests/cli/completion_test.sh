@@ -6,7 +6,9 @@
 # shell runs them for <TAB>, held to the program itself: bash's offers every
 # calculator, flag, --as kind, box and outcome that the usage lists and the
 # parser takes, and nothing the parser refuses (--today-at where a calculator
-# has no today's money, --scenario after a calculator). Then a table of
+# has no today's money, --scenario after a calculator), the lender's words
+# and, with a term on the line, the boxes and outcomes under the terms as
+# the parser names them. Then a table of
 # typed lines, scenario files in a scratch folder among them, is completed
 # by bash, and by zsh and fish where they are installed.
 set -u
@@ -62,7 +64,10 @@ for calculator in $calculators; do
   kinds=$(sorted $kinds scenario)
   today=
   takes "$calculator" --today-at 3 && today=--today-at
-  flags=$(sorted $boxes --as $solving $today --with-inputs --help)
+  # The lender's terms, where the usage lists them under their heading.
+  lender=$(sed -n "/^Lender's terms/,\$p" <<<"$usage" | grep -oE '^  --[a-z-]+ [A-Z]' |
+    awk '{print $1}')
+  flags=$(sorted $boxes --as $solving $today $lender --with-inputs --help)
 
   same "$calculator's own name" "$calculator" "$(offered tallybrook-report "${calculator:0:${#calculator}-1}" | grep -x "$calculator")"
   same "$calculator's flags" "$flags" "$(offered tallybrook-report "$calculator" --)"
@@ -89,6 +94,22 @@ for calculator in $calculators; do
   same "$calculator --as scenario --as save --n" "" \
     "$(offered tallybrook-report "$calculator" --as scenario --as save --n)"
 
+  # After each of the lender's flags, the words its parser names where it
+  # refuses another (none where it takes a date or a figure), or a file
+  # where the usage says it reads one (below, in the scratch folder). A list
+  # of NAMES is typed.
+  word_flag= word=
+  for flag in $lender; do
+    grep -qE "^  $flag (FILE|NAMES)" <<<"$usage" && continue
+    words=$("$report" "$calculator" "$flag" nosuch 2>&1 >/dev/null |
+      sed -n 's/.*"nosuch" is not one of //p' | sed 's/, /\n/g')
+    same "$calculator $flag" "$(sorted $words)" "$(offered tallybrook-report "$calculator" "$flag" '')"
+    same "$calculator $flag=" "$(sorted $words)" \
+      "$(offered tallybrook-report "$calculator" "$flag" = '')"
+    [[ -z $word_flag && -n $words ]] && word_flag=$flag word=$(head -1 <<<"$words")
+  done
+  [[ -z $lender || -n $word_flag ]] || fail "$calculator: no lender's flag takes a word"
+
   # The boxes to solve for or to vary, and the outcomes the parser names.
   [[ -n $solving ]] || continue
   keys=$(sed 's/^--//' <<<"$boxes")
@@ -106,6 +127,31 @@ for calculator in $calculators; do
     "$(offered tallybrook-report "$calculator" --grid '')"
   same "$calculator --target OUTCOME=" "" \
     "$(offered tallybrook-report "$calculator" --target "$(head -1 <<<"$outcomes")" = '')"
+
+  # Under the terms (one of them on the line, before or after), the outcomes
+  # that the parser names under them, and the boxes with those that the
+  # usage says a solve also varies under them, each one the parser takes.
+  [[ -n $lender ]] || continue
+  terms_outcomes=$("$report" "$calculator" "$word_flag" "$word" --solve "$(head -1 <<<"$keys")" \
+    --target nosuch=1 2>&1 | sed -n 's/.*(its outcomes: \(.*\))$/\1/p' |
+    grep -oE '(^|, )[a-z0-9-]+ \(' | tr -d ', (')
+  also=$(tr -s ' \n' ' ' <<<"$usage" | grep -oE 'Under the terms, --solve and --grid also vary [a-z0-9-]+' |
+    awk '{print $NF}')
+  [[ -n $terms_outcomes && -n $also ]] || fail "$calculator: nothing said of a solve under the terms"
+  [[ $(sorted $terms_outcomes) != "$(sorted $outcomes)" ]] ||
+    fail "$calculator: the same outcomes with the terms and without them"
+  for key in $also; do
+    "$report" "$calculator" "$word_flag" "$word" --solve "$key" --target nosuch=1 2>&1 |
+      grep -q 'has no box' && fail "$calculator's parser has no box $key under the terms"
+  done
+  same "$calculator $word_flag $word --solve" "$(sorted $keys $also)" \
+    "$(offered tallybrook-report "$calculator" "$word_flag" "$word" --solve '')"
+  same "$calculator --solve rate $word_flag=$word --target" "$(equals $terms_outcomes)" \
+    "$(offered tallybrook-report "$calculator" --solve rate "$word_flag" = "$word" --target '')"
+  same "$calculator $word_flag $word --outcome" "$(sorted $terms_outcomes)" \
+    "$(offered tallybrook-report "$calculator" "$word_flag" "$word" --outcome '')"
+  same "$calculator $word_flag $word --grid" "$(equals $keys $also)" \
+    "$(offered tallybrook-report "$calculator" "$word_flag" "$word" --grid '')"
 done
 same "an unknown calculator" "" "$(offered tallybrook-report nosuch --)"
 "$report" savings --scenario x.toml 2>/dev/null
@@ -159,7 +205,26 @@ cases=(
   "tallybrook-report compare home.toml |home.toml nest.toml plans"
   "tallybrook-report compare home.toml --|$compare_flags"
   "tallybrook-report compare --as |$compare_kinds"
+  "tallybrook-report amortization --check-statement |home.toml nest.toml notes.txt pipe.toml plans"
+  "tallybrook-report amortization --check-statement=n|nest.toml notes.txt"
 )
+# Lines whose offers bash's are held to the parser above, which zsh and
+# fish offer as well.
+as_bash=(
+  "tallybrook-report amortization --basis "
+  "tallybrook-report loan --frequency=semi"
+  "tallybrook-report comparison --payment-rounding "
+  "tallybrook-report amortization --date-format "
+  "tallybrook-report amortization --loan-date "
+  "tallybrook-report loan --basis 30/360 --solve "
+  "tallybrook-report comparison --frequency=weekly --target "
+  "tallybrook-report amortization --lump 2028-01-01=5 --grid "
+  "tallybrook-report loan --solve rate --skip 2027-03-01 --target "
+  "tallybrook-report --scenario home.toml --compounding period --outcome "
+)
+same "a scenario's calculator under the terms" \
+  "$(offered tallybrook-report loan --compounding period --outcome '')" \
+  "$(offered tallybrook-report --scenario home.toml --compounding period --outcome '')"
 
 # The words of a typed line as bash gives them to the completion: split at
 # blanks, and at each equals sign, which is a word of its own.
@@ -216,11 +281,14 @@ for shell in "${shells[@]}"; do
     line=${case%%|*}
     same "$shell: \"$line\"" "$(sorted ${case#*|})" "$("${shell}_offered" "$line")"
   done
-  # Each calculator's flags, as bash offers them.
+  # Each calculator's flags, and the lines above, as bash offers them.
   if [[ $shell != bash ]]; then
     for calculator in $calculators; do
       same "$shell: \"$calculator --\"" "$(offered tallybrook-report "$calculator" --)" \
         "$("${shell}_offered" "tallybrook-report $calculator --")"
+    done
+    for line in "${as_bash[@]}"; do
+      same "$shell: \"$line\"" "$(bash_offered "$line")" "$("${shell}_offered" "$line")"
     done
   fi
 done
@@ -272,6 +340,14 @@ if command -v fish >/dev/null; then
     same "fish: \"$line --grid \"" "$(equals_of <<<"$boxes")" "$(described "$line --grid ")"
     same "fish: \"$line --outcome \"" "$titles" "$(described "$line --outcome ")"
     same "fish: \"$line --target \"" "$(equals_of <<<"$titles")" "$(described "$line --target ")"
+  done
+  # Each word of a lender's flag has its own description (a statement's
+  # file is a file as fish shows it).
+  usage=$("$report" amortization --help)
+  for flag in $(sed -n "/^Lender's terms/,\$p" <<<"$usage" | grep -oE '^  --[a-z-]+ [A-Z]+' |
+    awk '$2 != "FILE" {print $1}'); do
+    [[ -n $(offered tallybrook-report amortization "$flag" '') ]] &&
+      apart "tallybrook-report amortization" "$flag" distinct
   done
   apart "tallybrook-report compare" --as distinct
   apart tallybrook-report --scenario
