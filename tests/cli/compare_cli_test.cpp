@@ -240,6 +240,10 @@ TEST_F(Compare, AScenarioUnderTheTermsShowsWhatItsSingleCallShows) {
   EXPECT_EQ(cell("Payoff on 2035-06-30", "payoff"),
             payoff.out.substr(22, payoff.out.find('\n') - 22));
   EXPECT_EQ(cell("Payoff on 2035-06-30", "lump"), "");
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                          [](const auto& row) { return row[0].rfind("Payoff", 0) == 0; }),
+            1)
+      << "no payoff where no scenario has its date";
   for (const char* label : {"Total interest", "Payments made", "Last payment", "Months saved"})
     EXPECT_EQ(cell(label, "payoff"), cell(label, "lump")) << label;
   // The loan's payment box and the comparison's boxes.
@@ -277,6 +281,23 @@ TEST_F(Compare, AScenarioUnderTheTermsShowsWhatItsSingleCallShows) {
                            "\nLump sums\t\t\t5,000.00 on 2032-01-15 *\n",
                            "\nInterest basis\tmonthly\tmonthly\tmonthly\n"})
     EXPECT_NE(screen.out.find(line), std::string::npos) << line << screen.out;
+  // Saved, each line's cells end where the names above them end, the wide
+  // lines of the terms too.
+  const Result saved =
+      Run({"compare", file["monthly"], file["biweekly"], file["lump"], "--as", "save"});
+  std::istringstream lines(saved.out);
+  std::string names;
+  std::map<std::string, std::string> line;
+  for (std::string text; std::getline(lines, text);) {
+    if (names.empty() && text.find(" monthly ") != std::string::npos) names = text;
+    line[text.substr(0, text.find("  "))] = text;
+  }
+  ASSERT_NE(names.find(" lump"), std::string::npos) << saved.out;
+  for (const char* label : {"Payment frequency", "Lump sums", "Total interest"})
+    EXPECT_EQ(line[label].size(), names.size()) << line[label];
+  EXPECT_EQ(line["Payment frequency"].find("accelerated-biweekly *") + 22,
+            names.find(" biweekly") + 9)
+      << line["Payment frequency"];
 }
 
 // A scenario under the terms that its single call refuses is refused with
