@@ -310,8 +310,17 @@ TEST_F(Compare, AScenarioUnderTheTermsIsCheckedAsItsSingleCallChecksIt) {
   const std::string good = Kept(loan, "good");
   const std::string holiday = Kept(test::With(loan, {"--skip", "2027-03-02"}), "holiday");
   const std::string early = Kept(test::With(loan, {"--rate-change", "2026-01-01=7"}), "early");
+  // The comparison's loan without its lump sum is never paid off at 9 %
+  // on the same payment, though the one with it is.
+  const Args risen = {"--payment",     "1300",         "--on-rate-change", "keep-payment",
+                      "--rate-change", "2030-01-01=9", "--lump",           "2028-01-15=80000"};
+  const std::string original = Kept(
+      test::With(test::With({"comparison"}, {loan.begin() + 1, loan.end()}), risen), "original");
+  ASSERT_EQ(
+      Run(test::With(test::With({"amortization"}, {loan.begin() + 1, loan.end()}), risen)).status,
+      0);
   std::string said;
-  for (const std::string& file : {holiday, early}) {
+  for (const std::string& file : {holiday, early, original}) {
     const Result single = Run({"--scenario", file});
     ASSERT_EQ(single.status, 1);
     ASSERT_NE(single.err, "");
@@ -320,7 +329,7 @@ TEST_F(Compare, AScenarioUnderTheTermsIsCheckedAsItsSingleCallChecksIt) {
   }
   for (const char* as : {"screen", "csv", "pdf"}) {
     SCOPED_TRACE(as);
-    const Result r = Run({"compare", good, holiday, early, "--as", as});
+    const Result r = Run({"compare", good, holiday, early, original, "--as", as});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, said);
