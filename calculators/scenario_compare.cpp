@@ -10,6 +10,11 @@
 
 #include "accounts/todays_money.h"
 #include "calculators/solver.h"
+#include "loans/lender_document.h"
+#include "loans/lender_outcomes.h"
+#include "loans/lender_report.h"
+#include "loans/lender_schedule.h"
+#include "loans/loan_input.h"
 #include "output/csv_record.h"
 #include "output/document_figures.h"
 #include "storage/figures.h"
@@ -18,6 +23,8 @@ namespace tb {
 namespace {
 
 constexpr const char* kTodaysBalance = "balance in today's money";
+// The comparison's box of the total interest's difference.
+constexpr int kInterestSavedBox = 111;
 constexpr int kLabelWidth = 28;
 constexpr int kCellWidth = 18;
 
@@ -31,6 +38,167 @@ std::vector<std::vector<std::string>> TableRows(const Calculator& calculator,
 }
 
 std::vector<bool> AllGiven(const Scenario& s) { return s.given; }
+
+// Whether the scenario is computed as a lender computes it: its file has
+// [terms] and its calculator takes them.
+bool UnderTerms(const Scenario& s) {
+  return s.terms.given && LenderSolveCalculator(s.calculator->key) != nullptr;
+}
+
+// The lender's schedule of a scenario under the terms, as a single call of it
+// runs it: the payment box is the one given, or the level payment where the
+// file leaves it out.
+LenderSchedule LenderScheduleOf(const Scenario& s) {
+  const bool paymentGiven = loan_field::kPayment < s.given.size() && s.given[loan_field::kPayment];
+  return RunLenderTerms(s.texts, paymentGiven, s.terms);
+}
+
+// One outcome of one scenario: the row it belongs in, and its figure.
+struct ScenarioOutcome {
+  std::string row;    // the row's identity: the key, or what tells one meaning apart
+  std::string title;  // the row's label, in a sentence
+  FieldKind kind;
+  std::optional<double> value;
+  std::string plain;  // as OutcomeText writes the value
+};
+
+// The outcomes of a classic scenario: its calculator's own, by key.
+std::vector<ScenarioOutcome> ClassicOutcomes(const Scenario& s) {
+  std::vector<ScenarioOutcome> out;
+  for (const Outcome& o : s.calculator->outcomes) {
+    ScenarioOutcome entry{o.key, o.title, o.kind, o.value(s.texts), ""};
+    if (entry.value) entry.plain = OutcomeText(o, *entry.value);
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+// The payment of a schedule under the terms shares the row of a classic
+// loan's monthly payment only where it is paid monthly; a payment of
+// another frequency is another figure, in a row of its own (biweekly and
+// accelerated biweekly share one: both are paid every 14 days).
+std::pair<std::string, std::string> PaymentRow(Frequency frequency) {
+  switch (frequency) {
+    case Frequency::Monthly:
+      return {"payment", "monthly payment"};
+    case Frequency::SemiMonthly:
+      return {"payment/semi-monthly", "semi-monthly payment"};
+    case Frequency::Biweekly:
+    case Frequency::AcceleratedBiweekly:
+      return {"payment/biweekly", "biweekly payment"};
+    case Frequency::Weekly:
+      return {"payment/weekly", "weekly payment"};
+  }
+  return {"payment", "monthly payment"};
+}
+
+// The outcomes of a scenario under the terms, each read from its lender's
+// schedule (LenderOutcomeOf), in the order of the calculator's declaration
+// under the terms. Their keys mean what the classic keys mean, and share
+// their rows: the total interest, the last payment and the months saved
+// (against the same loan paid monthly without its additional principal);
+// the payment only as PaymentRow says; and the comparison's interest saved
+// (by its additional principal and lump sums). The payoff is the payoff on
+// its scenario's date, in a row of that date ("Payoff on 2031-06-30"), and
+// none where the scenario has no payoff date.
+std::vector<ScenarioOutcome> LenderOutcomes(const Scenario& s) {
+  std::vector<ScenarioOutcome> out;
+  const LenderSchedule schedule = LenderScheduleOf(s);
+  // The comparison's interest saved is its single call's difference of the
+  // total interest, with and without the additional principal and lump
+  // sums, as the classic comparison's is.
+  if (std::string(s.calculator->key) == "comparison" && schedule.refusals.empty()) {
+    const Outcome* saved = s.calculator->FindOutcome("interest-saved");
+    const LenderSchedule plain = ComputeLenderSchedule(WithoutExtraPrincipal(schedule.loan));
+    if (saved && plain.refusals.empty())
+      for (const LenderBox& box : LenderComparisonBoxes(plain, schedule))
+        if (box.id == kInterestSavedBox) {
+          ScenarioOutcome entry{saved->key, saved->title, saved->kind,
+                                std::strtod(box.text.c_str(), nullptr), ""};
+          entry.plain = OutcomeText(*saved, *entry.value);
+          out.push_back(std::move(entry));
+        }
+  }
+  for (const Outcome& o : LenderSolveCalculator(s.calculator->key)->outcomes) {
+    ScenarioOutcome entry{o.key, o.title, o.kind, std::nullopt, ""};
+    if (entry.row == "payment") {
+      std::tie(entry.row, entry.title) = PaymentRow(s.terms.frequency);
+    } else if (entry.row == "payoff") {
+      if (!s.terms.payoffOn) continue;
+      entry.title = "payoff on " + IsoText(*s.terms.payoffOn);
+      entry.row = "payoff@" + IsoText(*s.terms.payoffOn);
+    }
+    if ((entry.value = LenderOutcomeOf(o.key, schedule)))
+      entry.plain = OutcomeText(o, *entry.value);
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
+std::vector<ScenarioOutcome> OutcomesOf(const Scenario& s) {
+  return UnderTerms(s) ? LenderOutcomes(s) : ClassicOutcomes(s);
+}
+
+// One line of a scenario's terms as the inputs list them (TermInputs): the
+// term, which of its kind it is (the second lump sum), its figure as a
+// reader expects it and its plain text, as the scenario holds it.
+struct TermLine {
+  TermKey key;
+  std::size_t index;
+  std::string name;
+  std::string figure;
+  std::string plain;
+};
+
+std::vector<TermLine> TermLines(const LenderTerms& terms) {
+  std::vector<TermLine> lines;
+  std::array<std::size_t, static_cast<std::size_t>(TermKey::PayoffOn) + 1> seen{};
+  for (DocumentInput& input : TermInputs(terms)) {
+    const TermSpec* spec = nullptr;
+    for (const TermSpec& named : TermSpecs())
+      if (TermBoxName(named.key) == input.name) spec = &named;
+    if (!spec) continue;
+    const std::size_t k = seen[static_cast<std::size_t>(spec->key)]++;
+    std::string plain;
+    switch (spec->key) {
+      case TermKey::RateChange:
+        plain = terms.rateChanges[k].rate + " from " + IsoText(terms.rateChanges[k].date);
+        break;
+      case TermKey::Lump:
+        plain = terms.lumps[k].amount + " on " + IsoText(terms.lumps[k].date);
+        break;
+      default:
+        // A date or a word is its own plain text.
+        plain = input.figure;
+    }
+    lines.push_back(
+        {spec->key, k, std::move(input.name), std::move(input.figure), std::move(plain)});
+  }
+  return lines;
+}
+
+// The balance line of a scenario under the terms, from its lender schedule:
+// a row at 1/12 plus the years from the first payment to the row's date, so
+// that the first payment stands where a classic schedule's first month
+// stands and the rows of a monthly loan fall on the same twelfths. The
+// years are counted in months: the whole months from the first payment
+// (WholeMonthsBetween), and of the month after them the share of its days
+// that have passed, each over 12.
+ChartSeries LenderBalanceLine(const Scenario& s) {
+  ChartSeries line{s.name, ChartSeriesKind::Line, {}, {}, kNoColumn};
+  const LenderSchedule schedule = LenderScheduleOf(s);
+  if (!schedule.refusals.empty() || schedule.rows.empty()) return line;
+  const Date first = schedule.rows.front().date;
+  for (const LenderRow& row : schedule.rows) {
+    const int months = WholeMonthsBetween(first, row.date);
+    const Date from = MonthDay(first.Year(), first.Month(), months, first.Day());
+    const Date to = MonthDay(first.Year(), first.Month(), months + 1, first.Day());
+    const double part = static_cast<double>(DaysBetween(from, row.date)) / DaysBetween(from, to);
+    line.x.push_back((1 + months + part) / 12);
+    line.values.push_back(static_cast<double>(row.balance) / 100);
+  }
+  return line;
+}
 
 // The rows of the scenario's schedule as a single call shows them.
 std::vector<std::vector<std::string>> ScheduleRows(const Scenario& s,
@@ -75,10 +243,21 @@ std::array<std::pair<const char*, const std::vector<CompareRow>*>, 3> Parts(
 }  // namespace
 
 std::vector<std::string> ScenarioRefusals(const Scenario& s, const std::string& source) {
-  if (s.terms.given) return {source + ": " + kTermsNotCompared};
   const Calculator& c = *s.calculator;
+  std::vector<std::string> messages;
+  if (UnderTerms(s)) {
+    // As a single call under the terms refuses it: the schedule's refusals,
+    // and for the comparison those of its original loan too.
+    const LenderSchedule schedule = LenderScheduleOf(s);
+    std::vector<LenderRefusal> refusals = schedule.refusals;
+    if (refusals.empty() && std::string(c.key) == "comparison")
+      refusals = ComputeLenderSchedule(WithoutExtraPrincipal(schedule.loan)).refusals;
+    for (const LenderRefusal& refusal : refusals)
+      messages.push_back(source + ": " + refusal.message);
+    return messages;
+  }
   const ReportKind kind = c.Offers(ReportKind::Screen) ? ReportKind::Screen : c.offers.front();
-  std::vector<std::string> messages = c.run(s.texts, AllGiven(s), kind, {}).refusals;
+  messages = c.run(s.texts, AllGiven(s), kind, {}).refusals;
   for (std::string& message : messages) message = source + ": " + message;
   return messages;
 }
@@ -116,23 +295,55 @@ ScenarioComparison CompareScenarios(const std::vector<Scenario>& scenarios,
     out.inputs.push_back(std::move(row));
   }
 
-  // Outcomes by key, each from its scenario's own calculator.
-  std::vector<const Outcome*> outcomes;
-  for (const Scenario& s : scenarios)
-    for (const Outcome& o : s.calculator->outcomes)
+  // The terms after the boxes: a row for each line of the terms as the
+  // inputs list them, the second lump sum in a row of its own, in the order
+  // of the terms; a scenario without terms has none of them. A scenario
+  // under the terms that lacks a line the first one has (a lump sum, a
+  // loan's date) differs from it there too.
+  std::vector<std::vector<TermLine>> terms(n);
+  std::vector<std::pair<TermKey, std::size_t>> termRows;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (!UnderTerms(scenarios[j])) continue;
+    out.underTerms = true;
+    terms[j] = TermLines(scenarios[j].terms);
+    for (const TermLine& line : terms[j]) termRows.emplace_back(line.key, line.index);
+  }
+  std::sort(termRows.begin(), termRows.end());
+  termRows.erase(std::unique(termRows.begin(), termRows.end()), termRows.end());
+  for (const auto& [key, index] : termRows) {
+    CompareRow row = Row(TermBoxName(key), n);
+    for (std::size_t j = 0; j < n; ++j)
+      for (const TermLine& line : terms[j])
+        if (line.key == key && line.index == index) {
+          row.cells[j] = line.figure;
+          row.plain[j] = line.plain;
+        }
+    for (std::size_t j = 1; j < n; ++j)
+      row.marked[j] =
+          UnderTerms(scenarios[0]) && UnderTerms(scenarios[j]) && row.cells[j] != row.cells[0];
+    out.inputs.push_back(std::move(row));
+  }
+
+  // Outcomes by row, in the order in which the scenarios first have them,
+  // each from its scenario's own calculator, or from its lender schedule.
+  std::vector<std::vector<ScenarioOutcome>> own(n);
+  for (std::size_t j = 0; j < n; ++j) own[j] = OutcomesOf(scenarios[j]);
+  std::vector<const ScenarioOutcome*> outcomes;
+  for (const std::vector<ScenarioOutcome>& list : own)
+    for (const ScenarioOutcome& o : list)
       if (std::none_of(outcomes.begin(), outcomes.end(),
-                       [&o](const Outcome* seen) { return std::string(seen->key) == o.key; }))
+                       [&o](const ScenarioOutcome* seen) { return seen->row == o.row; }))
         outcomes.push_back(&o);
   std::vector<std::vector<std::optional<double>>> values;
   std::vector<FieldKind> kinds;
-  for (const Outcome* o : outcomes) {
+  for (const ScenarioOutcome* o : outcomes) {
     CompareRow row = Row(Capitalized(o->title), n);
     std::vector<std::optional<double>> v(n);
     for (std::size_t j = 0; j < n; ++j)
-      if (const Outcome* own = scenarios[j].calculator->FindOutcome(o->key))
-        if ((v[j] = own->value(scenarios[j].texts))) {
-          row.plain[j] = OutcomeText(*own, *v[j]);
-          row.cells[j] = OutcomeFigure(own->kind, row.plain[j]);
+      for (const ScenarioOutcome& mine : own[j])
+        if (mine.row == o->row && (v[j] = mine.value)) {
+          row.plain[j] = mine.plain;
+          row.cells[j] = OutcomeFigure(mine.kind, row.plain[j]);
         }
     out.outcomes.push_back(std::move(row));
     values.push_back(std::move(v));
@@ -197,13 +408,22 @@ std::string ComparisonReport(const ScenarioComparison& c) {
   for (const auto& part : Parts(c))
     for (const CompareRow& row : *part.second)
       labels = std::max(labels, static_cast<int>(row.label.size()) + 2);
+  // The cells' columns as wide as a figure needs; under the terms, as wide
+  // as the widest cell.
+  int widths = kCellWidth;
+  if (c.underTerms)
+    for (const std::string& item : ComparisonItems(c)) {
+      const std::vector<std::string> shown = ItemCells(item);
+      for (std::size_t j = 1; j < shown.size(); ++j)
+        widths = std::max(widths, static_cast<int>(shown[j].size()) + 1);
+    }
   std::string out = "                 Scenarios Side by Side\n\n";
   for (const std::string& item : ComparisonItems(c)) {
     const std::vector<std::string> cells = ItemCells(item);
     std::string line;
     for (std::size_t j = 0; j < cells.size(); ++j)
       line += j == 0 ? Format("%-*s", labels, cells[j].c_str())
-                     : Format(" %*s", kCellWidth - 1, cells[j].c_str());
+                     : Format(" %*s", widths - 1, cells[j].c_str());
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\n";
   }
@@ -232,6 +452,11 @@ ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios) {
   for (const Scenario& s : scenarios) {
     const int column = s.calculator->balanceColumn;
     if (column < 0) continue;
+    if (UnderTerms(s)) {
+      ChartSeries line = LenderBalanceLine(s);
+      if (!line.values.empty()) chart.series.push_back(std::move(line));
+      continue;
+    }
     // The first cell of a row is its year or its month; a payment's row is
     // a month.
     const RowPeriod rowsAre = s.calculator->rows;
@@ -261,8 +486,10 @@ ReportDocument ComparisonDocument(const ScenarioComparison& c,
   document.title = "Scenarios Side by Side";
   document.program = DocumentProgram();
   for (const Scenario& s : scenarios) {
-    document.inputs.emplace_back(
-        s.name, s.notes.empty() ? s.calculator->title : s.calculator->title + (": " + s.notes));
+    // A scenario under the terms says which, as its schedule's title does.
+    std::string what = s.calculator->title;
+    if (UnderTerms(s)) what += " (" + LenderTermsWords(s.terms) + ")";
+    document.inputs.emplace_back(s.name, s.notes.empty() ? what : what + ": " + s.notes);
     // The calculators compared, each once.
     const std::string title = s.calculator->title;
     if (("; " + document.subject + "; ").find("; " + title + "; ") == std::string::npos)

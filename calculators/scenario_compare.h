@@ -8,11 +8,15 @@
 // calculators declares (a calculator that lacks it leaves its cell empty),
 // then each outcome's difference from the first scenario. Every cell of an
 // outcome is what a single call of its scenario gives: the calculator's own
-// outcome, never a second formula. The table, its print and its save show
-// the figures as a reader expects them ("25,000.00", "6.50 %"); CSV keeps
-// every cell a plain number and leaves the marks out. The chart holds one
-// balance line per scenario by year, from the rows its schedule shows. It
-// reads no file and shows nothing.
+// outcome, never a second formula. A loan's scenario under the lender's
+// terms (a file with [terms]) adds a row for each line of its terms, and its
+// outcomes are read from its lender schedule (loans/lender_outcomes.h), as
+// a single call of it computes them; it shares the rows of the classic
+// outcomes that mean the same. The table, its print and its save show the
+// figures as a reader expects them ("25,000.00", "6.50 %"); CSV keeps every
+// cell a plain number and leaves the marks out. The chart holds one balance
+// line per scenario by year, from the rows its schedule shows. It reads no
+// file and shows nothing.
 #pragma once
 
 #include <string>
@@ -41,6 +45,10 @@ struct ScenarioComparison {
   std::vector<CompareRow> inputs;
   std::vector<CompareRow> outcomes;
   std::vector<CompareRow> differences;  // the first scenario's cells are empty
+  // Whether a scenario is under the lender's terms, whose lines ("20,000.00
+  // on 2030-01-15") are wider than a figure: print and save then widen the
+  // columns to the widest cell.
+  bool underTerms = false;
 };
 
 // The messages of the check that refuses the figures of `scenario`, as a
@@ -49,12 +57,10 @@ struct ScenarioComparison {
 // check accepts them. A comparison is made of accepted scenarios only: a
 // refused one would leave its outcomes empty, as if its calculator lacked
 // them.
-// A scenario under the lender's terms is refused with kTermsNotCompared:
-// its outcomes are the calculator's own, which know no terms.
+// A scenario under the lender's terms is checked as its single call checks
+// it: the refusals of its lender schedule (and, for the comparison, of its
+// original loan's).
 std::vector<std::string> ScenarioRefusals(const Scenario& scenario, const std::string& source);
-inline constexpr const char* kTermsNotCompared =
-    "the scenario holds the lender's terms, which scenarios side by side do not follow (yet); "
-    "run it alone";
 
 // The comparison of `scenarios` (at least one), with `options` (today's
 // money adds the row of the balance at the end in today's money).
@@ -74,7 +80,9 @@ std::string ComparisonReport(const ScenarioComparison& comparison);
 std::string ComparisonCsv(const ScenarioComparison& comparison);
 
 // One balance line per scenario by year (a month's row at month/12), named by
-// the scenario; none for a scenario whose schedule shows no balance.
+// the scenario; none for a scenario whose schedule shows no balance. A
+// schedule under the terms has its line from its lender schedule's rows,
+// each at 1/12 plus the years from the first payment to its date.
 ScheduleChart ComparisonChart(const std::vector<Scenario>& scenarios);
 
 // The comparison as a document to hand over: the scenarios' names and notes

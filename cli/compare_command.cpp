@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "cli/pdf_writer.h"
 #include "cli/shown_text.h"
+#include "loans/lender_document.h"
 #include "output/report_inputs.h"
 
 namespace tb {
@@ -79,8 +80,6 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   for (const std::string& file : files) {
     const ScenarioRead read = ReadScenarioFile(file);
     if (!read.ok) return Fault(err, read.error);
-    // Not offered, as a report that the call cannot make.
-    if (read.scenario.terms.given) return Fault(err, file + ": " + kTermsNotCompared);
     scenarios.push_back(read.scenario);
   }
   // Figures that a single call refuses are refused here too, every file's
@@ -121,7 +120,7 @@ int RunCompareCall(const std::vector<std::string>& args, const ReportRequest& re
   if (request.withInputs)
     for (const Scenario& s : scenarios)
       bytes += "\n" + (as == "screen" ? Shown(s.name) : s.name) +
-               InputsBlock(*s.calculator, s.texts, request.options);
+               InputsBlock(*s.calculator, s.texts, request.options, TermInputs(s.terms));
 
   errno = 0;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();

@@ -280,7 +280,24 @@ std::string LenderManualSection() {
       "    \\-\\-month 2 \\-\\-year 2027 \\-\\-loan\\-date 2027\\-01\\-15 \\-\\-basis actual/365 "
       "\\e\n"
       "    \\-\\-payoff\\-on 2031\\-06\\-30\n"
-      ".EE\n";
+      ".EE\n"
+      ".PP\n"
+      "\\fBcompare\\fR sets such scenarios side by side with each other and with classic\n"
+      "ones. A scenario whose own call refuses its figures or terms gives the same messages,\n"
+      "each after its file's name (status 1). Each line of its terms is a row of the inputs,\n"
+      "named as in the list of inputs (a row for each rate change, lump sum and holiday),\n"
+      "marked \\(lq*\\(rq where it differs from the first scenario's terms. Its outcomes are\n"
+      "read from its schedule under the terms, as its own call writes them: the total\n"
+      "interest, the payments made (a holiday is none), the first and the last payment, the\n"
+      "months saved against the same loan paid monthly without its additional principal\n"
+      "and lump sums, the comparison's interest saved, and the payoff in a row of its date\n"
+      "(\\(lqPayoff on 2031\\-06\\-30\\(rq) where the scenario has one. The total interest, the\n"
+      "last payment, the months saved and the interest saved share the rows of a classic\n"
+      "scenario's; the payment shares the monthly payment's row where it is paid monthly,\n"
+      "and has a row of its own for each other frequency (\\(lqBiweekly payment\\(rq, accelerated\n"
+      "or not). The chart draws its balance after each payment, the first at a twelfth of a\n"
+      "year, where a classic schedule's first month stands, each later one the years after\n"
+      "the first payment.\n";
   return out + LenderSolveManual();
 }
 

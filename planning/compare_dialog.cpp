@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <algorithm>
@@ -23,6 +24,33 @@ namespace {
 CompareFileChooser& Chooser() {
   static CompareFileChooser chooser;
   return chooser;
+}
+
+// The table's tab stops in dialog units: the labels' column, then a column
+// per scenario.
+const std::vector<int> kTabStops = {110, 180, 250, 320};
+constexpr int kLabelStop = 110;
+constexpr int kColumnUnits = 70;
+
+// The tab stops for `items`: the classic ones, or under the lender's terms,
+// whose lines ("20,000.00 on 2030-01-15 *") are wider than a figure, a
+// column as wide as the widest cell and a blank, so that every cell stands
+// under its scenario's name.
+std::vector<int> TabStopsFor(const ScenarioComparison& comparison,
+                             const std::vector<std::string>& items, const QFont& font, int baseX) {
+  if (!comparison.underTerms || baseX <= 0) return kTabStops;
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const std::string& item : items) {
+    const QStringList cells = QString::fromStdString(item).split(QLatin1Char('\t'));
+    for (qsizetype j = 1; j < cells.size(); ++j)
+      widest = std::max(widest, metrics.horizontalAdvance(cells[j] + QLatin1Char(' ')));
+  }
+  const int column = std::max(kColumnUnits, (widest * 4 + baseX - 1) / baseX);
+  std::vector<int> stops;
+  for (std::size_t j = 0; j < comparison.names.size(); ++j)
+    stops.push_back(kLabelStop + static_cast<int>(j) * column);
+  return stops;
 }
 
 }  // namespace
@@ -51,7 +79,7 @@ CompareDial::CompareDial(QWidget* parent)
 void CompareDial::SetupWindow() {
   PlaceOnDesktop(*this, 0, 0);
   if (ListBox* table = TableControl(kTable)) {
-    table->SetTabStops({110, 180, 250, 320});
+    table->SetTabStops(kTabStops);
     // A screen reader reads it as a table: a column per scenario under its
     // name, each row under the words that start it.
     table->SetTitledByItself();
@@ -122,9 +150,12 @@ void CompareDial::Refresh() {
   ListBoxBase* table = ListBoxControl(kTable);
   if (!table) return;
   table->ClearList();
-  if (!scenarios_.empty())
-    for (const std::string& item : ComparisonItems(CompareScenarios(scenarios_, {})))
-      table->AddString(item);
+  if (!scenarios_.empty()) {
+    const ScenarioComparison comparison = CompareScenarios(scenarios_, {});
+    const std::vector<std::string> items = ComparisonItems(comparison);
+    table->SetTabStops(TabStopsFor(comparison, items, table->Widget()->font(), BaseX()));
+    for (const std::string& item : items) table->AddString(item);
+  }
   for (int id : {109, 103, kCsv, kRemove})
     if (QWidget* w = Control(id)) w->setEnabled(!scenarios_.empty());
 

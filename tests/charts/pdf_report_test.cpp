@@ -7,11 +7,14 @@
 // title, the rows as the table shows them, the chart on a landscape page of
 // its own, the page numbers; a name that cannot be written is said.
 #include <QApplication>
+#include <QChartView>
+#include <QLineSeries>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <regex>
 
 #include "accounts/savings.h"
@@ -272,6 +275,88 @@ TEST_F(SaveAsPdf, TheScenariosSideBySideWriteTheirTableAndTheirChart) {
   }
   std::remove("low.toml");
   std::remove("high.toml");
+}
+
+// Scenarios under the lender's terms: the PDF holds their terms' rows and
+// outcomes as the window shows them, and the chart a line for each
+// schedule from its rows by date, the first payment at a twelfth of a year
+// and the accelerated one paid off 65 months before the monthly one.
+// Rendered to compare_terms.png where TB_RENDER_DIR names a folder.
+TEST_F(SaveAsPdf, TheScenariosUnderTheTermsWriteTheirTermsAndTheirLines) {
+  const std::string loan =
+      "calculator = \"amortization\"\n[inputs]\nrate = \"6\"\namount = \"200000\"\n"
+      "month = \"2\"\nterm = \"360\"\nyear = \"2027\"\n[terms]\nfirst-date = \"2027-02-01\"\n";
+  std::ofstream("monthly.toml") << "name = \"Monthly\"\n" << loan;
+  std::ofstream("biweekly.toml") << "name = \"Biweekly\"\n"
+                                 << loan << "frequency = \"accelerated-biweekly\"\n";
+  std::ofstream("lump.toml") << "name = \"Lump sum\"\n"
+                             << loan
+                             << "[[terms.lump]]\ndate = \"2030-02-01\"\namount = \"20000\"\n";
+  CompareDial window(nullptr);
+  window.Create();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ListBox& table = *window.TableControl(CompareDial::kTable);
+  for (const char* file : {"monthly.toml", "biweekly.toml", "lump.toml"})
+    ASSERT_TRUE(window.AddScenario(file)) << file;
+  QApplication::processEvents();
+
+  auto* view = qobject_cast<QChartView*>(window.ChartView());
+  ASSERT_NE(view, nullptr) << "the chart is drawn";
+  std::map<std::string, QLineSeries*> lines;
+  for (QAbstractSeries* s : view->chart()->series())
+    lines[s->name().toStdString()] = qobject_cast<QLineSeries*>(s);
+  ASSERT_EQ(lines.size(), 3u);
+  for (const auto& [name, line] : lines) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(line->count(), 1);
+    EXPECT_DOUBLE_EQ(line->at(0).x(), 1.0 / 12);
+    EXPECT_DOUBLE_EQ(line->at(line->count() - 1).y(), 0);
+  }
+  EXPECT_EQ(lines["Monthly"]->count(), 360);
+  EXPECT_DOUBLE_EQ(lines["Monthly"]->at(359).x(), 30);
+  // Paid off on 3 July 2051, five months, two days and six years before the
+  // monthly loan's 1 January 2057: 24 years 5 months and 2 days of July's 31.
+  EXPECT_DOUBLE_EQ(lines["Biweekly"]->at(lines["Biweekly"]->count() - 1).x(),
+                   (1 + 24 * 12 + 5 + 2.0 / 31) / 12);
+  if (const char* dir = std::getenv("TB_RENDER_DIR")) {
+    // The terms' rows, then the outcomes.
+    const std::vector<std::string> items = table.Items();
+    const auto lumps = std::find_if(items.begin(), items.end(), [](const std::string& item) {
+      return item.rfind("Lump sums\t", 0) == 0;
+    });
+    table.setCurrentRow(static_cast<int>(lumps - items.begin()));
+    window.grab().save(QString::fromUtf8(dir) + "/compare_terms.png");
+    table.setCurrentRow(table.GetCount() - 1);
+    window.grab().save(QString::fromUtf8(dir) + "/compare_terms_outcomes.png");
+  }
+
+  table.setFocus();
+  name = "terms";
+  Choose(table, [&] { QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier); });
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  const std::string info = Shell("pdfinfo terms.pdf");
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << "the chart's page\n" << info;
+  const auto unmarked = [](std::string line) {
+    line.erase(std::remove(line.begin(), line.end(), '*'), line.end());
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    return OneSpaced(line);
+  };
+  const std::string text = unmarked(Shell("pdftotext -layout -f 1 -l 1 terms.pdf -"));
+  EXPECT_NE(text.find(" Payment frequency monthly accelerated-biweekly monthly\n"),
+            std::string::npos)
+      << text;
+  for (int i = 1; i < table.GetCount(); ++i) {
+    std::string row = unmarked(table.GetString(i));
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    EXPECT_NE(text.find(" " + row), std::string::npos) << row << "\n" << text;
+  }
+  EXPECT_NE(text.find("\nBiweekly: Loan amortization (monthly basis, accelerated-biweekly)\n"),
+            std::string::npos)
+      << "the scenario's terms named with it\n"
+      << text;
+  for (const char* f : {"monthly.toml", "biweekly.toml", "lump.toml", "terms.pdf"}) std::remove(f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // first scenario's figures, inputs are marked where they differ, and a bad
 // file or too few files are usage errors that name the file.
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -135,6 +136,213 @@ TEST_F(Compare, EachColumnsOutcomesAreThoseOfASingleCallOfItsScenario) {
   EXPECT_NE(screen.out.find("\nInitial balance\t25,000.00\t25,000.00\t25,000.00\t25,000.00\t\n"),
             std::string::npos)
       << screen.out;
+}
+
+// Whole months from one date to another (YYYY-MM-DD, no later day than the
+// 28th): a month counts once its day is reached.
+int MonthsBetween(const std::string& from, const std::string& to) {
+  const auto part = [](const std::string& date, std::size_t at, std::size_t n) {
+    return std::stoi(date.substr(at, n));
+  };
+  int months = (part(to, 0, 4) - part(from, 0, 4)) * 12 + part(to, 5, 2) - part(from, 5, 2);
+  if (part(to, 8, 2) < part(from, 8, 2)) --months;
+  return months;
+}
+
+// A column of whole cents summed, as "1234.56".
+std::string SummedCents(const std::vector<std::vector<std::string>>& rows, std::size_t column) {
+  long long cents = 0;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    std::string figure = rows[r][column];
+    figure.erase(figure.find('.'), 1);
+    cents += std::stoll(figure);
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%02lld", cents / 100, cents % 100);
+  return text;
+}
+
+// Scenarios under the lender's terms: each cell is what a single call of
+// its scenario writes (the interest column of its CSV summed, its payments
+// that are no holiday, its last row's payment, its --payoff-on line, the
+// loan's payment box, the comparison's difference of interest), the months
+// saved are counted by hand from the last dates of the CSVs, and a classic
+// scenario shares the rows that mean the same. The terms are rows of the
+// inputs, marked where they differ from the first scenario's.
+TEST_F(Compare, AScenarioUnderTheTermsShowsWhatItsSingleCallShows) {
+  const Args loan = {"--rate", "6",      "--amount", "200000", "--month",
+                     "2",      "--term", "360",      "--year", "2027"};
+  const Args monthly = test::With(loan, {"--first-date", "2027-02-01"});
+  const Args extras = test::With(
+      monthly, {"--lump", "2030-01-15=20000", "--lump", "2032-01-15=5000", "--skip", "2028-03-01"});
+  const std::vector<std::pair<std::string, Args>> plans = {
+      {"classic", test::With({"amortization"}, loan)},
+      {"monthly", test::With({"amortization"}, monthly)},
+      {"biweekly",
+       test::With(test::With({"amortization"}, monthly), {"--frequency", "accelerated-biweekly"})},
+      {"lump", test::With({"amortization"}, extras)},
+      {"payoff", test::With(test::With({"amortization"}, extras), {"--payoff-on", "2035-06-30"})},
+      {"loan", test::With({"loan"}, monthly)},
+      {"added", test::With(test::With({"comparison"}, monthly), {"--monthly", "100"})},
+  };
+  Args compare = {"compare"};
+  std::map<std::string, std::string> file;
+  for (const auto& [name, call] : plans) compare.push_back(file[name] = Kept(call, name));
+  const Result table = Run(test::With(compare, {"--as", "csv"}));
+  ASSERT_EQ(table.status, 0) << table.err;
+  const auto rows = Csv(table.out);
+  // The cell of the last row so labelled: the payment's box and its outcome
+  // share a label.
+  const auto cell = [&](const std::string& label, const std::string& plan) {
+    const auto row = std::find_if(rows.rbegin(), rows.rend(),
+                                  [&](const auto& r) { return !r.empty() && r[0] == label; });
+    for (std::size_t j = 0; j < plans.size(); ++j)
+      if (plans[j].first == plan && row != rows.rend()) return row->at(j + 1);
+    ADD_FAILURE() << "no row " << label << " or plan " << plan;
+    return std::string();
+  };
+  const auto single = [&](const std::string& plan) {
+    const Result r = Run({"--scenario", file[plan], "--as", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return Csv(r.out);
+  };
+
+  // The months saved are counted against the loan paid monthly, without its
+  // lump sums but with its holiday.
+  const Result plain = Run(
+      test::With(test::With({"amortization"}, monthly), {"--skip", "2028-03-01", "--as", "csv"}));
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  const std::map<std::string, std::string> paidOff = {{"monthly", single("monthly").back()[0]},
+                                                      {"biweekly", single("monthly").back()[0]},
+                                                      {"lump", Csv(plain.out).back()[0]}};
+  for (const std::string plan : {"monthly", "biweekly", "lump"}) {
+    SCOPED_TRACE(plan);
+    const auto own = single(plan);
+    ASSERT_EQ(own[0], (std::vector<std::string>{"Date", "Payment", "Interest", "Principal",
+                                                "Lump sum", "Balance"}));
+    EXPECT_EQ(cell("Total interest", plan), SummedCents(own, 2));
+    const auto holidays =
+        std::count_if(own.begin() + 1, own.end(), [](const auto& row) { return row[1] == "0.00"; });
+    EXPECT_EQ(cell("Payments made", plan), std::to_string(own.size() - 1 - holidays));
+    EXPECT_EQ(cell("Last payment", plan), own.back()[1]);
+    EXPECT_EQ(cell("Months saved", plan),
+              std::to_string(MonthsBetween(own.back()[0], paidOff.at(plan))));
+    // The payment on each date, in the row of its frequency.
+    const bool everyMonth = plan != "biweekly";
+    EXPECT_EQ(cell("Monthly payment", plan), everyMonth ? own[1][1] : "");
+    EXPECT_EQ(cell("Biweekly payment", plan), everyMonth ? "" : own[1][1]);
+  }
+  EXPECT_EQ(cell("Months saved", "biweekly"), "65") << "2051-07-03 to 2057-01-01";
+  // The payoff on its own date, as its call writes it; the payoff date moves
+  // nothing else.
+  const Result payoff = Run({"--scenario", file["payoff"]});
+  ASSERT_EQ(payoff.out.rfind("Payoff on 2035-06-30: ", 0), 0u) << payoff.out;
+  EXPECT_EQ(cell("Payoff on 2035-06-30", "payoff"),
+            payoff.out.substr(22, payoff.out.find('\n') - 22));
+  EXPECT_EQ(cell("Payoff on 2035-06-30", "lump"), "");
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                          [](const auto& row) { return row[0].rfind("Payoff", 0) == 0; }),
+            1)
+      << "no payoff where no scenario has its date";
+  for (const char* label : {"Total interest", "Payments made", "Last payment", "Months saved"})
+    EXPECT_EQ(cell(label, "payoff"), cell(label, "lump")) << label;
+  // The loan's payment box and the comparison's boxes.
+  EXPECT_EQ(cell("Monthly payment", "loan"), single("loan").at(1).at(1));
+  const auto added = single("added");
+  EXPECT_EQ(added[0][6], "Total Interest Paid (DIFFERENCE)");
+  EXPECT_EQ(cell("Interest saved", "added"), added[1][6]);
+  EXPECT_EQ(added[0][4], "Total Interest Paid (WITH ADDED PRINCIPAL)");
+  EXPECT_EQ(cell("Total interest", "added"), added[1][4]);
+  // The classic schedule shares the total interest and keeps its own months.
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                          [](const auto& row) { return row[0] == "Total interest"; }),
+            1);
+  EXPECT_NE(cell("Total interest", "classic"), "");
+  EXPECT_EQ(cell("Months until it is paid off", "classic"),
+            std::to_string(single("classic").size() - 1));
+  EXPECT_EQ(cell("Months until it is paid off", "monthly"), "");
+
+  // The terms as rows: plain in CSV, none for the classic scenario.
+  EXPECT_EQ(Row(rows, "Payment frequency"),
+            (std::vector<std::string>{"Payment frequency", "", "monthly", "accelerated-biweekly",
+                                      "monthly", "monthly", "monthly", "monthly"}));
+  EXPECT_EQ(Row(rows, "Payment holidays")[4], "2028-03-01");
+  std::vector<std::string> lumps;
+  for (const auto& row : rows)
+    if (row[0] == "Lump sums") lumps.push_back(row.at(4));
+  EXPECT_EQ(lumps, (std::vector<std::string>{"20000 on 2030-01-15", "5000 on 2032-01-15"}))
+      << "one row for each lump sum";
+  // On the screen each is marked where it differs from the first's terms.
+  const Result screen =
+      Run({"compare", file["monthly"], file["biweekly"], file["lump"], "--as", "screen"});
+  ASSERT_EQ(screen.status, 0) << screen.err;
+  for (const char* line : {"\nPayment frequency\tmonthly\taccelerated-biweekly *\tmonthly\n",
+                           "\nLump sums\t\t\t20,000.00 on 2030-01-15 *\n",
+                           "\nLump sums\t\t\t5,000.00 on 2032-01-15 *\n",
+                           "\nInterest basis\tmonthly\tmonthly\tmonthly\n"})
+    EXPECT_NE(screen.out.find(line), std::string::npos) << line << screen.out;
+  // Saved, each line's cells end where the names above them end, the wide
+  // lines of the terms too.
+  const Result saved =
+      Run({"compare", file["monthly"], file["biweekly"], file["lump"], "--as", "save"});
+  std::istringstream lines(saved.out);
+  std::string names;
+  std::map<std::string, std::string> line;
+  for (std::string text; std::getline(lines, text);) {
+    if (names.empty() && text.find(" monthly ") != std::string::npos) names = text;
+    line[text.substr(0, text.find("  "))] = text;
+  }
+  ASSERT_NE(names.find(" lump"), std::string::npos) << saved.out;
+  for (const char* label : {"Payment frequency", "Lump sums", "Total interest"})
+    EXPECT_EQ(line[label].size(), names.size()) << line[label];
+  EXPECT_EQ(line["Payment frequency"].find("accelerated-biweekly *") + 22,
+            names.find(" biweekly") + 9)
+      << line["Payment frequency"];
+}
+
+// A scenario under the terms that its single call refuses is refused with
+// the same messages, after its file's name; its inputs' block is the one
+// that its single call appends.
+TEST_F(Compare, AScenarioUnderTheTermsIsCheckedAsItsSingleCallChecksIt) {
+  const Args loan = {
+      "amortization", "--rate", "6",      "--amount", "200000", "--month",        "2",
+      "--term",       "360",    "--year", "2027",     "--lump", "2028-01-15=5000"};
+  const std::string good = Kept(loan, "good");
+  const std::string holiday = Kept(test::With(loan, {"--skip", "2027-03-02"}), "holiday");
+  const std::string early = Kept(test::With(loan, {"--rate-change", "2026-01-01=7"}), "early");
+  // The comparison's loan without its lump sum is never paid off at 9 %
+  // on the same payment, though the one with it is.
+  const Args risen = {"--payment",     "1300",         "--on-rate-change", "keep-payment",
+                      "--rate-change", "2030-01-01=9", "--lump",           "2028-01-15=80000"};
+  const std::string original = Kept(
+      test::With(test::With({"comparison"}, {loan.begin() + 1, loan.end()}), risen), "original");
+  ASSERT_EQ(
+      Run(test::With(test::With({"amortization"}, {loan.begin() + 1, loan.end()}), risen)).status,
+      0);
+  std::string said;
+  for (const std::string& file : {holiday, early, original}) {
+    const Result single = Run({"--scenario", file});
+    ASSERT_EQ(single.status, 1);
+    ASSERT_NE(single.err, "");
+    std::istringstream lines(single.err);
+    for (std::string line; std::getline(lines, line);) said += file + ": " + line + "\n";
+  }
+  for (const char* as : {"screen", "csv", "pdf"}) {
+    SCOPED_TRACE(as);
+    const Result r = Run({"compare", good, holiday, early, original, "--as", as});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, said);
+  }
+  const Result alone = Run({"--scenario", good});
+  const Result with = Run({"--scenario", good, "--with-inputs"});
+  ASSERT_EQ(with.out.substr(0, alone.out.size()), alone.out);
+  const std::string block = with.out.substr(alone.out.size());
+  EXPECT_NE(block.find("  Lump sums: 5,000.00 on 2028-01-15\n"), std::string::npos) << block;
+  const Result both = Run({"compare", good, good, "--as", "save", "--with-inputs"});
+  const Result table = Run({"compare", good, good, "--as", "save"});
+  ASSERT_EQ(both.status, 0) << both.err;
+  EXPECT_EQ(both.out, table.out + "\ngood" + block + "\ngood" + block);
 }
 
 // After "--" every argument is a file's name, even one that starts with a

@@ -168,16 +168,19 @@ TEST_F(ScenarioCli, TheLendersTermsAreKeptAndRunAsTheirFlagsWhichTheCallsFlagsOv
                                ":3:13: frequency: \"fortnightly\" is not one of monthly, "
                                "semi-monthly, biweekly, accelerated-biweekly, weekly\n");
 
-  // Side by side, the outcomes are the calculators' own, which know no
-  // terms: a scenario with them is not compared.
+  // Side by side, the file's terms are the rows of its inputs, each list
+  // kept whole and in its order.
   const std::string classic =
       Scenario(Run(With(With({"amortization"}, kLoan), {"--as", "scenario"})).out, "classic.toml");
   const Result compared = Run({"compare", classic, plan});
-  EXPECT_EQ(compared.status, 2);
-  EXPECT_EQ(compared.out, "");
-  EXPECT_EQ(compared.err, "tallybrook-report: " + plan +
-                              ": the scenario holds the lender's terms, which scenarios side by "
-                              "side do not follow (yet); run it alone\n");
+  EXPECT_EQ(compared.status, 0) << compared.err;
+  EXPECT_NE(compared.out.find("\nRate changes\t\t9.00 % from 1999-01-01\nRate changes\t\t7.50 % "
+                              "from 1999-01-01\n"),
+            std::string::npos)
+      << compared.out;
+  EXPECT_NE(compared.out.find("\nPayment holidays\t\t1997-03-01\nPayment holidays\t\t1998-03-01\n"),
+            std::string::npos)
+      << compared.out;
 }
 
 TEST_F(ScenarioCli, ABadFileIsNamedWithItsLineAndColumnAndRunsNothing) {

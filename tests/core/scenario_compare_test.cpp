@@ -156,5 +156,47 @@ TEST(ComparisonChart, PutsEachRowAtItsTimeInYearsACdsMonthAtATwelfth) {
   EXPECT_DOUBLE_EQ(cd.values[2], 1012.55);
 }
 
+// A schedule under the terms draws its line from its lender rows: the first
+// payment at a twelfth of a year, where a classic schedule's first month
+// stands, each later row at the years after it (whole months, and of the
+// month after them the share of its days). Worked by hand: 1200 at 12 % over
+// 12 months pays 106.62 a month, the first month's interest 12.00 and the
+// balance 1105.38; monthly from 31 January the rows fall on the month's last
+// day and on the classic twelfths; every two weeks from 1 February 2027 they
+// fall on 15 February (14 of February's 28 days), 1 March and 15 March (14 of
+// March's 31 days).
+TEST(ComparisonChart, PutsARowUnderTheTermsAtTheYearsFromTheFirstPayment) {
+  const auto loan = [](const std::string& name, const std::string& month,
+                       const std::string& terms) {
+    return Read("calculator = \"amortization\"\nname = \"" + name +
+                "\"\n[inputs]\nrate = \"12\"\namount = \"1200\"\nmonth = \"" + month +
+                "\"\nterm = \"12\"\nyear = \"2027\"\n" + terms);
+  };
+  const std::vector<Scenario> scenarios = {
+      loan("Classic", "1", ""), loan("Month ends", "1", "[terms]\nfirst-date = \"2027-01-31\"\n"),
+      loan("Biweekly", "2", "[terms]\nfirst-date = \"2027-02-01\"\nfrequency = \"biweekly\"\n")};
+  const ScheduleChart chart = ComparisonChart(scenarios);
+  ASSERT_EQ(chart.series.size(), 3u);
+  const ChartSeries& classic = chart.series[0];
+  const ChartSeries& ends = chart.series[1];
+  const ChartSeries& biweekly = chart.series[2];
+  EXPECT_EQ(ends.name, "Month ends");
+  ASSERT_EQ(classic.x.size(), 12u);
+  ASSERT_EQ(ends.x.size(), 12u);
+  for (std::size_t k = 0; k < 12; ++k) {
+    EXPECT_DOUBLE_EQ(ends.x[k], static_cast<double>(k + 1) / 12) << "payment " << k + 1;
+    EXPECT_DOUBLE_EQ(ends.x[k], classic.x[k]) << "payment " << k + 1;
+  }
+  EXPECT_DOUBLE_EQ(ends.values.front(), 1105.38);
+  EXPECT_DOUBLE_EQ(ends.values.back(), 0);
+  ASSERT_GE(biweekly.x.size(), 4u);
+  EXPECT_DOUBLE_EQ(biweekly.x[0], 1.0 / 12);
+  EXPECT_DOUBLE_EQ(biweekly.x[1], 1.5 / 12);
+  EXPECT_DOUBLE_EQ(biweekly.x[2], 2.0 / 12);
+  EXPECT_DOUBLE_EQ(biweekly.x[3], (2 + 14.0 / 31) / 12);
+  EXPECT_DOUBLE_EQ(biweekly.values.back(), 0);
+  EXPECT_EQ(chart.x, biweekly.x) << "the longest line's";
+}
+
 }  // namespace
 }  // namespace tb

@@ -188,6 +188,74 @@ TEST_F(CompareWindow, AddTakesSeveralFilesAndRefusesOneThatIsThereAlready) {
   std::remove("ira-link.toml");
 }
 
+// Scenarios under the lender's terms, added as a user adds them: one whose
+// terms the command line refuses is said with its message and not added;
+// the table, its print, save and CSV are the command line's bytes for the
+// same files, and each cell stands under its scenario's name.
+TEST_F(CompareWindow, ScenariosUnderTheTermsAreComparedAsTheCommandLineComparesThem) {
+  const std::string loan =
+      "calculator = \"amortization\"\n[inputs]\nrate = \"6\"\namount = \"200000\"\n"
+      "month = \"2\"\nterm = \"360\"\nyear = \"2027\"\n[terms]\nfirst-date = \"2027-02-01\"\n";
+  std::ofstream("monthly.toml") << "name = \"Monthly\"\n" << loan;
+  std::ofstream("biweekly.toml") << "name = \"Biweekly\"\n"
+                                 << loan << "frequency = \"accelerated-biweekly\"\n";
+  std::ofstream("lump.toml") << "name = \"Lump sum\"\n"
+                             << loan
+                             << "[[terms.lump]]\ndate = \"2030-02-01\"\namount = \"20000\"\n";
+  std::ofstream("holiday.toml") << "name = \"Holiday\"\n"
+                                << loan << "[[terms.skip]]\ndate = \"2027-03-02\"\n";
+  const std::string files = "monthly.toml biweekly.toml lump.toml";
+  const auto cli = [&files](const std::string& as) {
+    const std::string call =
+        std::string(TB_REPORT_BINARY) + " compare " + files + " --as " + as + " >cli.txt";
+    EXPECT_EQ(std::system(call.c_str()), 0);
+    return FileText("cli.txt");
+  };
+  std::string saved, csv;
+  SetModalRunner([&](Dialog& d) {
+    d.Create();
+    if (d.ResourceId() != 29) return kIdOk;
+    d.SetEditText(101, saved.empty() ? "cmp.txt" : "cmp.csv");
+    d.Command(kIdOk);
+    return d.Result();
+  });
+  CompareDial window(nullptr);
+  window.Create();
+  for (const char* file : {"monthly.toml", "holiday.toml", "biweekly.toml", "lump.toml"})
+    window.AddScenario(file);
+  ASSERT_EQ(window.Scenarios().size(), 3u) << "the holiday on no payment date is refused";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0] + "\n", CliRefuses("monthly.toml holiday.toml"));
+  std::string screen;
+  for (const std::string& item : window.ListBoxControl(CompareDial::kTable)->Items())
+    screen += item + "\n";
+  EXPECT_EQ(screen, cli("screen"));
+  EXPECT_NE(screen.find("\nBiweekly payment\t\t599.55\t\n"), std::string::npos) << screen;
+  // Every figure stands under its scenario's name, the terms' wide lines too.
+  const ListBox& box = *window.TableControl(CompareDial::kTable);
+  const std::vector<std::string> items = box.Items();
+  const std::vector<int> names = box.ColumnStarts(items.front());
+  ASSERT_EQ(names.size(), 4u);
+  for (const std::string& item : items) {
+    const std::vector<int> starts = box.ColumnStarts(item);
+    const QStringList cells = QString::fromStdString(item).split('\t');
+    for (qsizetype j = 1; j < cells.size(); ++j)
+      if (!cells[j].isEmpty()) {
+        EXPECT_EQ(starts.at(j), names.at(j)) << item;
+      }
+  }
+  window.Command(109);
+  window.Command(103);
+  saved = FileText("cmp.txt");
+  window.Command(CompareDial::kCsv);
+  csv = FileText("cmp.csv");
+  EXPECT_EQ(printed, cli("print"));
+  EXPECT_EQ(saved, cli("save"));
+  EXPECT_EQ(csv, cli("csv"));
+  for (const char* f : {"monthly.toml", "biweekly.toml", "lump.toml", "holiday.toml"})
+    std::remove(f);
+}
+
 // A screen reader reads the comparison as a table: a column per scenario
 // under its name, a row per line of the window under the words that start
 // it, and each cell the figure drawn there.

@@ -760,14 +760,40 @@ TEST_F(ScenarioDialogs, TheLoansScenarioKeepsItsLenderTermsAndOpeningOneSetsOrCl
   EXPECT_EQ(LoanTermsFileText(LoanLenderTerms()), LoanTermsFileText(loan.Terms()));
   EXPECT_EQ(test::FileText(kLoanTermsFile), LoanTermsFileText(loan.Terms()));
 
-  // Under terms there is nothing to compare side by side yet.
+  // Under terms, "Compare with…" sets the present figures under them first,
+  // and the window shows what the command line shows for the same scenario.
   std::unique_ptr<Dialog> again = calc.input();
   auto& under = dynamic_cast<LoanAmort&>(Input(again));
   ASSERT_TRUE(under.Terms().given);
+  for (const FieldSpec& field : calc.form.fields) again->SetEditText(field.id, "");
+  for (const auto& [id, text] : calc.typed) again->SetEditText(id, text);
+  SetModalRunner([](Dialog& w) {
+    return w.ResourceId() == CompareDial::kResource ? w.ExecuteModal() : kIdOk;
+  });
+  std::vector<std::string> items;
+  LenderTerms compared;
+  SetCompareFileChooser([&](QWidget*, const QString&) {
+    test::Later(0, [&] {
+      auto* window = dynamic_cast<CompareDial*>(QApplication::activeModalWidget());
+      if (!window) return ADD_FAILURE() << "no comparison window";
+      if (!window->Scenarios().empty()) compared = window->Scenarios()[0].terms;
+      items = window->ListBoxControl(CompareDial::kTable)->Items();
+      window->Command(kIdOk);
+    });
+    return QStringList{QStringLiteral("house.toml")};
+  });
   Choose(under, &under, kCompare);
-  EXPECT_EQ(messages,
-            std::vector<std::string>{std::string(kPresentFiguresName) + ": " + kTermsNotCompared});
-  messages.clear();
+  SetCompareFileChooser({});
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(LoanTermsFileText(compared), LoanTermsFileText(under.Terms()));
+  const std::string compare = std::string(TB_REPORT_BINARY) + " amortization" + flags +
+                              " --as scenario --name 'Present figures' >present.toml && " +
+                              TB_REPORT_BINARY + " compare present.toml house.toml >cli.txt";
+  ASSERT_EQ(std::system(compare.c_str()), 0);
+  std::string screen;
+  for (const std::string& item : items) screen += item + "\n";
+  EXPECT_EQ(screen, test::FileText("cli.txt"));
+  EXPECT_NE(screen.find("\nInterest basis\tactual/365\tactual/365\n"), std::string::npos) << screen;
   // A scenario without [terms] clears them, and OK keeps none.
   answer = QDir::current().filePath("classic.toml");
   Choose(under, &under, kOpen);
