@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The Tallybrook developers
+#
+# Writes the order in which the link lays out the functions that a call of
+# tallybrook-report runs (cmake/report_symbol_order.txt), so that a call's
+# code lies on a few pages side by side instead of across the whole program.
+# Each call below runs under callgrind; every function any of them runs is
+# listed, those that more calls run first (the start's, then the reports'
+# and the usages'), each group in the order of the program as it is linked
+# now. The C library picks its string functions by processor at start, and
+# valgrind's processor is not the machine's, so each family of them comes
+# whole (every variant beside the one that ran), and so does every resolver
+# that picks one: the start runs them all.
+#
+# A stale list costs only speed: the link skips a name it does not find.
+# Write it anew when the start or a report's path changes much
+# (bench/cli_startup.sh shows the faults of a call).
+#
+# Usage: bench/write_symbol_order.sh BUILD_DIR [OUTPUT]
+set -euo pipefail
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUTPUT]" >&2; exit 2; }
+top=$(cd "$(dirname "$0")/.." && pwd)
+program=$(cd "$1" && pwd)/tallybrook-report
+output=${2:-$top/cmake/report_symbol_order.txt}
+command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+calls=(
+  "--version"
+  "--help"
+  "savings --help"
+  "savings --balance 1000 --rate 5 --deposit 100 --tax 28 --years 40 --as save"
+  "savings --balance 1000 --rate 5 --deposit 100 --tax 28 --years 40"
+  "cd --rate 5 --months 24 --balance 10000"
+  "cd --rate 5 --months 24 --balance 10000 --as csv"
+  "fund --deposit 200 --balance 5000 --rate 7 --tax 15 --years 30"
+  "ira --contribution 2000 --balance 1000 --rate 8 --years 30"
+  "401k --contribution 100 --rate 8 --limit 150 --periods 26 --match 50 --years 30 --balance 1000"
+  "defcomp --balance 1000 --deferral 200 --periods 26 --rate 10 --years 20"
+  "payout --balance 500000 --payout 30000 --rate 6 --inflation 3"
+  "allocation --rate1 8 --share1 30 --rate2 10 --share2 20 --rate3 4 --share3 20 --rate4 5 --share4 20 --rate5 3 --share5 10"
+  "loan --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995"
+  "amortization --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995 --as print"
+  "comparison --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995 --monthly 50 --monthly-month 1 --monthly-year 1996"
+  "qualifier --income 60000 --debt 300 --ratio .36 --rate 8 --term 30"
+  "savings --rate 200"
+)
+i=0
+for call in "${calls[@]}"; do
+  # shellcheck disable=SC2086 # each call is its words
+  valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/$i.out" \
+    "$program" $call >/dev/null 2>&1 || true
+  i=$((i + 1))
+done
+nm "$program" >"$work/symbols"
+
+python3 - "$work" "$output" <<'PY'
+import collections, glob, re, sys
+
+work, output = sys.argv[1:3]
+runs = collections.Counter()
+for name in glob.glob(f"{work}/*.out"):
+    ran = set()
+    with open(name) as f:
+        for line in f:
+            found = re.match(r"c?fn=\(\d+\) (\S+)", line)
+            if found and not found.group(1).startswith("0x"):
+                ran.add(found.group(1))
+    runs.update(ran)
+
+address, kind = {}, {}
+with open(f"{work}/symbols") as f:
+    for line in f:
+        parts = line.split()
+        if len(parts) == 3:
+            address.setdefault(parts[2], int(parts[0], 16))
+            kind.setdefault(parts[2], parts[1])
+variant = re.compile(r"^(__\w+?)_(sse2|ssse3|sse4|avx|avx2|evex|avx512|erms|unaligned|x86_64|fma)")
+families = {m.group(1) + "_" for m in map(variant.match, runs) if m}
+calls = max(runs.values())
+for name, k in kind.items():
+    if k in "tT" and any(name.startswith(f) for f in families):
+        runs.setdefault(name, runs.get(name, 0) or calls)
+    if k == "i" or name.endswith("_ifunc"):
+        runs[name] = calls
+order = sorted((name for name in runs if name in address),
+               key=lambda name: (-runs[name], address[name]))
+with open(output, "w") as f:
+    f.write("# SPDX-License-Identifier: GPL-3.0-or-later\n"
+            "# Copyright The Tallybrook developers\n"
+            "#\n"
+            "# The functions that calls of tallybrook-report run, in the order the link\n"
+            "# lays them out; written by bench/write_symbol_order.sh.\n")
+    for name in order:
+        f.write(name + "\n")
+print(f"{len(order)} functions written to {output}")
+PY
