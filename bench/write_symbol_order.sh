@@ -11,7 +11,8 @@
 # now. The C library picks its string functions by processor at start, and
 # valgrind's processor is not the machine's, so each family of them comes
 # whole (every variant beside the one that ran), and so does every resolver
-# that picks one: the start runs them all.
+# that picks one: the start runs them all. Then the data the calls read or
+# write (valgrind's lackey), those of more calls first.
 #
 # A stale list costs only speed: the link skips a name it does not find.
 # Write it anew when the start or a report's path changes much
@@ -47,14 +48,39 @@ calls=(
   "qualifier --income 60000 --debt 300 --ratio .36 --rate 8 --term 30"
   "savings --rate 200"
 )
+nm -S "$program" >"$work/symbols"
 i=0
 for call in "${calls[@]}"; do
   # shellcheck disable=SC2086 # each call is its words
   valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/$i.out" \
     "$program" $call >/dev/null 2>&1 || true
+  # shellcheck disable=SC2086
+  valgrind --tool=lackey --trace-mem=yes --log-file="$work/$i.mem" \
+    "$program" $call >/dev/null 2>&1 || true
+  python3 - "$work/symbols" "$work/$i.mem" >"$work/$i.data" <<'PY'
+import bisect, sys
+objects = []
+with open(sys.argv[1]) as f:
+    for line in f:
+        parts = line.split()
+        if len(parts) == 4 and parts[2] in "bBdDuV":
+            objects.append((int(parts[0], 16), max(int(parts[1], 16), 1), parts[3]))
+objects.sort()
+starts = [o[0] for o in objects]
+touched = set()
+with open(sys.argv[2]) as f:
+    for line in f:
+        parts = line.split()
+        if len(parts) == 2 and parts[0] in ("S", "M", "L"):
+            address = int(parts[1].split(",")[0], 16)
+            k = bisect.bisect_right(starts, address) - 1
+            if k >= 0 and address < objects[k][0] + objects[k][1]:
+                touched.add(objects[k][2])
+print("\n".join(sorted(touched)))
+PY
+  rm "$work/$i.mem"
   i=$((i + 1))
 done
-nm "$program" >"$work/symbols"
 
 python3 - "$work" "$output" <<'PY'
 import collections, glob, re, sys
@@ -74,9 +100,9 @@ address, kind = {}, {}
 with open(f"{work}/symbols") as f:
     for line in f:
         parts = line.split()
-        if len(parts) == 3:
-            address.setdefault(parts[2], int(parts[0], 16))
-            kind.setdefault(parts[2], parts[1])
+        if len(parts) >= 3:
+            address.setdefault(parts[-1], int(parts[0], 16))
+            kind.setdefault(parts[-1], parts[-2])
 variant = re.compile(r"^(__\w+?)_(sse2|ssse3|sse4|avx|avx2|evex|avx512|erms|unaligned|x86_64|fma)")
 families = {m.group(1) + "_" for m in map(variant.match, runs) if m}
 calls = max(runs.values())
@@ -87,6 +113,13 @@ for name, k in kind.items():
         runs[name] = calls
 order = sorted((name for name in runs if name in address),
                key=lambda name: (-runs[name], address[name]))
+# The data that the calls read and write, so that the pages they write
+# are few: each written page of the data is a fault of its own.
+touches = collections.Counter()
+for name in glob.glob(f"{work}/*.data"):
+    with open(name) as f:
+        touches.update(set(f.read().split()))
+order += sorted(touches, key=lambda name: (-touches[name], address[name]))
 with open(output, "w") as f:
     f.write("# SPDX-License-Identifier: GPL-3.0-or-later\n"
             "# Copyright The Tallybrook developers\n"
@@ -95,5 +128,5 @@ with open(output, "w") as f:
             "# lays them out; written by bench/write_symbol_order.sh.\n")
     for name in order:
         f.write(name + "\n")
-print(f"{len(order)} functions written to {output}")
+print(f"{len(order)} functions and data written to {output}")
 PY
