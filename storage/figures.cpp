@@ -99,9 +99,10 @@ class LineWriter {
   bool Write(const char* format, va_list args) {
     for (const char* p = format; *p != '\0'; ++p) {
       if (*p != '%') {
-        const char* start = p;
-        while (p[1] != '\0' && p[1] != '%') ++p;
-        Put(start, static_cast<std::size_t>(p - start + 1));
+        const char* end = std::strchr(p, '%');
+        if (end == nullptr) end = p + std::strlen(p);
+        Put(p, static_cast<std::size_t>(end - p));
+        p = end - 1;
         continue;
       }
       ++p;
@@ -320,6 +321,26 @@ class LineWriter {
   bool full_ = false;
 };
 
+// The line that vsnprintf writes: one pass into a buffer on the stack,
+// which holds every report and list line; only a longer line is formatted
+// a second time.
+std::string Printed(const char* format, va_list args) {
+  char line[256];
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(line, sizeof line, format, args);
+  std::string out;
+  if (n > 0 && static_cast<std::size_t>(n) < sizeof line) {
+    out.assign(line, static_cast<std::size_t>(n));
+  } else if (n > 0) {
+    out.resize(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(out.data(), out.size(), format, again);
+    out.resize(static_cast<std::size_t>(n));
+  }
+  va_end(again);
+  return out;
+}
+
 }  // namespace
 
 std::string Format(const char* format, ...) {
@@ -327,28 +348,14 @@ std::string Format(const char* format, ...) {
   va_start(args, format);
   va_list again;
   va_copy(again, args);
-  std::string out;
   LineWriter writer;
   const bool written = writer.Write(format, args);
   va_end(args);
   if (written) {
-    out.assign(writer.Text());
-  } else {
-    // One pass into a buffer on the stack, which holds every report and
-    // list line; only a longer line is formatted a second time.
-    char line[256];
-    va_list last;
-    va_copy(last, again);
-    const int n = std::vsnprintf(line, sizeof line, format, again);
-    if (n > 0 && static_cast<std::size_t>(n) < sizeof line) {
-      out.assign(line, static_cast<std::size_t>(n));
-    } else if (n > 0) {
-      out.resize(static_cast<std::size_t>(n) + 1);
-      std::vsnprintf(out.data(), out.size(), format, last);
-      out.resize(static_cast<std::size_t>(n));
-    }
-    va_end(last);
+    va_end(again);
+    return std::string(writer.Text());
   }
+  std::string out = Printed(format, again);
   va_end(again);
   return out;
 }
