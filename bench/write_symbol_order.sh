@@ -18,15 +18,63 @@
 # Write it anew when the start or a report's path changes much
 # (bench/cli_startup.sh shows the faults of a call).
 #
-# Usage: bench/write_symbol_order.sh BUILD_DIR [OUTPUT]
+# With --gui, the desktop program's list instead (cmake/gui_symbol_order.txt):
+# the functions of its own that its start runs up to the launcher shown, on
+# a private Xvfb (the order of its code only; its data is the libraries').
+#
+# Usage: bench/write_symbol_order.sh [--gui] BUILD_DIR [OUTPUT]
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [OUTPUT]" >&2; exit 2; }
+gui=
+if [ "${1:-}" = --gui ]; then gui=1; shift; fi
+[ $# -ge 1 ] || { echo "usage: $0 [--gui] BUILD_DIR [OUTPUT]" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/.." && pwd)
-program=$(cd "$1" && pwd)/tallybrook-report
-output=${2:-$top/cmake/report_symbol_order.txt}
+build=$(cd "$1" && pwd)
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server=
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -n "$gui" ]; then
+  output=${2:-$top/cmake/gui_symbol_order.txt}
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
+    { echo "Xvfb and xdotool are needed" >&2; exit 2; }
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=":$(cat "$work/display")"
+  mkdir "$work/folder"
+  (cd "$work/folder" && exec valgrind --tool=callgrind --demangle=no \
+    --callgrind-out-file="$work/gui.out" "$build/tallybrook" >/dev/null 2>&1) &
+  started=$!
+  # The launcher is the window with the program's name; a moment later
+  # it has drawn itself and the start is over.
+  for _ in $(seq 600); do
+    xdotool search --name '^Tallybrook [0-9.]+$' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 3
+  kill -TERM "$started" 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
+  nm --defined-only "$build/tallybrook" | awk 'NF == 3 && $2 ~ /^[tTW]$/ {print $3}' \
+    >"$work/own"
+  {
+    printf '# SPDX-License-Identifier: GPL-3.0-or-later\n'
+    printf '# Copyright The Tallybrook developers\n#\n'
+    printf "# The desktop program's functions that its start runs, in the order the\n"
+    printf '# link lays them out; written by bench/write_symbol_order.sh --gui.\n'
+    cat "$work"/gui.out* | sed -nE 's/^c?fn=\([0-9]+\) ([^0].*)$/\1/p' | sort -u |
+      grep -Fxf "$work/own"
+  } >"$output"
+  echo "$(grep -vc '^#' "$output") functions written to $output"
+  exit 0
+fi
+
+program=$build/tallybrook-report
+output=${2:-$top/cmake/report_symbol_order.txt}
 
 calls=(
   "--version"
