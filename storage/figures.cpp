@@ -125,6 +125,7 @@ class LineWriter {
       }
       if (*p == '*') {
         spec.width = va_arg(args, int);
+        if (spec.width == std::numeric_limits<int>::min()) return false;
         if (spec.width < 0) spec.left = true, spec.width = -spec.width;
         ++p;
       } else {
