@@ -40,12 +40,15 @@ trap cleanup EXIT
 
 if [ -n "$gui" ]; then
   output=${2:-$top/cmake/gui_symbol_order.txt}
-  command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
-    { echo "Xvfb and xdotool are needed" >&2; exit 2; }
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Xvfb and xdotool are needed" >&2
+    exit 2
+  fi
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   server=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-  export DISPLAY=":$(cat "$work/display")"
+  DISPLAY=":$(cat "$work/display")"
+  export DISPLAY
   mkdir "$work/folder"
   (cd "$work/folder" && exec valgrind --tool=callgrind --demangle=no \
     --callgrind-out-file="$work/gui.out" "$build/tallybrook" >/dev/null 2>&1) &
