@@ -23,6 +23,10 @@ QPixmap LoadBitmapResource(int number);
 // counts once).
 int DrawnPictures();
 
+// The blue of a heading's words on `face`: of the dark and the light ink,
+// the one with the higher contrast ratio to it.
+QColor HeadingInk(const QColor& face);
+
 // The size of bitmap `number` to the dialog, without drawing it (0 x 0 for
 // a number the program has no bitmap for).
 QSize BitmapSize(int number);

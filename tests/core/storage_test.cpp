@@ -10,11 +10,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
+#include <vector>
 
 #include "storage/char_filter.h"
 #include "storage/figures.h"
@@ -90,6 +93,46 @@ TEST(FigureParsing, FormatGivesTheWholeLineAtEveryLength) {
   EXPECT_EQ(huge.size(), 304u);
   EXPECT_EQ(huge.substr(0, 4), "1000");
   EXPECT_EQ(huge.substr(huge.size() - 3), ".00");
+}
+
+// Format writes the lines' figures itself: every conversion gives the bytes
+// the C library's printf gives, on exact ties (0.125 has a last digit of
+// two, 0.375 of eight), on values that round to a negative zero, on
+// integers with a precision (the reports' "%3.0d" leaves a zero out,
+// "%8.2d" pads it to two digits), and where printf writes no plain number.
+TEST(FigureParsing, FormatWritesWhatPrintfWrites) {
+  EXPECT_EQ(Format("%.2f|%.2f|%.0f|%.0f", 0.125, 0.375, 2.5, 3.5), "0.12|0.38|2|4");
+  EXPECT_EQ(Format("%.2f|%+.0f|%.2f", 2.675, -0.4, -0.0), "2.67|-0|-0.00");
+  EXPECT_EQ(Format("%3.0d|%8.2d|%2.0d/%d", 0, 7, 0, 5), "   |      07|  /5");
+  const char* figures[] = {"%.2f", "%10.2f", "%-10.2f|", "%+.2f", "% .3f", "%010.2f", "%-08.2f|",
+                           "%.0f", "%+.0f",  "%2.3f",    "%.9f",  "%f",    "%12.2f"};
+  const char* counts[] = {"%d", "%3.0d", "%8.2d", "%05d", "%-5d|", "%+d", "% d", "%.0d", "%+08.3d"};
+  std::mt19937_64 random(28);
+  std::vector<double> values = {0.0,  -0.0,  0.005,      0.015,    1e-300,    5e-324,
+                                0.5,  1.5,   999999.995, 1e15,     1e18,      1e19,
+                                1e22, 1e300, -1e300,     HUGE_VAL, -HUGE_VAL, NAN};
+  for (int i = 0; i < 3000; ++i) {
+    const int exponent = static_cast<int>(random() % 100) - 60;
+    values.push_back(std::ldexp(static_cast<double>(random() >> 11), exponent) * (i % 2 ? -1 : 1));
+    values.push_back(static_cast<double>(random() % 100000) / 8 + 0.005 * (i % 3));
+  }
+  char expected[512];
+  for (double value : values) {
+    for (const char* format : figures) {
+      std::snprintf(expected, sizeof expected, format, value);
+      ASSERT_EQ(Format(format, value), expected) << format << " of " << value;
+    }
+    const int count = static_cast<int>(value);
+    for (const char* format : counts) {
+      std::snprintf(expected, sizeof expected, format, count);
+      ASSERT_EQ(Format(format, count), expected) << format << " of " << count;
+    }
+  }
+  std::snprintf(expected, sizeof expected, "%s|%5s|%-5s|%.2s|%c|%%|%-*s|%.*f|%lld|%g", "ab", "cd",
+                "ef", "ghij", 'x', -4, "z", 3, 2.0 / 3, -9223372036854775807LL - 1, 0.1);
+  EXPECT_EQ(Format("%s|%5s|%-5s|%.2s|%c|%%|%-*s|%.*f|%lld|%g", "ab", "cd", "ef", "ghij", 'x', -4,
+                   "z", 3, 2.0 / 3, -9223372036854775807LL - 1, 0.1),
+            expected);
 }
 
 TEST(CharFilter, RangesAndSingleCharacters) {

@@ -12,6 +12,8 @@
 #include <ostream>
 #include <vector>
 
+#include "gui/text_contrast.h"
+
 namespace tb {
 namespace {
 
@@ -155,6 +157,26 @@ TEST_P(HeadingTest, StandsOnTheBareGrayFaceAlikeInEveryState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HeadingTest, ::testing::ValuesIn(kHeadings));
+
+// A heading's ink is the one of the two that stands out more from the face,
+// by the contrast ratio of their luminances: on every gray and on a grid of
+// colours, the faces about where the two contrasts cross among them (a
+// luminance of about 0.146: grays 106 and 107).
+TEST(HeadingInk, IsTheInkWithTheHigherContrastToTheFace) {
+  const QRgb dark = qRgb(0, 0, 128), light = qRgb(156, 196, 255);
+  EXPECT_EQ(HeadingInk(QColor(192, 192, 192)).rgb(), dark);
+  EXPECT_EQ(HeadingInk(QColor(106, 106, 106)).rgb(), light);
+  EXPECT_EQ(HeadingInk(QColor(107, 107, 107)).rgb(), dark);
+  std::vector<QRgb> faces;
+  for (int v = 0; v < 256; ++v) faces.push_back(qRgb(v, v, v));
+  for (int r = 0; r < 256; r += 15)
+    for (int g = 0; g < 256; g += 5)
+      for (int b = 0; b < 256; b += 15) faces.push_back(qRgb(r, g, b));
+  for (QRgb face : faces) {
+    const QRgb expected = test::Contrast(dark, face) >= test::Contrast(light, face) ? dark : light;
+    ASSERT_EQ(HeadingInk(QColor(face)).rgb(), expected) << QColor(face).name().toStdString();
+  }
+}
 
 TEST(BitmapsOutsideTheTable, GiveNullPictures) {
   for (int n : {-1, 0, 7, 8, 9, 13, 14, 15, 37, 42, 46, 49, 62, 76, 80, 1000})
