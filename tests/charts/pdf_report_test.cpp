@@ -22,6 +22,7 @@
 #include "calculators/calculators.h"
 #include "calculators/grid.h"
 #include "calculators/solver.h"
+#include "gui/terms_scenarios.h"
 #include "gui/test_support.h"
 #include "loans/loan_qual_dialog.h"
 #include "loans/loan_qualifier.h"
@@ -283,15 +284,7 @@ TEST_F(SaveAsPdf, TheScenariosSideBySideWriteTheirTableAndTheirChart) {
 // and the accelerated one paid off 65 months before the monthly one.
 // Rendered to compare_terms.png where TB_RENDER_DIR names a folder.
 TEST_F(SaveAsPdf, TheScenariosUnderTheTermsWriteTheirTermsAndTheirLines) {
-  const std::string loan =
-      "calculator = \"amortization\"\n[inputs]\nrate = \"6\"\namount = \"200000\"\n"
-      "month = \"2\"\nterm = \"360\"\nyear = \"2027\"\n[terms]\nfirst-date = \"2027-02-01\"\n";
-  std::ofstream("monthly.toml") << "name = \"Monthly\"\n" << loan;
-  std::ofstream("biweekly.toml") << "name = \"Biweekly\"\n"
-                                 << loan << "frequency = \"accelerated-biweekly\"\n";
-  std::ofstream("lump.toml") << "name = \"Lump sum\"\n"
-                             << loan
-                             << "[[terms.lump]]\ndate = \"2030-02-01\"\namount = \"20000\"\n";
+  test::WriteTermsScenarios();
   CompareDial window(nullptr);
   window.Create();
   window.show();

@@ -25,6 +25,7 @@
 #include "app/quenlo_app.h"
 #include "app/quenlo_tdlg_client.h"
 #include "app/sdi_dec_frame.h"
+#include "gui/terms_scenarios.h"
 #include "gui/test_support.h"
 #include "platform/list_box.h"
 
@@ -193,17 +194,10 @@ TEST_F(CompareWindow, AddTakesSeveralFilesAndRefusesOneThatIsThereAlready) {
 // the table, its print, save and CSV are the command line's bytes for the
 // same files, and each cell stands under its scenario's name.
 TEST_F(CompareWindow, ScenariosUnderTheTermsAreComparedAsTheCommandLineComparesThem) {
-  const std::string loan =
-      "calculator = \"amortization\"\n[inputs]\nrate = \"6\"\namount = \"200000\"\n"
-      "month = \"2\"\nterm = \"360\"\nyear = \"2027\"\n[terms]\nfirst-date = \"2027-02-01\"\n";
-  std::ofstream("monthly.toml") << "name = \"Monthly\"\n" << loan;
-  std::ofstream("biweekly.toml") << "name = \"Biweekly\"\n"
-                                 << loan << "frequency = \"accelerated-biweekly\"\n";
-  std::ofstream("lump.toml") << "name = \"Lump sum\"\n"
-                             << loan
-                             << "[[terms.lump]]\ndate = \"2030-02-01\"\namount = \"20000\"\n";
+  test::WriteTermsScenarios();
   std::ofstream("holiday.toml") << "name = \"Holiday\"\n"
-                                << loan << "[[terms.skip]]\ndate = \"2027-03-02\"\n";
+                                << test::kTermsLoanScenario
+                                << "[[terms.skip]]\ndate = \"2027-03-02\"\n";
   const std::string files = "monthly.toml biweekly.toml lump.toml";
   const auto cli = [&files](const std::string& as) {
     const std::string call =
