@@ -83,35 +83,35 @@ const char* WordOf(const TermWord (&words)[N], int value) {
 }
 
 constexpr TermSpec kTerms[] = {
-    {TermKey::LoanDate, "loan-date", "YYYY-MM-DD", false,
+    {TermKey::LoanDate, "loan-date", "Date of the loan", "YYYY-MM-DD", false,
      "the loan's date: the first period runs from it to the first payment (without it, one "
      "regular period)"},
-    {TermKey::FirstDate, "first-date", "YYYY-MM-DD", false,
+    {TermKey::FirstDate, "first-date", "First payment", "YYYY-MM-DD", false,
      "the first payment's date, in the month and year of the first payment (without it, the "
      "1st of that month)"},
-    {TermKey::Frequency, "frequency", "WORD", false,
+    {TermKey::Frequency, "frequency", "Payment frequency", "WORD", false,
      "monthly (the default), semi-monthly (on day d of 1 to 15 and d + 15), biweekly, "
      "accelerated-biweekly (half the monthly payment every 14 days) or weekly"},
-    {TermKey::Basis, "basis", "WORD", false,
+    {TermKey::Basis, "basis", "Interest basis", "WORD", false,
      "the interest of a period: monthly (the default: a twelfth of the yearly rate, a 24th, "
      "26th or 52nd), 30/360, actual/365 or actual/actual"},
-    {TermKey::Compounding, "compounding", "WORD", false,
+    {TermKey::Compounding, "compounding", "Compounding", "WORD", false,
      "period (the default, as the basis gives it) or semi-annual (the monthly rate of a rate "
      "compounded twice a year; monthly frequency and basis only)"},
-    {TermKey::PaymentRounding, "payment-rounding", "WORD", false,
+    {TermKey::PaymentRounding, "payment-rounding", "Payment rounding", "WORD", false,
      "the level payment to the nearest cent (cent, the default), or raised to the next cent "
      "(up-cent) or dollar (up-dollar)"},
-    {TermKey::RateChange, "rate-change", "YYYY-MM-DD=RATE", true,
+    {TermKey::RateChange, "rate-change", "Rate changes", "YYYY-MM-DD=RATE", true,
      "the yearly rate from the first period that starts on or after that date (repeatable)"},
-    {TermKey::OnRateChange, "on-rate-change", "WORD", false,
+    {TermKey::OnRateChange, "on-rate-change", "On a rate change", "WORD", false,
      "reamortize (the default: the level payment of the balance over the payments left) or "
      "keep-payment"},
-    {TermKey::Lump, "lump", "YYYY-MM-DD=AMOUNT", true,
+    {TermKey::Lump, "lump", "Lump sums", "YYYY-MM-DD=AMOUNT", true,
      "a lump sum paid with the first payment on or after that date (repeatable)"},
-    {TermKey::Skip, "skip", "YYYY-MM-DD", true,
+    {TermKey::Skip, "skip", "Payment holidays", "YYYY-MM-DD", true,
      "a payment holiday: the payment due that day is not made, its interest is added to the "
      "balance (repeatable)"},
-    {TermKey::PayoffOn, "payoff-on", "YYYY-MM-DD", false,
+    {TermKey::PayoffOn, "payoff-on", "Payoff date", "YYYY-MM-DD", false,
      "write the amount that pays the loan off on that date and the interest per day, instead "
      "of the schedule"},
 };
@@ -335,30 +335,8 @@ const TermSpec* FindTerm(std::string_view name) {
 }
 
 std::string TermBoxName(TermKey key) {
-  switch (key) {
-    case TermKey::LoanDate:
-      return "Date of the loan";
-    case TermKey::FirstDate:
-      return "First payment";
-    case TermKey::Frequency:
-      return "Payment frequency";
-    case TermKey::Basis:
-      return "Interest basis";
-    case TermKey::Compounding:
-      return "Compounding";
-    case TermKey::PaymentRounding:
-      return "Payment rounding";
-    case TermKey::RateChange:
-      return "Rate changes";
-    case TermKey::OnRateChange:
-      return "On a rate change";
-    case TermKey::Lump:
-      return "Lump sums";
-    case TermKey::Skip:
-      return "Payment holidays";
-    case TermKey::PayoffOn:
-      return "Payoff date";
-  }
+  for (const TermSpec& term : kTerms)
+    if (term.key == key) return term.box;
   return "";
 }
 

@@ -120,6 +120,7 @@ enum class TermKey {
 struct TermSpec {
   TermKey key;
   const char* name;   // "loan-date": the flag without its dashes
+  const char* box;    // what the terms window and a list of inputs call it: "Date of the loan"
   const char* value;  // what it takes, for the usage: "YYYY-MM-DD"
   bool repeatable;    // each one given counts; otherwise the last one given
   const char* about;  // what it is, in one line, with its default
