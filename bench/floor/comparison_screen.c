@@ -37,9 +37,19 @@ static float rate;         /* yearly, in percent */
 static X yearly;           /* r / 100 */
 static double monthlyRate; /* r / 100 / 12 */
 
+/* The two steps in extended precision, out of the way of the double ones
+ * that nearly every month takes. */
+static __attribute__((noinline)) float ExtendedInterest(float balance) {
+  return (float)(yearly * balance / 12);
+}
+
+static __attribute__((noinline)) float ExtendedSum(float a, float b, float c) {
+  return (float)((X)a - b + c);
+}
+
 static float Interest(float balance) {
   const double interest = monthlyRate * balance;
-  if (!StoresLikeExtended(interest)) return (float)(yearly * balance / 12);
+  if (__builtin_expect(!StoresLikeExtended(interest), 0)) return ExtendedInterest(balance);
   return (float)interest;
 }
 
@@ -48,7 +58,7 @@ static float Sum(float a, float b, float c) {
   const double x = a, y = -(double)b, d = x + y, yPart = d - x;
   const double error = (x - (d - yPart)) + (y - yPart);
   const double sum = d + c;
-  if (error != 0 || !StoresLikeExtended(sum)) return (float)((X)a - b + c);
+  if (__builtin_expect(error != 0 || !StoresLikeExtended(sum), 0)) return ExtendedSum(a, b, c);
   return (float)sum;
 }
 
@@ -90,6 +100,21 @@ static float Adjust(float P, X x, X a) {
   return P;
 }
 
+/* The principal that one run of the loan repays with the level payment
+ * P + I1: the interest falls each month by what the principal rises. */
+static float Repaid(float A, float P, float I1, int n) {
+  float B = (float)((X)A - P), interest0 = I1, principal0 = P, x = P;
+  for (int k = 2; k <= n; ++k) {
+    const float interest = Interest(B);
+    const float principal = Sum(interest0, interest, principal0);
+    B = (float)((X)B - principal);
+    x = (float)((X)x + principal);
+    interest0 = interest;
+    principal0 = principal;
+  }
+  return x;
+}
+
 /* The level payment whose run repays A over `term` months; 0 where the
  * search gives up. */
 static float Payment(float A, int term) {
@@ -104,18 +129,9 @@ static float Payment(float A, int term) {
     tol = Tolerance(++pass);
     if (pass >= 1500) return 0;
     P = Adjust(P, x, A);
-    float B = (float)((X)A - P), interest0 = I1, principal0 = P;
-    x = P;
+    x = Repaid(A, P, I1, n);
     T = Cents((float)((X)P + I1));
     PAY = T;
-    for (int k = 2; k <= n; ++k) {
-      const float interest = Interest(B);
-      const float principal = Sum(interest0, interest, principal0);
-      B = (float)((X)B - principal);
-      x = (float)((X)x + principal);
-      interest0 = interest;
-      principal0 = principal;
-    }
     lower = (float)((X)A - tol * (X)PAY);
     upper = (float)((X)A + tol * (X)PAY);
   }
