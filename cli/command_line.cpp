@@ -278,54 +278,6 @@ std::string CalculatorUsage(const Calculator& calculator) {
   return out;
 }
 
-// Whether `written` bytes went out and `out` took them all, else the
-// message that the report cannot be written (`why`, errno where it was set).
-int Finish(std::FILE* out, std::FILE* err, bool written, int why) {
-  if (written && std::fflush(out) != 0) written = false, why = errno;
-  if (written && std::ferror(out)) written = false;
-  if (written) return kExitDone;
-  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
-               why ? std::strerror(why) : "write error");
-  return kExitUnwritten;
-}
-
-// The usage of the program and of every calculator, for --help: the one
-// call that builds the flags of them all. It goes out a calculator at a
-// time, so that the text held at once is one calculator's (the whole is
-// about 26 KB, and each page of it that the heap grew by was a fault).
-int WriteProgramUsage(std::FILE* out, std::FILE* err,
-                      std::span<const Calculator* const> calculators) {
-  std::string text;
-  text.reserve(8192);
-  bool written = true;
-  int why = 0;
-  auto put = [&] {
-    errno = 0;
-    if (written && std::fwrite(text.data(), 1, text.size(), out) != text.size())
-      written = false, why = errno;
-    text.clear();
-  };
-  text += "The checks, schedules and reports of Tallybrook's calculators, one per call.\n";
-  text += std::string("Usage: ") + kProgram + " [OPTIONS] CALCULATOR\n\nOptions:\n";
-  AppendUsageLine(text, 0, kHelpLine, "", kHelpText);
-  AppendUsageLine(text, 0, "--version", "", "Print the version and exit");
-  text += "\nCalculators:\n";
-  for (const Calculator* calculator : calculators) {
-    text += calculator->key;
-    text += "\n  ";
-    AppendWrapped(text, calculator->summary, kSummaryWidth, "  ");
-    text += "\n  Options:\n";
-    AppendFlagLines(text, 2, *calculator);
-    text += '\n';
-    put();
-  }
-  text += '\n';
-  text += kFooter;
-  text += '\n';
-  put();
-  return Finish(out, err, written, why);
-}
-
 // A text that its box would not take: the message naming the flag and the
 // first character that the box refuses, or "".
 std::string TextFault(const FieldSpec& field, const std::string& text) {
@@ -363,10 +315,38 @@ int UsageFault(std::FILE* err, const std::string& message) {
 // full disk, a closed or broken standard output) is said on standard error
 // and gives exit status 3: a script must not take a lost report for a whole
 // one.
-int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
+int WriteOutput(std::FILE* out, std::FILE* err, std::string_view bytes) {
   errno = 0;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return Finish(out, err, written, errno);
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  int why = errno;
+  if (written && std::fflush(out) != 0) written = false, why = errno;
+  if (written && std::ferror(out)) written = false;
+  if (written) return kExitDone;
+  std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
+               why ? std::strerror(why) : "write error");
+  return kExitUnwritten;
+}
+
+std::string ProgramUsage(std::span<const Calculator* const> calculators) {
+  std::string out;
+  out.reserve(32768);
+  out += "The checks, schedules and reports of Tallybrook's calculators, one per call.\n";
+  out += std::string("Usage: ") + kProgram + " [OPTIONS] CALCULATOR\n\nOptions:\n";
+  AppendUsageLine(out, 0, kHelpLine, "", kHelpText);
+  AppendUsageLine(out, 0, "--version", "", "Print the version and exit");
+  out += "\nCalculators:\n";
+  for (const Calculator* calculator : calculators) {
+    out += calculator->key;
+    out += "\n  ";
+    AppendWrapped(out, calculator->summary, kSummaryWidth, "  ");
+    out += "\n  Options:\n";
+    AppendFlagLines(out, 2, *calculator);
+    out += '\n';
+  }
+  out += '\n';
+  out += kFooter;
+  out += '\n';
+  return out;
 }
 
 std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
@@ -388,7 +368,8 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
 }
 
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
-                   const char* const* argv, std::FILE* out, std::FILE* err) {
+                   const char* const* argv, std::FILE* out, std::FILE* err,
+                   std::string_view usage) {
   // The report options stand anywhere after the calculator.
   ReportRequest request;
   LenderRequest lender;
@@ -426,7 +407,10 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   }
 
   // Without a calculator, the usage of every calculator and its flags.
-  if (!named) return WriteProgramUsage(out, err, calculators);
+  if (!named) {
+    if (!usage.empty()) return WriteOutput(out, err, usage);
+    return WriteOutput(out, err, ProgramUsage(calculators));
+  }
 
   // A call names one calculator, and only its flags are built; their usage
   // is written only for --help.
