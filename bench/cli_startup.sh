@@ -9,7 +9,8 @@
 # tallybrook-report writes (a string and one fwrite), links it with
 # `cc -O2 -static` and checks that both write the same bytes. Where a floor
 # of bench/floor/ computes the same report in C (savings, amortization,
-# loan), it is linked statically too and timed beside them: what the
+# loan, comparison, qualifier), it is linked statically too and timed
+# beside them: what the
 # report's own computation costs.
 #
 # Every program is timed as a copy made by cp(1) into a folder of the
@@ -80,8 +81,10 @@ CASES = [
      " --payment 699.21 --as print",
      ("amortization_print.c", "699.21 100000 7.5 360 1 1995 50 1 1996 1000 6 1997 5000 3 2000")),
     ("comparison", "comparison --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995"
-     " --monthly 50 --monthly-month 1 --monthly-year 1996", None),
-    ("qualifier", "qualifier --income 60000 --debt 300 --ratio .36 --rate 8 --term 30", None),
+     " --monthly 50 --monthly-month 1 --monthly-year 1996",
+     ("comparison_screen.c", "100000 7.5 360 1 1995 50 1 1996 0 0 0 0 0 0")),
+    ("qualifier", "qualifier --income 60000 --debt 300 --ratio .36 --rate 8 --term 30",
+     ("qualifier_screen.c", "60000 300 .36 8 30")),
     ("version", "--version", None),
     ("help", "--help", None),
     ("savings-help", "savings --help", None),

@@ -25,7 +25,8 @@ check_only=0
 [[ $runs =~ ^[1-9][0-9]*$ ]] || fail "RUNS must be a positive whole number"
 report=$build/tallybrook-report
 for p in "$report" "$build/bench/savings_save_floor" "$build/bench/amortization_print_floor" \
-  "$build/bench/loan_screen_floor"; do
+  "$build/bench/loan_screen_floor" "$build/bench/comparison_screen_floor" \
+  "$build/bench/qualifier_screen_floor"; do
   [ -x "$p" ] || fail "$p is not built"
 done
 
@@ -42,6 +43,14 @@ amortization_floor=("$build/bench/amortization_print_floor" 699.21 100000 7.5 36
   50 1 1996 1000 6 1997 5000 3 2000)
 loan=(loan --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995)
 loan_floor=("$build/bench/loan_screen_floor" 100000 7.5 360)
+# Compared only; bench/cli_startup.sh times them.
+comparison=(comparison --amount 100000 --rate 7.5 --term 360 --month 1 --year 1995
+  --monthly 50 --monthly-month 1 --monthly-year 1996 --annual 1000 --annual-month 6
+  --annual-year 1997 --one-time 5000 --one-time-month 3 --one-time-year 2000)
+comparison_floor=("$build/bench/comparison_screen_floor" 100000 7.5 360 1 1995
+  50 1 1996 1000 6 1997 5000 3 2000)
+qualifier=(qualifier --income 60000 --debt 300 --ratio .36 --rate 8 --term 30)
+qualifier_floor=("$build/bench/qualifier_screen_floor" 60000 300 .36 8 30)
 
 cmp -s <("$report" "${savings[@]}") <("${savings_floor[@]}") ||
   fail "savings: the floor's bytes differ from tallybrook-report's"
@@ -49,6 +58,10 @@ cmp -s <("$report" "${amortization[@]}") <("${amortization_floor[@]}") ||
   fail "amortization: the floor's bytes differ from tallybrook-report's"
 cmp -s <("$report" "${loan[@]}") <("${loan_floor[@]}") ||
   fail "loan: the floor's bytes differ from tallybrook-report's"
+cmp -s <("$report" "${comparison[@]}") <("${comparison_floor[@]}") ||
+  fail "comparison: the floor's bytes differ from tallybrook-report's"
+cmp -s <("$report" "${qualifier[@]}") <("${qualifier_floor[@]}") ||
+  fail "qualifier: the floor's bytes differ from tallybrook-report's"
 echo "each floor writes the same bytes as tallybrook-report"
 ((check_only)) && exit 0
 command -v python3 >/dev/null || fail "python3 is not installed"

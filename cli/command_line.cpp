@@ -278,30 +278,6 @@ std::string CalculatorUsage(const Calculator& calculator) {
   return out;
 }
 
-// The usage of the program and of every calculator, for --help: the one
-// call that builds the flags of them all.
-std::string ProgramUsage(std::span<const Calculator* const> calculators) {
-  std::string out;
-  out.reserve(20000);
-  out += "The checks, schedules and reports of Tallybrook's calculators, one per call.\n";
-  out += std::string("Usage: ") + kProgram + " [OPTIONS] CALCULATOR\n\nOptions:\n";
-  AppendUsageLine(out, 0, kHelpLine, "", kHelpText);
-  AppendUsageLine(out, 0, "--version", "", "Print the version and exit");
-  out += "\nCalculators:\n";
-  for (const Calculator* calculator : calculators) {
-    out += calculator->key;
-    out += "\n  ";
-    AppendWrapped(out, calculator->summary, kSummaryWidth, "  ");
-    out += "\n  Options:\n";
-    AppendFlagLines(out, 2, *calculator);
-    out += '\n';
-  }
-  out += '\n';
-  out += kFooter;
-  out += '\n';
-  return out;
-}
-
 // A text that its box would not take: the message naming the flag and the
 // first character that the box refuses, or "".
 std::string TextFault(const FieldSpec& field, const std::string& text) {
@@ -339,7 +315,7 @@ int UsageFault(std::FILE* err, const std::string& message) {
 // full disk, a closed or broken standard output) is said on standard error
 // and gives exit status 3: a script must not take a lost report for a whole
 // one.
-int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
+int WriteOutput(std::FILE* out, std::FILE* err, std::string_view bytes) {
   errno = 0;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   int why = errno;
@@ -349,6 +325,28 @@ int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes) {
   std::fprintf(err, "%s: cannot write the report: %s\n", kProgram,
                why ? std::strerror(why) : "write error");
   return kExitUnwritten;
+}
+
+std::string ProgramUsage(std::span<const Calculator* const> calculators) {
+  std::string out;
+  out.reserve(32768);
+  out += "The checks, schedules and reports of Tallybrook's calculators, one per call.\n";
+  out += std::string("Usage: ") + kProgram + " [OPTIONS] CALCULATOR\n\nOptions:\n";
+  AppendUsageLine(out, 0, kHelpLine, "", kHelpText);
+  AppendUsageLine(out, 0, "--version", "", "Print the version and exit");
+  out += "\nCalculators:\n";
+  for (const Calculator* calculator : calculators) {
+    out += calculator->key;
+    out += "\n  ";
+    AppendWrapped(out, calculator->summary, kSummaryWidth, "  ");
+    out += "\n  Options:\n";
+    AppendFlagLines(out, 2, *calculator);
+    out += '\n';
+  }
+  out += '\n';
+  out += kFooter;
+  out += '\n';
+  return out;
 }
 
 std::vector<FlagUsage> CalculatorFlags(const Calculator& calculator) {
@@ -370,7 +368,8 @@ std::vector<std::string> OutputNames(const Calculator& calculator) {
 }
 
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
-                   const char* const* argv, std::FILE* out, std::FILE* err) {
+                   const char* const* argv, std::FILE* out, std::FILE* err,
+                   std::string_view usage) {
   // The report options stand anywhere after the calculator.
   ReportRequest request;
   LenderRequest lender;
@@ -408,7 +407,10 @@ int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
   }
 
   // Without a calculator, the usage of every calculator and its flags.
-  if (!named) return WriteOutput(out, err, ProgramUsage(calculators));
+  if (!named) {
+    if (!usage.empty()) return WriteOutput(out, err, usage);
+    return WriteOutput(out, err, ProgramUsage(calculators));
+  }
 
   // A call names one calculator, and only its flags are built; their usage
   // is written only for --help.

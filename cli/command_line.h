@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/calculator.h"
@@ -60,10 +61,17 @@ int UsageFault(std::FILE* err, const std::string& message);
 
 // Writes `bytes` to standard output and flushes them; a write that fails is
 // said on standard error. Returns kExitDone or kExitUnwritten.
-int WriteOutput(std::FILE* out, std::FILE* err, const std::string& bytes);
+int WriteOutput(std::FILE* out, std::FILE* err, std::string_view bytes);
 
-// Runs one call; returns its exit status.
+// The usage of the program and of each of `calculators` with its flags: what
+// --help without a calculator writes.
+std::string ProgramUsage(std::span<const Calculator* const> calculators);
+
+// Runs one call; returns its exit status. `usage`, where given, is
+// ProgramUsage(calculators) as written at build time (cli/write_usage_text.cpp),
+// and --help writes it as it stands instead of building it.
 int RunCommandLine(std::span<const Calculator* const> calculators, int argc,
-                   const char* const* argv, std::FILE* out, std::FILE* err);
+                   const char* const* argv, std::FILE* out, std::FILE* err,
+                   std::string_view usage = {});
 
 }  // namespace tb

@@ -9,11 +9,14 @@
 
 #include "calculators/calculators.h"
 #include "cli/command_line.h"
+#include "usage_text.h"  // written at build time by cli/write_usage_text.cpp
 
 int main(int argc, char** argv) {
   // A reader that goes away (`| head`) must fail the write, not end the
   // program unseen: the write then reports it and the exit status says so.
   std::signal(SIGPIPE, SIG_IGN);
   std::setlocale(LC_NUMERIC, "C");  // reports read "1000.00" under any language
-  return tb::RunCommandLine(tb::Calculators(), argc, argv, stdout, stderr);
+  // --help writes the usage of every calculator as the build wrote it.
+  return tb::RunCommandLine(tb::Calculators(), argc, argv, stdout, stderr,
+                            {kUsageText, sizeof kUsageText - 1});
 }

@@ -2,16 +2,63 @@
 // Copyright The Tallybrook developers
 
 /* The floor of `tallybrook-report amortization --as print`: the same printed
- * schedule from a C program that does nothing else. It takes the figures as
+ * schedule from a C program that does nothing else. Its arithmetic is the
+ * program's: each month's interest and principal worked in double where
+ * that stores the same float as the extended evaluation, and in extended
+ * precision where it might not. It takes the figures as
  * plain arguments (the payment given, as with --payment) and checks nothing.
  *
  * Usage: amortization_print PAYMENT AMOUNT RATE TERM MONTH YEAR
  *          MONTHLY MONTHLY-MONTH MONTHLY-YEAR ANNUAL ANNUAL-MONTH ANNUAL-YEAR
  *          ONE-TIME ONE-TIME-MONTH ONE-TIME-YEAR */
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 typedef long double X;
+
+/* Whether `v`, a double within 4 units of an exact value, stores to the
+ * float that the extended evaluation stores: away from every point halfway
+ * between two floats. */
+static int StoresLikeExtended(double v) {
+  if (v == 0) return 1;
+  uint64_t bits;
+  memcpy(&bits, &v, sizeof bits);
+  const int exponent = (int)((bits >> 52) & 0x7ff);
+  if (exponent < 1023 - 126 || exponent > 1023 + 127) return 0;
+  const int64_t low = (int64_t)(bits & ((UINT64_C(1) << 29) - 1));
+  const int64_t fromHalfway = low - (INT64_C(1) << 28);
+  return fromHalfway > 16 || fromHalfway < -16;
+}
+
+static X yearly;           /* r / 100 */
+static double monthlyRate; /* r / 100 / 12 */
+
+/* The two steps in extended precision, out of the way of the double ones
+ * that nearly every month takes. */
+static __attribute__((noinline)) float ExtendedInterest(float balance) {
+  return (float)(yearly * balance / 12);
+}
+
+static __attribute__((noinline)) float ExtendedSum(float a, float b, float c) {
+  return (float)((X)a - b + c);
+}
+
+static float Interest(float balance) {
+  const double interest = monthlyRate * balance;
+  if (__builtin_expect(!StoresLikeExtended(interest), 0)) return ExtendedInterest(balance);
+  return (float)interest;
+}
+
+/* (a - b) + c, stored to float. */
+static float Sum(float a, float b, float c) {
+  const double x = a, y = -(double)b, d = x + y, yPart = d - x;
+  const double error = (x - (d - yPart)) + (y - yPart);
+  const double sum = d + c;
+  if (__builtin_expect(error != 0 || !StoresLikeExtended(sum), 0)) return ExtendedSum(a, b, c);
+  return (float)sum;
+}
 
 static const char columns[] =
     "  Date:     Principal:  Interest:     Interest YTD:   Balance:      Equity:\n";
@@ -42,11 +89,12 @@ int main(int argc, char** argv) {
   printf("%3.0d         %2.2f             %8.2f         %8.2f\n\n", term, rate, payment, amount);
   fputs(columns, stdout);
 
-  const X yearly = (X)rate / 100;
+  yearly = (X)rate / 100;
+  monthlyRate = (double)rate / 100 / 12;
   float balance = amount, equity = 0, interestYtd = 0, totalInterest = 0, lastPayment = 0;
   int k = 1, repeats = 0;
   for (; k <= term; ++k) {
-    const float interest = (float)(yearly * balance / 12);
+    const float interest = Interest(balance);
     float addition = 0;
     if (month == oneTimeMonth && year == oneTimeYear)
       addition = oneTime;
@@ -54,7 +102,7 @@ int main(int argc, char** argv) {
       addition = annual;
     else if (year > monthlyYear || (year == monthlyYear && month >= monthlyMonth))
       addition = monthly;
-    const float principal = (float)((X)payment - interest + addition);
+    const float principal = Sum(payment, interest, addition);
     const float previous = balance;
     balance = (float)((X)balance - principal);
     interestYtd = (float)((X)interestYtd + interest);

@@ -2,14 +2,61 @@
 // Copyright The Tallybrook developers
 
 /* The floor of `tallybrook-report loan`: the same two result lines from a C
- * program that runs the same payment search and nothing else. It takes the
- * amount, the rate and the term as plain arguments and checks nothing.
+ * program that runs the same payment search and nothing else. Its
+ * arithmetic is the program's: each month's interest and principal worked
+ * in double where that stores the same float as the extended evaluation,
+ * and in extended precision where it might not. It takes the amount, the
+ * rate and the term as plain arguments and checks nothing.
  *
  * Usage: loan_screen AMOUNT RATE TERM */
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 typedef long double X;
+
+/* Whether `v`, a double within 4 units of an exact value, stores to the
+ * float that the extended evaluation stores: away from every point halfway
+ * between two floats. */
+static int StoresLikeExtended(double v) {
+  if (v == 0) return 1;
+  uint64_t bits;
+  memcpy(&bits, &v, sizeof bits);
+  const int exponent = (int)((bits >> 52) & 0x7ff);
+  if (exponent < 1023 - 126 || exponent > 1023 + 127) return 0;
+  const int64_t low = (int64_t)(bits & ((UINT64_C(1) << 29) - 1));
+  const int64_t fromHalfway = low - (INT64_C(1) << 28);
+  return fromHalfway > 16 || fromHalfway < -16;
+}
+
+static X yearly;           /* r / 100 */
+static double monthlyRate; /* r / 100 / 12 */
+
+/* The two steps in extended precision, out of the way of the double ones
+ * that nearly every month takes. */
+static __attribute__((noinline)) float ExtendedInterest(float balance) {
+  return (float)(yearly * balance / 12);
+}
+
+static __attribute__((noinline)) float ExtendedSum(float a, float b, float c) {
+  return (float)((X)a - b + c);
+}
+
+static float Interest(float balance) {
+  const double interest = monthlyRate * balance;
+  if (__builtin_expect(!StoresLikeExtended(interest), 0)) return ExtendedInterest(balance);
+  return (float)interest;
+}
+
+/* (a - b) + c, stored to float. */
+static float Sum(float a, float b, float c) {
+  const double x = a, y = -(double)b, d = x + y, yPart = d - x;
+  const double error = (x - (d - yPart)) + (y - yPart);
+  const double sum = d + c;
+  if (__builtin_expect(error != 0 || !StoresLikeExtended(sum), 0)) return ExtendedSum(a, b, c);
+  return (float)sum;
+}
 
 static float Cents(float v) {
   char text[64];
@@ -58,10 +105,11 @@ int main(int argc, char** argv) {
   const float r = (float)strtod(argv[2], NULL);
   const int term = atoi(argv[3]);
   const int n = term == 0 ? 1 : term;
-  const X yearly = (X)r / 100;
+  yearly = (X)r / 100;
+  monthlyRate = (double)r / 100 / 12;
 
   float P = Cents((float)((X)A / n * (r >= 12 ? 0.1 : 0.7)));
-  const float I1 = Cents((float)(yearly * A / 12));
+  const float I1 = Cents(Interest(A));
   float T = (float)((X)I1 + P), PAY = T, x = P;
   double tol = 0.005;
   float lower = (float)((X)A - tol * (X)PAY), upper = (float)((X)A + tol * (X)PAY);
@@ -75,8 +123,8 @@ int main(int argc, char** argv) {
     T = Cents((float)((X)P + I1));
     PAY = T;
     for (int k = 2; k <= n; ++k) {
-      const float interest = (float)(yearly * B / 12);
-      const float principal = (float)((X)interest0 - interest + principal0);
+      const float interest = Interest(B);
+      const float principal = Sum(interest0, interest, principal0);
       B = (float)((X)B - principal);
       x = (float)((X)x + principal);
       interest0 = interest;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculators/calculators.h"
+#include "cli/command_line.h"
 #include "cli/report_runner.h"
 
 namespace {
@@ -222,6 +223,18 @@ TEST_F(ReportCli, UsageKeepsItsLayout) {
   EXPECT_EQ(all.out.substr(0, head.size()), head);
   EXPECT_NE(all.out.find(cdBlock + "\nfund\n"), std::string::npos) << all.out;
   EXPECT_EQ(all.out.substr(all.out.size() - footer.size() - 3), "\n\n\n" + footer);
+}
+
+// The program writes the usage that the build wrote down; it is, byte for
+// byte, the one that the calculators' declarations give now.
+TEST_F(ReportCli, HelpWritesTheUsageOfTheDeclarations) {
+  const std::string usage = tb::ProgramUsage(tb::Calculators());
+  for (const char* flag : {"--help", "-h"}) {
+    const Result all = Run({flag});
+    EXPECT_EQ(all.status, 0) << flag;
+    EXPECT_EQ(all.err, "") << flag;
+    EXPECT_EQ(all.out, usage) << flag;
+  }
 }
 
 }  // namespace

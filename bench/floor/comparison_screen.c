@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The Tallybrook developers
+
+/* The floor of `tallybrook-report comparison` without --payment: the same ten
+ * box lines from a C program that runs the same payment search, then the
+ * loan month by month without and with its additional principal, and
+ * nothing else. Its arithmetic is the program's: each month's interest and
+ * principal worked in double where that stores the same float as the
+ * extended evaluation, and in extended precision where it might not. It
+ * takes the figures as plain arguments and checks nothing.
+ *
+ * Usage: comparison_screen AMOUNT RATE TERM MONTH YEAR MONTHLY MONTHLY-MONTH
+ *          MONTHLY-YEAR ANNUAL ANNUAL-MONTH ANNUAL-YEAR ONE-TIME
+ *          ONE-TIME-MONTH ONE-TIME-YEAR */
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+typedef long double X;
+
+/* Whether `v`, a double within 4 units of an exact value, stores to the
+ * float that the extended evaluation stores: away from every point halfway
+ * between two floats. */
+static int StoresLikeExtended(double v) {
+  if (v == 0) return 1;
+  uint64_t bits;
+  memcpy(&bits, &v, sizeof bits);
+  const int exponent = (int)((bits >> 52) & 0x7ff);
+  if (exponent < 1023 - 126 || exponent > 1023 + 127) return 0;
+  const int64_t low = (int64_t)(bits & ((UINT64_C(1) << 29) - 1));
+  const int64_t fromHalfway = low - (INT64_C(1) << 28);
+  return fromHalfway > 16 || fromHalfway < -16;
+}
+
+static float rate;         /* yearly, in percent */
+static X yearly;           /* r / 100 */
+static double monthlyRate; /* r / 100 / 12 */
+
+/* The two steps in extended precision, out of the way of the double ones
+ * that nearly every month takes. */
+static __attribute__((noinline)) float ExtendedInterest(float balance) {
+  return (float)(yearly * balance / 12);
+}
+
+static __attribute__((noinline)) float ExtendedSum(float a, float b, float c) {
+  return (float)((X)a - b + c);
+}
+
+static float Interest(float balance) {
+  const double interest = monthlyRate * balance;
+  if (__builtin_expect(!StoresLikeExtended(interest), 0)) return ExtendedInterest(balance);
+  return (float)interest;
+}
+
+/* (a - b) + c, stored to float. */
+static float Sum(float a, float b, float c) {
+  const double x = a, y = -(double)b, d = x + y, yPart = d - x;
+  const double error = (x - (d - yPart)) + (y - yPart);
+  const double sum = d + c;
+  if (__builtin_expect(error != 0 || !StoresLikeExtended(sum), 0)) return ExtendedSum(a, b, c);
+  return (float)sum;
+}
+
+static float Cents(float v) {
+  char text[64];
+  snprintf(text, sizeof text, "%.2f", (double)v);
+  return (float)strtod(text, NULL);
+}
+
+static double Tolerance(int pass) {
+  double tol = 0.005;
+  if (pass >= 200) tol = 0.08;
+  if (pass >= 300) tol = 0.012;
+  if (pass >= 500) tol = 0.02;
+  if (pass >= 600) tol = 0.04;
+  if (pass >= 700) tol = 0.5;
+  if (pass >= 800) tol = 0.9;
+  return tol;
+}
+
+static float Adjust(float P, X x, X a) {
+  if (x < a) P = (float)((X)P + 0.01);
+  if (x < 0.9999 * a) P = (float)((X)P * 1.0001);
+  if (x < 0.9995 * a) P = (float)((X)P * 1.0005);
+  if (x < 0.999 * a) P = (float)((X)P * 1.001);
+  if (x < 0.985 * a) P = (float)((X)P * 1.001);
+  if (x < 0.97 * a) P = (float)((X)P * 1.005);
+  if (x < 0.9 * a) P = (float)((X)P * 1.01);
+  if (x < 0.8 * a) P = (float)((X)P * 1.1);
+  if (x < 0.5 * a) P = (float)((X)P * 2);
+  if (x > a) P = (float)((X)P - 0.01);
+  if (x > 1.001 * a) P = (float)((X)P / 1.001);
+  if (x > 1.01 * a) P = (float)((X)P / 1.005);
+  if (x > 1.1 * a) P = (float)((X)P / 1.1);
+  if (x > 1.2 * a) P = (float)((X)P / 1.2);
+  if (x > 1.5 * a) P = (float)((X)P / 1.5);
+  if (x > 2 * a) P = (float)((X)P / 2);
+  if (x > 5 * a) P = (float)((X)P / 10);
+  return P;
+}
+
+/* The principal that one run of the loan repays with the level payment
+ * P + I1: the interest falls each month by what the principal rises. */
+static float Repaid(float A, float P, float I1, int n) {
+  float B = (float)((X)A - P), interest0 = I1, principal0 = P, x = P;
+  for (int k = 2; k <= n; ++k) {
+    const float interest = Interest(B);
+    const float principal = Sum(interest0, interest, principal0);
+    B = (float)((X)B - principal);
+    x = (float)((X)x + principal);
+    interest0 = interest;
+    principal0 = principal;
+  }
+  return x;
+}
+
+/* The level payment whose run repays A over `term` months; 0 where the
+ * search gives up. */
+static float Payment(float A, int term) {
+  const int n = term == 0 ? 1 : term;
+  float P = Cents((float)((X)A / n * (rate >= 12 ? 0.1 : 0.7)));
+  const float I1 = Cents(Interest(A));
+  float T = (float)((X)I1 + P), PAY = T, x = P;
+  double tol = 0.005;
+  float lower = (float)((X)A - tol * (X)PAY), upper = (float)((X)A + tol * (X)PAY);
+  int pass = 0;
+  while (x < lower || x > upper) {
+    tol = Tolerance(++pass);
+    if (pass >= 1500) return 0;
+    P = Adjust(P, x, A);
+    x = Repaid(A, P, I1, n);
+    T = Cents((float)((X)P + I1));
+    PAY = T;
+    lower = (float)((X)A - tol * (X)PAY);
+    upper = (float)((X)A + tol * (X)PAY);
+  }
+  if ((X)x < (X)A - 10) T = (float)((X)T + 0.01);
+  if ((X)x > (X)A + 10) T = (float)((X)T - 0.01);
+  return T;
+}
+
+struct Additions {
+  float monthly, annual, oneTime;
+  int monthlyMonth, monthlyYear, annualMonth, annualYear, oneTimeMonth, oneTimeYear;
+};
+
+/* The loan month by month to payment `term` or the first balance of 0 or
+ * less: its total interest, and the month it stopped in. */
+static float Run(float payment, float amount, int term, int month, int year,
+                 const struct Additions* a, int* stopped) {
+  float balance = amount, total = 0;
+  int k = 1;
+  for (; k <= term; ++k) {
+    const float interest = Interest(balance);
+    float addition = 0;
+    if (month == a->oneTimeMonth && year == a->oneTimeYear)
+      addition = a->oneTime;
+    else if (month == a->annualMonth && year >= a->annualYear)
+      addition = a->annual;
+    else if (year > a->monthlyYear || (year == a->monthlyYear && month >= a->monthlyMonth))
+      addition = a->monthly;
+    const float principal = Sum(payment, interest, addition);
+    balance = (float)((X)balance - principal);
+    total = (float)((X)total + interest);
+    if (k == term || balance <= 0) break;
+    if (month == 12) {
+      month = 0;
+      ++year;
+    }
+    ++month;
+  }
+  *stopped = k;
+  return total;
+}
+
+int main(int argc, char** argv) {
+  if (argc != 15) {
+    fputs(
+        "usage: comparison_screen AMOUNT RATE TERM MONTH YEAR MONTHLY MONTHLY-MONTH\n"
+        "         MONTHLY-YEAR ANNUAL ANNUAL-MONTH ANNUAL-YEAR ONE-TIME ONE-TIME-MONTH\n"
+        "         ONE-TIME-YEAR\n",
+        stderr);
+    return 2;
+  }
+  const float amount = (float)strtod(argv[1], NULL);
+  rate = (float)strtod(argv[2], NULL);
+  const int term = atoi(argv[3]), month = atoi(argv[4]), year = atoi(argv[5]);
+  const struct Additions added = {(float)strtod(argv[6], NULL),
+                                  (float)strtod(argv[9], NULL),
+                                  (float)strtod(argv[12], NULL),
+                                  atoi(argv[7]),
+                                  atoi(argv[8]),
+                                  atoi(argv[10]),
+                                  atoi(argv[11]),
+                                  atoi(argv[13]),
+                                  atoi(argv[14])};
+  const struct Additions none = {0,
+                                 0,
+                                 0,
+                                 added.monthlyMonth,
+                                 added.monthlyYear,
+                                 added.annualMonth,
+                                 added.annualYear,
+                                 added.oneTimeMonth,
+                                 added.oneTimeYear};
+  yearly = (X)rate / 100;
+  monthlyRate = (double)rate / 100 / 12;
+
+  /* The payment goes into its box as text and is read back from it. */
+  char text[64];
+  snprintf(text, sizeof text, "%.2f", (double)Payment(amount, term));
+  const float payment = (float)strtod(text, NULL);
+
+  int plainStop, addedStop;
+  const float plain = Run(payment, amount, term, month, year, &none, &plainStop);
+  const float with = Run(payment, amount, term, month, year, &added, &addedStop);
+  const X A = amount, n = term;
+  const double saved = (double)((X)plain - with);
+  printf(
+      "103\t%.2f\n101\t%.2f\n104\t%.2f\n102\t%.2f\n107\t%.2f\n108\t%.2f\n111\t%.2f\n"
+      "112\t%.2f\n105\t%.2f\n106\t%.2f\n",
+      (double)plain, (double)A, (double)(plain + A), (double)(n / 12), (double)with,
+      (double)(with + A), saved, saved, (double)((X)addedStop / 12),
+      (double)((n - addedStop) / 12));
+  return fflush(stdout) == 0 ? 0 : 3;
+}
