@@ -16,49 +16,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef long double X;
-
-/* Whether `v`, a double within 4 units of an exact value, stores to the
- * float that the extended evaluation stores: away from every point halfway
- * between two floats. */
-static int StoresLikeExtended(double v) {
-  if (v == 0) return 1;
-  uint64_t bits;
-  memcpy(&bits, &v, sizeof bits);
-  const int exponent = (int)((bits >> 52) & 0x7ff);
-  if (exponent < 1023 - 126 || exponent > 1023 + 127) return 0;
-  const int64_t low = (int64_t)(bits & ((UINT64_C(1) << 29) - 1));
-  const int64_t fromHalfway = low - (INT64_C(1) << 28);
-  return fromHalfway > 16 || fromHalfway < -16;
-}
-
-static X yearly;           /* r / 100 */
-static double monthlyRate; /* r / 100 / 12 */
-
-/* The two steps in extended precision, out of the way of the double ones
- * that nearly every month takes. */
-static __attribute__((noinline)) float ExtendedInterest(float balance) {
-  return (float)(yearly * balance / 12);
-}
-
-static __attribute__((noinline)) float ExtendedSum(float a, float b, float c) {
-  return (float)((X)a - b + c);
-}
-
-static float Interest(float balance) {
-  const double interest = monthlyRate * balance;
-  if (__builtin_expect(!StoresLikeExtended(interest), 0)) return ExtendedInterest(balance);
-  return (float)interest;
-}
-
-/* (a - b) + c, stored to float. */
-static float Sum(float a, float b, float c) {
-  const double x = a, y = -(double)b, d = x + y, yPart = d - x;
-  const double error = (x - (d - yPart)) + (y - yPart);
-  const double sum = d + c;
-  if (__builtin_expect(error != 0 || !StoresLikeExtended(sum), 0)) return ExtendedSum(a, b, c);
-  return (float)sum;
-}
+#include "loan_floor.h"
 
 static const char columns[] =
     "  Date:     Principal:  Interest:     Interest YTD:   Balance:      Equity:\n";

@@ -17,88 +17,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef long double X;
+#include "loan_floor.h"
 
-/* Whether `v`, a double within 4 units of an exact value, stores to the
- * float that the extended evaluation stores: away from every point halfway
- * between two floats. */
-static int StoresLikeExtended(double v) {
-  if (v == 0) return 1;
-  uint64_t bits;
-  memcpy(&bits, &v, sizeof bits);
-  const int exponent = (int)((bits >> 52) & 0x7ff);
-  if (exponent < 1023 - 126 || exponent > 1023 + 127) return 0;
-  const int64_t low = (int64_t)(bits & ((UINT64_C(1) << 29) - 1));
-  const int64_t fromHalfway = low - (INT64_C(1) << 28);
-  return fromHalfway > 16 || fromHalfway < -16;
-}
-
-static float rate;         /* yearly, in percent */
-static X yearly;           /* r / 100 */
-static double monthlyRate; /* r / 100 / 12 */
-
-/* The two steps in extended precision, out of the way of the double ones
- * that nearly every month takes. */
-static __attribute__((noinline)) float ExtendedInterest(float balance) {
-  return (float)(yearly * balance / 12);
-}
-
-static __attribute__((noinline)) float ExtendedSum(float a, float b, float c) {
-  return (float)((X)a - b + c);
-}
-
-static float Interest(float balance) {
-  const double interest = monthlyRate * balance;
-  if (__builtin_expect(!StoresLikeExtended(interest), 0)) return ExtendedInterest(balance);
-  return (float)interest;
-}
-
-/* (a - b) + c, stored to float. */
-static float Sum(float a, float b, float c) {
-  const double x = a, y = -(double)b, d = x + y, yPart = d - x;
-  const double error = (x - (d - yPart)) + (y - yPart);
-  const double sum = d + c;
-  if (__builtin_expect(error != 0 || !StoresLikeExtended(sum), 0)) return ExtendedSum(a, b, c);
-  return (float)sum;
-}
-
-static float Cents(float v) {
-  char text[64];
-  snprintf(text, sizeof text, "%.2f", (double)v);
-  return (float)strtod(text, NULL);
-}
-
-static double Tolerance(int pass) {
-  double tol = 0.005;
-  if (pass >= 200) tol = 0.08;
-  if (pass >= 300) tol = 0.012;
-  if (pass >= 500) tol = 0.02;
-  if (pass >= 600) tol = 0.04;
-  if (pass >= 700) tol = 0.5;
-  if (pass >= 800) tol = 0.9;
-  return tol;
-}
-
-static float Adjust(float P, X x, X a) {
-  if (x < a) P = (float)((X)P + 0.01);
-  if (x < 0.9999 * a) P = (float)((X)P * 1.0001);
-  if (x < 0.9995 * a) P = (float)((X)P * 1.0005);
-  if (x < 0.999 * a) P = (float)((X)P * 1.001);
-  if (x < 0.985 * a) P = (float)((X)P * 1.001);
-  if (x < 0.97 * a) P = (float)((X)P * 1.005);
-  if (x < 0.9 * a) P = (float)((X)P * 1.01);
-  if (x < 0.8 * a) P = (float)((X)P * 1.1);
-  if (x < 0.5 * a) P = (float)((X)P * 2);
-  if (x > a) P = (float)((X)P - 0.01);
-  if (x > 1.001 * a) P = (float)((X)P / 1.001);
-  if (x > 1.01 * a) P = (float)((X)P / 1.005);
-  if (x > 1.1 * a) P = (float)((X)P / 1.1);
-  if (x > 1.2 * a) P = (float)((X)P / 1.2);
-  if (x > 1.5 * a) P = (float)((X)P / 1.5);
-  if (x > 2 * a) P = (float)((X)P / 2);
-  if (x > 5 * a) P = (float)((X)P / 10);
-  return P;
-}
+static float rate; /* yearly, in percent */
 
 /* The principal that one run of the loan repays with the level payment
  * P + I1: the interest falls each month by what the principal rises. */
