@@ -256,8 +256,10 @@ std::string Failure(const WriterRun& run, int seconds) {
   if (run.tooLarge) return writer + " wrote more than " + kLargestPdfText + " and was stopped";
   if (WIFSIGNALED(run.status)) {
     const int signal = WTERMSIG(run.status);
+    // What it said on its way down, where it said anything, is the why.
+    const std::string said = OneLine(run.said);
     return writer + " was ended by signal " + std::to_string(signal) + " (" + strsignal(signal) +
-           ")";
+           ")" + (said.empty() ? "" : ": " + said);
   }
   const std::string said = OneLine(run.said);
   const int status = WIFEXITED(run.status) ? WEXITSTATUS(run.status) : -1;

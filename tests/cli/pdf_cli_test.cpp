@@ -480,6 +480,9 @@ TEST_F(PdfCli, AWriterThatHangsOrFailsGivesNoPdfAndSaysWhy) {
       {"cat > /dev/null; printf '%%PDF-1.4\\nstartxref\\n99999\\n%%%%EOF\\n'",
        "tallybrook-pdf wrote no whole PDF"},
       {"cat > /dev/null; kill -KILL $$", "tallybrook-pdf was ended by signal 9 (Killed)"},
+      // What a writer said before its end is said after the signal.
+      {"cat > /dev/null; echo 'tallybrook-pdf: the heap is spent' >&2; kill -ABRT $$",
+       "tallybrook-pdf was ended by signal 6 (Aborted): tallybrook-pdf: the heap is spent"},
       {"cat > /dev/null; echo 'tallybrook-pdf: no font for the page' >&2; exit 1",
        "tallybrook-pdf: no font for the page"},
       {"cat > /dev/null; exit 4", "tallybrook-pdf ended with exit status 4"},
