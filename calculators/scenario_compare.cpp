@@ -154,13 +154,13 @@ std::vector<TermLine> TermLines(const LenderTerms& terms) {
   std::vector<TermLine> lines;
   std::array<std::size_t, static_cast<std::size_t>(TermKey::PayoffOn) + 1> seen{};
   for (DocumentInput& input : TermInputs(terms)) {
-    const TermSpec* spec = nullptr;
+    const TermSpec* term = nullptr;
     for (const TermSpec& named : TermSpecs())
-      if (TermBoxName(named.key) == input.name) spec = &named;
-    if (!spec) continue;
-    const std::size_t k = seen[static_cast<std::size_t>(spec->key)]++;
+      if (TermBoxName(named.key) == input.name) term = &named;
+    if (!term) continue;
+    const std::size_t k = seen[static_cast<std::size_t>(term->key)]++;
     std::string plain;
-    switch (spec->key) {
+    switch (term->key) {
       case TermKey::RateChange:
         plain = terms.rateChanges[k].rate + " from " + IsoText(terms.rateChanges[k].date);
         break;
@@ -172,7 +172,7 @@ std::vector<TermLine> TermLines(const LenderTerms& terms) {
         plain = input.figure;
     }
     lines.push_back(
-        {spec->key, k, std::move(input.name), std::move(input.figure), std::move(plain)});
+        {term->key, k, std::move(input.name), std::move(input.figure), std::move(plain)});
   }
   return lines;
 }

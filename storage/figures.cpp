@@ -110,35 +110,35 @@ class LineWriter {
         Put("%", 1);
         continue;
       }
-      Spec spec;
+      Conversion conversion;
       for (;; ++p) {
         if (*p == '-')
-          spec.left = true;
+          conversion.left = true;
         else if (*p == '+')
-          spec.plus = true;
+          conversion.plus = true;
         else if (*p == ' ')
-          spec.space = true;
+          conversion.space = true;
         else if (*p == '0')
-          spec.zero = true;
+          conversion.zero = true;
         else
           break;
       }
       if (*p == '*') {
-        spec.width = va_arg(args, int);
-        if (spec.width == std::numeric_limits<int>::min()) return false;
-        if (spec.width < 0) spec.left = true, spec.width = -spec.width;
+        conversion.width = va_arg(args, int);
+        if (conversion.width == std::numeric_limits<int>::min()) return false;
+        if (conversion.width < 0) conversion.left = true, conversion.width = -conversion.width;
         ++p;
       } else {
-        if (!Number(p, spec.width)) return false;
+        if (!Number(p, conversion.width)) return false;
       }
       if (*p == '.') {
         ++p;
         if (*p == '*') {
-          spec.precision = va_arg(args, int);
+          conversion.precision = va_arg(args, int);
           ++p;
         } else {
-          spec.precision = 0;
-          if (!Number(p, spec.precision)) return false;
+          conversion.precision = 0;
+          if (!Number(p, conversion.precision)) return false;
         }
       }
       int longs = 0;
@@ -146,30 +146,30 @@ class LineWriter {
       if (longs > 2 || *p == '$') return false;
       switch (*p) {
         case 'f':
-          if (longs > 1 || !Fixed(spec, va_arg(args, double))) return false;
+          if (longs > 1 || !Fixed(conversion, va_arg(args, double))) return false;
           break;
         case 'd':
         case 'i': {
           const long long value = longs == 2   ? va_arg(args, long long)
                                   : longs == 1 ? va_arg(args, long)
                                                : va_arg(args, int);
-          Integer(spec, value);
+          Integer(conversion, value);
           break;
         }
         case 's': {
           const char* text = va_arg(args, const char*);
-          if (longs != 0 || spec.zero || text == nullptr) return false;
+          if (longs != 0 || conversion.zero || text == nullptr) return false;
           std::size_t n = 0;
           while (text[n] != '\0' &&
-                 (spec.precision < 0 || n < static_cast<std::size_t>(spec.precision)))
+                 (conversion.precision < 0 || n < static_cast<std::size_t>(conversion.precision)))
             ++n;
-          Padded(spec, "", std::string_view(text, n), 0);
+          Padded(conversion, "", std::string_view(text, n), 0);
           break;
         }
         case 'c': {
           const char c = static_cast<char>(va_arg(args, int));
-          if (longs != 0 || spec.zero) return false;
-          Padded(spec, "", std::string_view(&c, 1), 0);
+          if (longs != 0 || conversion.zero) return false;
+          Padded(conversion, "", std::string_view(&c, 1), 0);
           break;
         }
         default:
@@ -183,7 +183,7 @@ class LineWriter {
   std::string_view Text() const { return std::string_view(line_, size_); }
 
  private:
-  struct Spec {
+  struct Conversion {
     bool left = false, plus = false, space = false, zero = false;
     int width = 0;
     int precision = -1;  // none given
@@ -199,21 +199,22 @@ class LineWriter {
     return *p != '$';
   }
 
-  const char* Sign(bool negative, const Spec& spec) const {
-    return negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+  const char* Sign(bool negative, const Conversion& conversion) const {
+    return negative ? "-" : conversion.plus ? "+" : conversion.space ? " " : "";
   }
 
   // `sign`, `zeros` zeros and `digits`, padded to the width.
-  void Padded(const Spec& spec, std::string_view sign, std::string_view digits, std::size_t zeros) {
+  void Padded(const Conversion& conversion, std::string_view sign, std::string_view digits,
+              std::size_t zeros) {
     const std::size_t length = sign.size() + zeros + digits.size();
-    const std::size_t pad = static_cast<std::size_t>(spec.width) > length
-                                ? static_cast<std::size_t>(spec.width) - length
+    const std::size_t pad = static_cast<std::size_t>(conversion.width) > length
+                                ? static_cast<std::size_t>(conversion.width) - length
                                 : 0;
-    if (!spec.left) Fill(' ', pad);
+    if (!conversion.left) Fill(' ', pad);
     Put(sign.data(), sign.size());
     Fill('0', zeros);
     Put(digits.data(), digits.size());
-    if (spec.left) Fill(' ', pad);
+    if (conversion.left) Fill(' ', pad);
   }
 
   // `value`'s digits written backwards from `end`; the first digit's place.
@@ -226,36 +227,37 @@ class LineWriter {
     return end;
   }
 
-  void Integer(Spec spec, long long value) {
+  void Integer(Conversion conversion, long long value) {
     const bool negative = value < 0;
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value);
     char buffer[24];
     char* end = buffer + sizeof buffer;
-    char* start = spec.precision == 0 && magnitude == 0 ? end : Digits(magnitude, end);
+    char* start = conversion.precision == 0 && magnitude == 0 ? end : Digits(magnitude, end);
     const std::size_t digits = static_cast<std::size_t>(end - start);
-    std::size_t zeros = spec.precision > 0 && static_cast<std::size_t>(spec.precision) > digits
-                            ? static_cast<std::size_t>(spec.precision) - digits
-                            : 0;
-    const char* sign = Sign(negative, spec);
-    if (spec.zero && !spec.left && spec.precision < 0) {
+    std::size_t zeros =
+        conversion.precision > 0 && static_cast<std::size_t>(conversion.precision) > digits
+            ? static_cast<std::size_t>(conversion.precision) - digits
+            : 0;
+    const char* sign = Sign(negative, conversion);
+    if (conversion.zero && !conversion.left && conversion.precision < 0) {
       const std::size_t length = std::char_traits<char>::length(sign) + digits;
-      if (static_cast<std::size_t>(spec.width) > length)
-        zeros = static_cast<std::size_t>(spec.width) - length;
+      if (static_cast<std::size_t>(conversion.width) > length)
+        zeros = static_cast<std::size_t>(conversion.width) - length;
     }
-    Padded(spec, sign, std::string_view(start, digits), zeros);
+    Padded(conversion, sign, std::string_view(start, digits), zeros);
   }
 
   // `value` to `precision` decimals (6 where none is given), rounded as
   // printf rounds: to the nearest of the exact binary value, a tie to the
   // even last digit. The value is m * 2^e with m below 2^53, so
   // m * 10^precision fits in 128 bits for up to 9 decimals.
-  bool Fixed(Spec spec, double value) {
-    if (spec.precision < 0) spec.precision = 6;
-    if (spec.precision > 9 || !std::isfinite(value)) return false;
+  bool Fixed(Conversion conversion, double value) {
+    if (conversion.precision < 0) conversion.precision = 6;
+    if (conversion.precision > 9 || !std::isfinite(value)) return false;
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e19 / kPowers[spec.precision]) return false;
+    if (magnitude >= 1e19 / kPowers[conversion.precision]) return false;
     const auto bits = std::bit_cast<unsigned long long>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const unsigned long long fraction = bits & ((1ULL << 52) - 1);
@@ -263,7 +265,7 @@ class LineWriter {
     const unsigned long long mantissa = biased == 0 ? fraction : fraction | (1ULL << 52);
     int exponent = (biased == 0 ? 1 : biased) - 1075;
     using Wide = unsigned __int128;
-    const Wide scaled = static_cast<Wide>(mantissa) * kPowers[spec.precision];
+    const Wide scaled = static_cast<Wide>(mantissa) * kPowers[conversion.precision];
     Wide units = 0;
     if (exponent >= 0) {
       units = scaled << exponent;
@@ -278,22 +280,22 @@ class LineWriter {
     char buffer[32];
     char* end = buffer + sizeof buffer;
     char* start = end;
-    if (spec.precision > 0) {
-      unsigned long long decimals = whole % kPowers[spec.precision];
-      for (int i = 0; i < spec.precision; ++i, decimals /= 10)
+    if (conversion.precision > 0) {
+      unsigned long long decimals = whole % kPowers[conversion.precision];
+      for (int i = 0; i < conversion.precision; ++i, decimals /= 10)
         *--start = static_cast<char>('0' + static_cast<int>(decimals % 10));
       *--start = '.';
     }
-    start = Digits(whole / kPowers[spec.precision], start);
+    start = Digits(whole / kPowers[conversion.precision], start);
     const std::size_t digits = static_cast<std::size_t>(end - start);
-    const char* sign = Sign(negative, spec);
+    const char* sign = Sign(negative, conversion);
     std::size_t zeros = 0;
-    if (spec.zero && !spec.left) {
+    if (conversion.zero && !conversion.left) {
       const std::size_t length = std::char_traits<char>::length(sign) + digits;
-      if (static_cast<std::size_t>(spec.width) > length)
-        zeros = static_cast<std::size_t>(spec.width) - length;
+      if (static_cast<std::size_t>(conversion.width) > length)
+        zeros = static_cast<std::size_t>(conversion.width) - length;
     }
-    Padded(spec, sign, std::string_view(start, digits), zeros);
+    Padded(conversion, sign, std::string_view(start, digits), zeros);
     return true;
   }
 
