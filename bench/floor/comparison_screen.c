@@ -19,46 +19,11 @@
 
 #include "loan_floor.h"
 
-static float rate; /* yearly, in percent */
-
-/* The principal that one run of the loan repays with the level payment
- * P + I1: the interest falls each month by what the principal rises. */
-static float Repaid(float A, float P, float I1, int n) {
-  float B = (float)((X)A - P), interest0 = I1, principal0 = P, x = P;
-  for (int k = 2; k <= n; ++k) {
-    const float interest = Interest(B);
-    const float principal = Sum(interest0, interest, principal0);
-    B = (float)((X)B - principal);
-    x = (float)((X)x + principal);
-    interest0 = interest;
-    principal0 = principal;
-  }
-  return x;
-}
-
-/* The level payment whose run repays A over `term` months; 0 where the
- * search gives up. */
-static float Payment(float A, int term) {
-  const int n = term == 0 ? 1 : term;
-  float P = Cents((float)((X)A / n * (rate >= 12 ? 0.1 : 0.7)));
-  const float I1 = Cents(Interest(A));
-  float T = (float)((X)I1 + P), PAY = T, x = P;
-  double tol = 0.005;
-  float lower = (float)((X)A - tol * (X)PAY), upper = (float)((X)A + tol * (X)PAY);
-  int pass = 0;
-  while (x < lower || x > upper) {
-    tol = Tolerance(++pass);
-    if (pass >= 1500) return 0;
-    P = Adjust(P, x, A);
-    x = Repaid(A, P, I1, n);
-    T = Cents((float)((X)P + I1));
-    PAY = T;
-    lower = (float)((X)A - tol * (X)PAY);
-    upper = (float)((X)A + tol * (X)PAY);
-  }
-  if ((X)x < (X)A - 10) T = (float)((X)T + 0.01);
-  if ((X)x > (X)A + 10) T = (float)((X)T - 0.01);
-  return T;
+/* The level payment, 0 where the search gives up. */
+static float LevelPayment(float A, int term) {
+  float payment = 0;
+  Payment(A, term, &payment);
+  return payment;
 }
 
 struct Additions {
@@ -130,7 +95,7 @@ int main(int argc, char** argv) {
 
   /* The payment goes into its box as text and is read back from it. */
   char text[64];
-  snprintf(text, sizeof text, "%.2f", (double)Payment(amount, term));
+  snprintf(text, sizeof text, "%.2f", (double)LevelPayment(amount, term));
   const float payment = (float)strtod(text, NULL);
 
   int plainStop, addedStop;

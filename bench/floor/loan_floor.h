@@ -4,8 +4,8 @@
 /* What the loan's C floors share: a month of the loan as the program takes
  * it (the double route wherever it stores the same float as the extended
  * evaluation, the extended one out of line where it does not), the round
- * to cents through "%.2f", and the payment search's tolerance and steps.
- * Each floor sets `yearly` and `monthlyRate` from its rate. */
+ * to cents through "%.2f", and the payment search, its tolerance and its steps.
+ * Each floor sets `rate`, `yearly` and `monthlyRate` from its rate. */
 #ifndef TALLYBROOK_BENCH_LOAN_FLOOR_H
 #define TALLYBROOK_BENCH_LOAN_FLOOR_H
 
@@ -30,6 +30,7 @@ static inline int StoresLikeExtended(double v) {
   return fromHalfway > 16 || fromHalfway < -16;
 }
 
+static float rate;         /* yearly, in percent */
 static X yearly;           /* r / 100 */
 static double monthlyRate; /* r / 100 / 12 */
 
@@ -94,6 +95,47 @@ static inline float Adjust(float P, X x, X a) {
   if (x > 2 * a) P = (float)((X)P / 2);
   if (x > 5 * a) P = (float)((X)P / 10);
   return P;
+}
+
+/* The principal that one run of the loan repays with the level payment
+ * P + I1: the interest falls each month by what the principal rises. */
+static inline float Repaid(float A, float P, float I1, int n) {
+  float B = (float)((X)A - P), interest0 = I1, principal0 = P, x = P;
+  for (int k = 2; k <= n; ++k) {
+    const float interest = Interest(B);
+    const float principal = Sum(interest0, interest, principal0);
+    B = (float)((X)B - principal);
+    x = (float)((X)x + principal);
+    interest0 = interest;
+    principal0 = principal;
+  }
+  return x;
+}
+
+/* The level payment whose run repays A over `term` months into `payment`;
+ * 0 where the search gives up. */
+static inline int Payment(float A, int term, float* payment) {
+  const int n = term == 0 ? 1 : term;
+  float P = Cents((float)((X)A / n * (rate >= 12 ? 0.1 : 0.7)));
+  const float I1 = Cents(Interest(A));
+  float T = (float)((X)I1 + P), PAY = T, x = P;
+  double tol = 0.005;
+  float lower = (float)((X)A - tol * (X)PAY), upper = (float)((X)A + tol * (X)PAY);
+  int pass = 0;
+  while (x < lower || x > upper) {
+    tol = Tolerance(++pass);
+    if (pass >= 1500) return 0;
+    P = Adjust(P, x, A);
+    x = Repaid(A, P, I1, n);
+    T = Cents((float)((X)P + I1));
+    PAY = T;
+    lower = (float)((X)A - tol * (X)PAY);
+    upper = (float)((X)A + tol * (X)PAY);
+  }
+  if ((X)x < (X)A - 10) T = (float)((X)T + 0.01);
+  if ((X)x > (X)A + 10) T = (float)((X)T - 0.01);
+  *payment = T;
+  return 1;
 }
 
 #endif
